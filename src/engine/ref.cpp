@@ -1,0 +1,44 @@
+#include "platform/object.h"
+#include "platform/ref.h"
+
+namespace aisle::detail {
+
+SlotTable& Slots() {
+    static SlotTable table;
+    return table;
+}
+
+Handle SlotTable::Add(Entity* entity) {
+    uint32_t index;
+    if (!free_.empty()) {
+        index = free_.back();
+        free_.pop_back();
+    } else {
+        index = static_cast<uint32_t>(slots_.size());
+        slots_.push_back({});
+    }
+    slots_[index].entity = entity;
+    return {index, slots_[index].generation};
+}
+
+void SlotTable::Remove(Handle handle) {
+    if (handle.index == 0 || handle.index >= slots_.size()) return;
+    Slot& s = slots_[handle.index];
+    if (s.generation != handle.generation) return;
+    s.entity = nullptr;
+    ++s.generation; // every Ref to the old occupant now reads as absent
+    free_.push_back(handle.index);
+}
+
+} // namespace aisle::detail
+
+namespace aisle {
+
+Transform* ResolveTransform(Entity* entity) {
+    auto* go = dynamic_cast<GameObject*>(entity);
+    return go ? &go->transform() : nullptr;
+}
+
+Handle HandleOfTransform(const Transform* transform) { return transform->gameObject().handle(); }
+
+} // namespace aisle

@@ -1,0 +1,125 @@
+#pragma once
+// The engine's runtime: owns every object, runs the frame loop and the
+// component lifecycle. Only the engine, the backends and the driver see this.
+#include "platform/object.h"
+#include "platform/reflect.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace aisle {
+
+// Points in a frame where engine systems (physics, user interface) hook in.
+enum class SystemPhase {
+    AfterFixedStep, // after the components' fixed steps: trigger volumes
+    BeforeUpdate,   // after the fixed steps, before the per-frame pass: pointer events on the interface
+    AfterUpdate,    // after the per-frame pass: interface layout
+    SceneLoaded,    // after a scene's objects were created and awakened
+};
+
+class Runtime {
+public:
+    static Runtime& Get();
+
+    // Destroys every object and template and resets time; tests start from here.
+    void Reset();
+
+    // Where scenes/ and templates/ are looked up, first match wins.
+    void SetAssetRoots(std::vector<std::filesystem::path> roots);
+    const std::vector<std::filesystem::path>& assetRoots() const { return assetRoots_; }
+    std::filesystem::path FindAsset(std::string_view folder, std::string_view name) const;
+
+    // One rendered frame of `dt` seconds: the fixed steps it owes (at most
+    // kMaxFixedStepsPerFrame), then the per-frame pass, then end-of-frame work.
+    static constexpr int kMaxFixedStepsPerFrame = 5;
+    void Frame(float dt);
+
+    void AddSystem(SystemPhase phase, std::function<void()> fn);
+
+    // ---- objects ----
+    GameObject* CreateObject(std::string name, Transform* parent, bool prototype = false);
+    Component* AddComponent(GameObject& go, const TypeInfo& type);
+    // Runs Awake/OnEnable on a freshly built subtree, if it is active.
+    void Activate(GameObject& root);
+    void SetActive(GameObject& go, bool value);
+    void SetEnabled(Component& c, bool value);
+    void Destroy(GameObject* go);
+    void Destroy(Component* c);
+    void DontDestroyOnLoad(GameObject* go);
+    void SetParent(Transform& child, Transform* parent, bool worldPositionStays);
+    GameObject* Clone(const GameObject& original, Transform* parent, bool prototype);
+
+    const std::vector<GameObject*>& roots() const { return roots_; }
+    std::vector<GameObject*>& rootsMutable() { return roots_; }
+    void Detach(Transform& t); // from its parent or the root list
+
+    // ---- scenes ----
+    bool RequestLoad(std::string_view name);
+    bool SceneExists(std::string_view name) const;
+    const std::string& activeScene() const { return activeScene_; }
+    // Loads at once, for the driver's `load` and for tests.
+    bool LoadNow(std::string_view name);
+    GameObject* InstantiateTemplate(const std::string& name, Transform* parent);
+
+    // Application notifications, forwarded to every component that listens.
+    void NotifyPause(bool paused);
+    void NotifyQuit();
+
+    // Delivers a trigger callback to every listening component on `go`.
+    void SendTrigger(GameObject& go, Collider& other, bool enter);
+    // Delivers an animation event to every listening component on `go`.
+    void SendAnimationEvent(GameObject& go, std::string_view name);
+
+    // Components of one kind of callback, kept as the runtime sees them.
+    const std::vector<Component*>& FixedUpdateList() const { return fixedList_; }
+
+    // Raw flags for objects still being built, before any callback may run.
+    static void SetActiveFlag(GameObject& go, bool value) { go.activeSelf_ = value; }
+    static void SetEnabledFlag(Component& c, bool value) { c.enabled_ = value; }
+
+    // The prototype of a template, loaded on first use and kept for the process.
+    GameObject* TemplatePrototype(const std::string& name);
+    // While above zero, new components wait for Activate instead of waking at once.
+    int building() const { return building_; }
+
+private:
+    Runtime();
+    void RunFixedStep();
+    void RunPendingStarts();
+    void FlushDestroyed();
+    void DestroyNow(GameObject* go);
+    void DestroyObjects(const std::vector<GameObject*>& rootsToDestroy);
+    void AwakeAndEnable(GameObject& go);
+    void DisableSubtree(GameObject& go);
+    void CallEnable(Component& c);
+    void CallDisable(Component& c);
+    void Track(Component& c);
+    void Untrack(const std::unordered_set<const Component*>& dying);
+    void RunSystems(SystemPhase phase);
+    void UnloadScene();
+
+    std::vector<std::unique_ptr<GameObject>> objects_;    // scene and kept objects
+    std::vector<std::unique_ptr<GameObject>> prototypes_; // templates, never run
+    std::vector<GameObject*> roots_;
+    std::unordered_map<std::string, GameObject*> templates_;
+    std::vector<Component*> updateList_, fixedList_, pendingStart_;
+    std::vector<Handle> destroyQueue_;
+    std::vector<Handle> componentDestroyQueue_;
+    std::vector<std::pair<SystemPhase, std::function<void()>>> systems_;
+    std::vector<std::filesystem::path> assetRoots_;
+    std::string activeScene_;
+    std::string pendingScene_;
+    bool hasPendingScene_ = false;
+    double accumulator_ = 0.0;
+    double frameTime_ = 0.0;
+    double fixedTime_ = 0.0;
+    bool listsDirty_ = false;
+    int building_ = 0;
+};
+
+} // namespace aisle

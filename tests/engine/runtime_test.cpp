@@ -1,0 +1,161 @@
+#include "engine/runtime.h"
+#include "platform/event.h"
+#include "platform/log.h"
+#include "platform/scene.h"
+
+#include <gtest/gtest.h>
+
+namespace aisle {
+namespace {
+
+// Records its lifecycle into a shared journal.
+class Probe : public Component {
+public:
+    static constexpr std::string_view kTypeName = "Probe";
+    template <class F> static void Reflect(F& f) {
+        f.data("speed", &Probe::speed).data("target", &Probe::target).data("other", &Probe::other).state("steps", &Probe::steps);
+    }
+    static inline std::vector<std::string> journal;
+    float speed = 1.5f;
+    Ref<GameObject> target;
+    Ref<Probe> other;
+    int steps = 0;
+    void Awake() override { journal.push_back(gameObject().name + ".Awake"); }
+    void OnEnable() override { journal.push_back(gameObject().name + ".OnEnable"); }
+    void Start() override { journal.push_back(gameObject().name + ".Start"); }
+    void FixedUpdate() override { ++steps; }
+    void Update() override { journal.push_back(gameObject().name + ".Update@" + std::to_string(steps)); }
+    void OnDisable() override { journal.push_back(gameObject().name + ".OnDisable"); }
+    void OnDestroy() override { journal.push_back(gameObject().name + ".OnDestroy"); }
+};
+[[maybe_unused]] const auto& kProbeType = RegisterType<Probe>();
+
+class Idle : public Component {
+public:
+    static constexpr std::string_view kTypeName = "Idle";
+    template <class F> static void Reflect(F&) {}
+};
+[[maybe_unused]] const auto& kIdleType = RegisterType<Idle>();
+
+class RuntimeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Runtime::Get().Reset();
+        Probe::journal.clear();
+    }
+    void TearDown() override { Runtime::Get().Reset(); }
+};
+
+TEST_F(RuntimeTest, CallbackFlagsFollowOverrides) {
+    EXPECT_EQ(TypeOf<Probe>().callbacks & (kCallsUpdate | kCallsFixedUpdate), kCallsUpdate | kCallsFixedUpdate);
+    EXPECT_EQ(TypeOf<Idle>().callbacks, 0u);
+}
+
+TEST_F(RuntimeTest, LifecycleOrderAndFixedStepsBeforeFrame) {
+    GameObject* go = Scene::Create("A");
+    go->AddComponent<Probe>();
+    EXPECT_EQ(Probe::journal, (std::vector<std::string>{"A.Awake", "A.OnEnable"}));
+    Runtime::Get().Frame(0.02f);
+    // Start runs before the first fixed step, and the frame's step runs before its Update.
+    EXPECT_EQ(Probe::journal, (std::vector<std::string>{"A.Awake", "A.OnEnable", "A.Start", "A.Update@1"}));
+}
+
+TEST_F(RuntimeTest, FixedStepCatchUpIsBounded) {
+    auto* p = Scene::Create("A")->AddComponent<Probe>();
+    Runtime::Get().Frame(1.0f); // a one-second stall
+    EXPECT_EQ(p->steps, Runtime::kMaxFixedStepsPerFrame);
+    Runtime::Get().Frame(1.0f / 60.0f);
+    EXPECT_LE(p->steps, Runtime::kMaxFixedStepsPerFrame + 1);
+}
+
+TEST_F(RuntimeTest, RefsReadAbsentAfterDestroyAtEndOfFrame) {
+    GameObject* go = Scene::Create("Doomed");
+    auto* p = go->AddComponent<Probe>();
+    Ref<GameObject> ref(go);
+    Ref<Probe> cref(p);
+    Ref<Transform> tref(&go->transform());
+    Scene::Destroy(go);
+    EXPECT_TRUE(ref); // still there until the frame ends
+    Runtime::Get().Frame(0.0f);
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(cref);
+    EXPECT_FALSE(tref);
+    EXPECT_EQ(Probe::journal.back(), "Doomed.OnDestroy");
+}
+
+TEST_F(RuntimeTest, DeactivatingParentDisablesChildrenAndReactivationDoesNotReawake) {
+    GameObject* parent = Scene::Create("P");
+    GameObject* child = Scene::Create("C", &parent->transform());
+    child->AddComponent<Probe>();
+    parent->SetActive(false);
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_TRUE(child->activeSelf());
+    parent->SetActive(true);
+    EXPECT_EQ(Probe::journal, (std::vector<std::string>{"C.Awake", "C.OnEnable", "C.OnDisable", "C.OnEnable"}));
+}
+
+TEST_F(RuntimeTest, EventSkipsListenersWhoseObjectIsGone) {
+    Event<bool> ev;
+    GameObject* a = Scene::Create("A");
+    auto* listener = a->AddComponent<Idle>();
+    int calls = 0;
+    ev.AddListener(listener, [&](bool) { ++calls; });
+    ev.Invoke(true);
+    Scene::Destroy(a);
+    Runtime::Get().Frame(0.0f);
+    ev.Invoke(true);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(ev.ListenerCount(), 0u);
+}
+
+TEST_F(RuntimeTest, CloneRemapsReferencesInsideTheCopy) {
+    GameObject* root = Scene::Create("Root");
+    GameObject* inner = Scene::Create("Inner", &root->transform());
+    GameObject* outside = Scene::Create("Outside");
+    auto* p = root->AddComponent<Probe>();
+    auto* q = inner->AddComponent<Probe>();
+    p->target = inner;
+    p->other = q;
+    q->target = outside;
+    p->speed = 7.0f;
+    GameObject* copy = Scene::Instantiate(*root);
+    auto* cp = copy->GetComponent<Probe>();
+    ASSERT_NE(cp, p);
+    EXPECT_EQ(cp->speed, 7.0f);
+    EXPECT_EQ(cp->target.get(), &copy->transform().GetChild(0)->gameObject());
+    EXPECT_EQ(cp->other.get(), copy->transform().GetChild(0)->gameObject().GetComponent<Probe>());
+    EXPECT_EQ(cp->other->target.get(), outside);
+}
+
+TEST_F(RuntimeTest, EulerAnglesReadBackIn0To360) {
+    struct Case {
+        glm::vec3 in, out;
+    };
+    const Case cases[] = {{{0, -90, 0}, {0, 270, 0}}, {{30, 45, 10}, {30, 45, 10}}, {{0, 0, -1}, {0, 0, 359}},
+                          {{0, 360, 0}, {0, 0, 0}}};
+    for (const Case& c : cases) {
+        glm::vec3 e = Transform::QuatToEuler(Transform::EulerToQuat(c.in));
+        for (int i = 0; i < 3; ++i) {
+            float d = std::fmod(std::abs(e[i] - c.out[i]), 360.0f);
+            EXPECT_LT(std::min(d, 360.0f - d), 1e-3f) << i;
+            EXPECT_GE(e[i], 0.0f);
+            EXPECT_LT(e[i], 360.0f);
+        }
+    }
+}
+
+TEST_F(RuntimeTest, WorldPoseFollowsParents) {
+    GameObject* parent = Scene::Create("P");
+    parent->transform().localPosition = {1, 0, 0};
+    parent->transform().SetLocalEulerAngles({0, 90, 0});
+    GameObject* child = Scene::Create("C", &parent->transform());
+    child->transform().localPosition = {0, 0, 1};
+    glm::vec3 w = child->transform().position();
+    EXPECT_NEAR(w.x, 2.0f, 1e-5f);
+    EXPECT_NEAR(w.z, 0.0f, 1e-5f);
+    child->transform().SetParent(nullptr);
+    EXPECT_NEAR(child->transform().localPosition.x, 2.0f, 1e-5f);
+}
+
+} // namespace
+} // namespace aisle
