@@ -3,6 +3,7 @@
 #include "engine/platform_state.h"
 #include "engine/scene_loader.h"
 #include "platform/log.h"
+#include "platform/main_thread.h"
 #include "platform/time.h"
 
 #include <algorithm>
@@ -74,6 +75,7 @@ void Runtime::RunSystems(SystemPhase phase) {
 // ---- frame loop ----
 
 void Runtime::Frame(float dt) {
+    MainThread::Drain(); // callbacks from other threads arrive between frames
     TimeState& t = TimeData();
     t.frameDelta = dt;
     frameTime_ += dt;
