@@ -1,0 +1,99 @@
+#pragma once
+// A self-contained monetisation service for desktop builds, tests and bots.
+// It starts up after a delay of game time, "plays" videos and interstitials as
+// countdown overlays the game's own interface draws, shows a banner strip,
+// writes analytics events as JSON lines and runs purchases through a buy or
+// cancel overlay. Settings can be changed while it runs (command line,
+// driver commands), so every path of the game can be exercised.
+#include "platform/monetisation.h"
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace aisle {
+
+struct OfflineServiceSettings {
+    bool videoAvailable = true;
+    bool bannerAvailable = true;
+    bool purchasesEnabled = true;
+    std::optional<std::string> cohort; // none, or any text
+    float startupDelay = 1.0f;         // seconds of game time
+    float videoSeconds = 5.0f;
+    float interstitialSeconds = 3.0f;
+    // Empty: analytics.jsonl in the persistent data folder.
+    std::filesystem::path analyticsFile;
+};
+
+enum class ServiceOverlay { None, RewardedVideo, Interstitial, Privacy, Purchase };
+
+class OfflineService final : public MonetisationService {
+public:
+    explicit OfflineService(OfflineServiceSettings settings = {});
+
+    OfflineServiceSettings& settings() { return settings_; }
+    const OfflineServiceSettings& settings() const { return settings_; }
+
+    // Advances start-up and overlay countdowns; the main loop calls it every frame.
+    void Tick(float seconds);
+
+    ServiceOverlay overlay() const { return overlay_; }
+    float overlayRemaining() const { return overlayRemaining_; }
+    const std::string& overlayProduct() const { return purchaseProduct_; }
+    bool isBannerShown() const { return bannerShown_; }
+
+    // The overlay's close button: a video closed early is not rewarded.
+    void CloseOverlay();
+    // Plays the overlay to its end at once.
+    void FinishOverlay();
+    void ConfirmPurchase();
+    void CancelPurchase();
+
+    // MonetisationService
+    void Initialize() override;
+    bool IsInitialized() const override { return initialized_; }
+    void AddInitializedListener(std::function<void(bool)> listener) override;
+    bool IsRewardedVideoAvailable() const override;
+    void ShowRewardedVideo(std::function<void(bool)> onComplete) override;
+    void ShowInterstitial(std::function<void()> onComplete) override;
+    bool IsBannerAvailable() const override;
+    void ShowBanner() override;
+    void HideBanner() override { bannerShown_ = false; }
+    void ReportGameStarted(const std::string& levelText) override;
+    void ReportGameFinished(bool isWin, float score, const std::string& levelText) override;
+    std::optional<std::string> CohortName() const override { return settings_.cohort; }
+    void NotifyGameInteractable() override { interactableNotices_++; }
+    void ShowPrivacySettings() override;
+    bool IsPurchasingAvailable() const override;
+    void Purchase(const std::string& productId, std::function<void(const PurchaseResult&)> onResult) override;
+    void RestorePurchases(std::function<void(bool)> onResult) override;
+
+    int interactableNotices() const { return interactableNotices_; }
+
+private:
+    bool IsOnline() const;
+    void Open(ServiceOverlay overlay, float seconds);
+    void EndVideo(bool watched);
+    void EndInterstitial();
+    void EndPurchase(bool success, const std::string& reason);
+    void AppendAnalytics(const std::string& jsonLine) const;
+
+    OfflineServiceSettings settings_;
+    bool initializing_ = false;
+    bool initialized_ = false;
+    float startupElapsed_ = 0.0f;
+    std::vector<std::function<void(bool)>> initListeners_;
+
+    ServiceOverlay overlay_ = ServiceOverlay::None;
+    float overlayRemaining_ = 0.0f;
+    std::function<void(bool)> videoDone_;
+    std::function<void()> interstitialDone_;
+    std::function<void(const PurchaseResult&)> purchaseDone_;
+    std::string purchaseProduct_;
+    bool bannerShown_ = false;
+    int interactableNotices_ = 0;
+};
+
+} // namespace aisle
