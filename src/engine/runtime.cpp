@@ -350,11 +350,12 @@ void CollectSubtree(GameObject& go, std::vector<GameObject*>& out) {
 void Runtime::DestroyObjects(const std::vector<GameObject*>& rootsToDestroy) {
     std::vector<GameObject*> dying;
     for (GameObject* go : rootsToDestroy) CollectSubtree(*go, dying);
-    // Everyone hears OnDisable and OnDestroy while the others still exist.
-    for (GameObject* go : dying) {
-        go->destroyPending_ = true;
+    // Everyone hears OnDisable and OnDestroy while the others still exist. All
+    // are marked first, so what one OnDisable sends (a trigger exit) skips the
+    // objects dying with it.
+    for (GameObject* go : dying) go->destroyPending_ = true;
+    for (GameObject* go : dying)
         for (auto& c : go->components_) CallDisable(*c);
-    }
     std::unordered_set<const Component*> dyingComponents;
     for (GameObject* go : dying)
         for (size_t i = 0; i < go->components_.size(); ++i) {

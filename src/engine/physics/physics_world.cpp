@@ -1,0 +1,161 @@
+#include "engine/physics/physics_world.h"
+
+#include "engine/physics/box_math.h"
+#include "engine/runtime.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace aisle {
+
+namespace {
+
+Collider* Resolve(Handle h) {
+    return static_cast<Collider*>(detail::Slots().Get(h));
+}
+
+// An object already on its way out hears no more trigger callbacks.
+void Notify(Collider& self, Collider& other, bool enter) {
+    GameObject& go = self.gameObject();
+    if (!go.isDestroyed()) Runtime::Get().SendTrigger(go, other, enter);
+}
+
+} // namespace
+
+PhysicsWorld& PhysicsWorld::Get() {
+    static PhysicsWorld world;
+    return world;
+}
+
+PhysicsWorld::PhysicsWorld() {
+    Runtime::Get().AddSystem(SystemPhase::AfterFixedStep, [] { PhysicsWorld::Get().UpdateTriggers(); });
+}
+
+void PhysicsWorld::Add(Collider& collider) {
+    if (collider.worldIndex_ >= 0) return;
+    collider.worldIndex_ = static_cast<int>(colliders_.size());
+    colliders_.push_back(&collider);
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+    const int index = collider.worldIndex_;
+    if (index < 0) return;
+    Collider* last = colliders_.back();
+    colliders_[static_cast<size_t>(index)] = last;
+    last->worldIndex_ = index;
+    colliders_.pop_back();
+    collider.worldIndex_ = -1;
+
+    const Handle h = collider.handle();
+    auto involves = [h](const Pair& p) { return p.a == h || p.b == h; };
+    if (std::none_of(pairs_.begin(), pairs_.end(), involves)) return;
+    // A local list: the exits below may disable further colliders, which lands back here.
+    std::vector<Pair> ending;
+    std::copy_if(pairs_.begin(), pairs_.end(), std::back_inserter(ending), involves);
+    std::erase_if(pairs_, involves);
+    for (const Pair& p : ending)
+        SendExits(p);
+}
+
+bool PhysicsWorld::Raycast(const Ray& unitRay, RaycastHit& hit, float maxDistance, uint32_t layerMask,
+                           bool hitTriggers) const {
+    const Collider* nearest = nullptr;
+    float nearestDistance = maxDistance;
+    glm::vec3 nearestNormal{0.0f};
+    for (const Collider* c : colliders_) {
+        if (c->isTrigger && !hitTriggers) continue;
+        if (!LayerMask::Includes(layerMask, c->gameObject().layer)) continue;
+        float distance;
+        glm::vec3 normal;
+        if (!physics::RayEntersBox(unitRay, c->worldBox(), nearestDistance, distance, normal)) continue;
+        // Strictly nearer only: of two at the same distance the one found first stays.
+        if (nearest && distance >= nearestDistance) continue;
+        nearest = c;
+        nearestDistance = distance;
+        nearestNormal = normal;
+    }
+    if (!nearest) return false;
+    hit.collider = const_cast<Collider*>(nearest);
+    hit.distance = nearestDistance;
+    hit.point = unitRay.GetPoint(nearestDistance);
+    hit.normal = nearestNormal;
+    return true;
+}
+
+PhysicsWorld::Pair* PhysicsWorld::FindPair(Handle a, Handle b) {
+    for (Pair& p : pairs_)
+        if ((p.a == a && p.b == b) || (p.a == b && p.b == a)) return &p;
+    return nullptr;
+}
+
+void PhysicsWorld::UpdateTriggers() {
+    const bool anyTrigger =
+        std::any_of(colliders_.begin(), colliders_.end(), [](const Collider* c) { return c->isTrigger; });
+    if (!anyTrigger && pairs_.empty()) return;
+
+    // Find the overlaps first, with no callback running, so the lists cannot change under the search.
+    shapes_.clear();
+    for (Collider* c : colliders_) {
+        const OrientedBox box = c->worldBox();
+        shapes_.push_back({c, &c->gameObject(), c->isTrigger, box, box.bounds()});
+    }
+    for (Pair& p : pairs_)
+        p.seen = false;
+    begun_.clear();
+    for (size_t i = 0; i < shapes_.size(); ++i) {
+        const Shape& trigger = shapes_[i];
+        if (!trigger.isTrigger) continue;
+        for (size_t j = 0; j < shapes_.size(); ++j) {
+            const Shape& other = shapes_[j];
+            if (!trigger.bounds.Intersects(other.bounds)) continue;
+            if (j == i || (other.isTrigger && j < i)) continue; // two triggers are tested once
+            if (other.owner == trigger.owner || !physics::BoxesOverlap(trigger.box, other.box)) continue;
+            const Handle a = trigger.collider->handle(), b = other.collider->handle();
+            if (Pair* p = FindPair(a, b)) {
+                p->seen = true;
+            } else {
+                pairs_.push_back({a, b, false, false, true});
+                begun_.emplace_back(a, b);
+            }
+        }
+    }
+
+    ended_.clear();
+    for (const Pair& p : pairs_)
+        if (!p.seen) ended_.push_back(p);
+    std::erase_if(pairs_, [](const Pair& p) { return !p.seen; });
+
+    // Callbacks may now disable colliders (ending their pairs through Remove)
+    // or create new ones; every pair is looked up again by handle before use.
+    for (const Pair& p : ended_)
+        SendExits(p);
+    for (const auto& [a, b] : begun_)
+        SendEnters(a, b);
+}
+
+void PhysicsWorld::SendExits(const Pair& pair) {
+    Collider* a = Resolve(pair.a);
+    Collider* b = Resolve(pair.b);
+    if (!a || !b) return;
+    if (pair.aEntered) Notify(*a, *b, false);
+    if (pair.bEntered && (a = Resolve(pair.a)) && (b = Resolve(pair.b))) Notify(*b, *a, false);
+}
+
+void PhysicsWorld::SendEnters(Handle a, Handle b) {
+    // The pair may have ended already, through a callback that disabled one side.
+    for (int side = 0; side < 2; ++side) {
+        Pair* pair = FindPair(a, b);
+        Collider* ca = Resolve(a);
+        Collider* cb = Resolve(b);
+        if (!pair || !ca || !cb) return;
+        if (side == 0) {
+            pair->aEntered = true;
+            Notify(*ca, *cb, true);
+        } else {
+            pair->bEntered = true;
+            Notify(*cb, *ca, true);
+        }
+    }
+}
+
+} // namespace aisle
