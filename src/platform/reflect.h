@@ -321,6 +321,12 @@ template <> struct Codec<Color> {
     static void Read(Color& c, const Json& j, LoadContext& ctx);
     static void Copy(Color& d, const Color& s, const CloneContext&) { d = s; }
 };
+// Free-form values, such as a button binding's argument, are kept as written.
+template <> struct Codec<Json> {
+    static Json Write(const Json& v) { return v; }
+    static void Read(Json& v, const Json& j, LoadContext&) { v = j; }
+    static void Copy(Json& d, const Json& s, const CloneContext&) { d = s; }
+};
 template <> struct Codec<Template> {
     static Json Write(const Template& t) { return t.name; }
     static void Read(Template& t, const Json& j, LoadContext& ctx) { Codec<std::string>::Read(t.name, j, ctx); }

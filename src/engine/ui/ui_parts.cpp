@@ -1,0 +1,73 @@
+#include "engine/ui/ui_parts.h"
+
+#include <array>
+#include <cstdint>
+
+namespace aisle {
+namespace {
+
+enum PartKind : uint8_t {
+    kRect = 1u << 0,
+    kGraphic = 1u << 1,
+    kImage = 1u << 2,
+    kText = 1u << 3,
+    kButton = 1u << 4,
+    kSlider = 1u << 5,
+    kGroup = 1u << 6,
+    kFitter = 1u << 7,
+};
+
+template <class T> uint8_t KindIf(const Component& c, PartKind kind) {
+    return dynamic_cast<const T*>(&c) ? kind : 0;
+}
+
+// Worked out once per component type (subclasses of the interface types
+// included) and kept in a small direct-mapped table keyed by the type's
+// address: two types sharing a slot only cost a recomputation.
+uint8_t KindsOf(const Component& c) {
+    struct Slot {
+        const TypeInfo* type = nullptr;
+        uint8_t kinds = 0;
+    };
+    static std::array<Slot, 256> table;
+    const TypeInfo* type = &c.type();
+    const auto hash = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(type)) * 0x9E3779B97F4A7C15ull;
+    Slot& slot = table[hash >> 56];
+    if (slot.type != type) {
+        slot.type = type;
+        slot.kinds = KindIf<RectTransform>(c, kRect) | KindIf<Graphic>(c, kGraphic) |
+                     KindIf<Image>(c, kImage) | KindIf<Text>(c, kText) | KindIf<Button>(c, kButton) |
+                     KindIf<Slider>(c, kSlider) | KindIf<LayoutGroup>(c, kGroup) |
+                     KindIf<ContentSizeFitter>(c, kFitter);
+    }
+    return slot.kinds;
+}
+
+template <class T> void Keep(T*& slot, Component* c, uint8_t kinds, PartKind kind) {
+    if (!slot && (kinds & kind)) slot = static_cast<T*>(c);
+}
+
+} // namespace
+
+UiParts UiPartsOf(const GameObject& go) {
+    UiParts parts;
+    for (const auto& owned : go.components()) {
+        Component* c = owned.get();
+        const uint8_t kinds = KindsOf(*c);
+        if (!kinds) continue;
+        Keep(parts.rect, c, kinds, kRect);
+        Keep(parts.graphic, c, kinds, kGraphic);
+        Keep(parts.button, c, kinds, kButton);
+        Keep(parts.slider, c, kinds, kSlider);
+        Keep(parts.group, c, kinds, kGroup);
+        Keep(parts.fitter, c, kinds, kFitter);
+    }
+    if (parts.graphic) {
+        const uint8_t kinds = KindsOf(*parts.graphic);
+        if (kinds & kImage) parts.image = static_cast<Image*>(parts.graphic);
+        if (kinds & kText) parts.text = static_cast<Text*>(parts.graphic);
+    }
+    return parts;
+}
+
+} // namespace aisle
