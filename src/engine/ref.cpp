@@ -4,8 +4,10 @@
 namespace aisle::detail {
 
 SlotTable& Slots() {
-    static SlotTable table;
-    return table;
+    // Never destroyed: objects still alive at exit unregister here from the
+    // runtime's own static destructor, whichever of the two statics goes first.
+    static SlotTable* table = new SlotTable;
+    return *table;
 }
 
 Handle SlotTable::Add(Entity* entity) {

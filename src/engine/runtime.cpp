@@ -13,11 +13,17 @@
 namespace aisle {
 
 Runtime& Runtime::Get() {
-    static Runtime runtime;
-    return runtime;
+    // Never destroyed: components must not run their destructors during the
+    // process's static teardown, when the statics they touch may be gone.
+    static Runtime* runtime = new Runtime;
+    return *runtime;
 }
 
 Runtime::Runtime() {
+    // Statics die in the reverse order of their construction: making the slot
+    // table first keeps it alive while the objects this runtime still owns at
+    // exit unregister from it.
+    detail::Slots();
 #ifdef AISLE_DEFAULT_ASSETS_DIR
     assetRoots_.emplace_back(AISLE_DEFAULT_ASSETS_DIR);
 #endif

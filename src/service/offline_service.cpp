@@ -20,18 +20,24 @@ bool OfflineService::IsOnline() const {
 void OfflineService::Tick(float seconds) {
     if (initializing_ && !initialized_) {
         startupElapsed_ += seconds;
-        if (startupElapsed_ >= settings_.startupDelay) {
-            initialized_ = true;
-            initializing_ = false;
-            auto listeners = std::move(initListeners_);
-            initListeners_.clear();
-            for (auto& l : listeners) MainThread::Post([l] { l(true); });
-        }
+        if (startupElapsed_ >= settings_.startupDelay) FinishStartup();
     }
     if (overlay_ == ServiceOverlay::RewardedVideo || overlay_ == ServiceOverlay::Interstitial) {
         overlayRemaining_ -= seconds;
         if (overlayRemaining_ <= 0.0f) FinishOverlay();
     }
+}
+
+void OfflineService::FinishStartup() {
+    initialized_ = true;
+    initializing_ = false;
+    auto listeners = std::move(initListeners_);
+    initListeners_.clear();
+    for (auto& l : listeners) MainThread::Post([l] { l(true); });
+}
+
+void OfflineService::CompleteStartup() {
+    if (!initialized_) FinishStartup();
 }
 
 void OfflineService::Initialize() {

@@ -38,6 +38,9 @@ public:
 
     // Advances start-up and overlay countdowns; the main loop calls it every frame.
     void Tick(float seconds);
+    // Finishes start-up now, whatever is left of its delay (starting it if
+    // nobody has); the listeners hear it at the next frame.
+    void CompleteStartup();
 
     ServiceOverlay overlay() const { return overlay_; }
     float overlayRemaining() const { return overlayRemaining_; }
@@ -74,6 +77,7 @@ public:
 
 private:
     bool IsOnline() const;
+    void FinishStartup();
     void Open(ServiceOverlay overlay, float seconds);
     void EndVideo(bool watched);
     void EndInterstitial();

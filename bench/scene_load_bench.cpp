@@ -1,0 +1,96 @@
+// Loading a scene file of 2,000 objects: reading the JSON, building the
+// objects and their components, filling the fields and waking everything.
+#include "allocation_counter.h"
+#include "bench_mover.h"
+#include "engine/runtime.h"
+#include "platform/reflect.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+namespace aisle::bench {
+namespace {
+
+constexpr int kAisles = 100;
+constexpr int kShelvesPerAisle = 19; // with its aisle, 20 objects each: 2,000 in all
+constexpr const char* kSceneName = "BenchAisles";
+
+Json MoverEntry(int i) {
+    const float x = static_cast<float>(i % 50);
+    return {{"type", "BenchMover"},
+            {"speed", 1.0f + 0.25f * static_cast<float>(i % 7)},
+            {"pointA", {x, 0.0f, 0.0f}},
+            {"pointB", {x, 0.0f, 3.0f}}};
+}
+
+// A scene file written to a temporary folder for the length of the run.
+class GeneratedAssets {
+  public:
+    GeneratedAssets()
+        : root_(std::filesystem::temp_directory_path() / ("aisle_bench_" + std::to_string(getpid()))) {
+        std::filesystem::create_directories(root_ / "scenes");
+        Json objects = Json::array();
+        int index = 0;
+        for (int a = 0; a < kAisles; ++a) {
+            Json aisle = {{"id", "aisle" + std::to_string(a)},
+                          {"name", "Aisle" + std::to_string(a)},
+                          {"position", {static_cast<float>(a) * 4.0f, 0.0f, 0.0f}},
+                          {"components", Json::array({MoverEntry(index++)})}};
+            Json shelves = Json::array();
+            for (int s = 0; s < kShelvesPerAisle; ++s) {
+                shelves.push_back({{"name", "Shelf" + std::to_string(s)},
+                                   {"position", {0.0f, 0.0f, static_cast<float>(s) * 1.5f}},
+                                   {"rotation", {0.0f, 90.0f, 0.0f}},
+                                   {"components", Json::array({MoverEntry(index++)})}});
+            }
+            aisle["children"] = std::move(shelves);
+            objects.push_back(std::move(aisle));
+        }
+        std::ofstream(root_ / "scenes" / (std::string(kSceneName) + ".json"))
+            << Json{{"objects", objects}}.dump(1);
+    }
+    ~GeneratedAssets() {
+        std::error_code ec;
+        std::filesystem::remove_all(root_, ec);
+    }
+    const std::filesystem::path& root() const { return root_; }
+
+  private:
+    std::filesystem::path root_;
+};
+
+void BM_LoadScene2000Objects(benchmark::State& state) {
+    static const GeneratedAssets assets;
+    Runtime& runtime = Runtime::Get();
+    const auto savedRoots = runtime.assetRoots();
+    runtime.Reset();
+    runtime.SetAssetRoots({assets.root()});
+    uint64_t allocations = 0;
+    for (auto _ : state) {
+        // Unloading the previous copy is not part of the load being measured.
+        state.PauseTiming();
+        runtime.Reset();
+        state.ResumeTiming();
+        const uint64_t before = AllocationCount();
+        const bool loaded = runtime.LoadNow(kSceneName);
+        allocations += AllocationCount() - before;
+        if (!loaded) {
+            state.SkipWithError("the generated scene did not load");
+            break;
+        }
+    }
+    state.counters["objects"] = static_cast<double>(kAisles * (kShelvesPerAisle + 1));
+    // Also shows the counting operator new is in place: a load cannot be free of allocations.
+    state.counters["allocs_per_load"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    runtime.Reset();
+    runtime.SetAssetRoots(savedRoots);
+}
+BENCHMARK(BM_LoadScene2000Objects)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace aisle::bench

@@ -1,0 +1,201 @@
+// Frames in the window under the machine's GL driver (Mesa's software
+// rasteriser here, through SDL's offscreen driver when no display is set):
+// the median wall time of the game logic and of the rendering over 600
+// frames, the frame rate they add up to, and the heap allocations per frame.
+//
+// BM_WindowFrameStoreAisle renders a store aisle built here (shelves full of
+// labelled products, price tags, a shopper, a cart and a shopping-list
+// interface); BM_WindowFrameFirstStore renders the game's first store scene.
+#include "../allocation_counter.h"
+#include "engine/runtime.h"
+#include "headless/backend.h"
+#include "platform/camera.h"
+#include "platform/renderer.h"
+#include "platform/scene.h"
+#include "platform/ui.h"
+#include "window/window.h"
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <ctime>
+#include <string>
+#include <vector>
+
+namespace aisle::bench {
+namespace {
+
+constexpr int kFrames = 600;
+
+MeshRenderer* AddMesh(const std::string& name, glm::vec3 position, MeshShape shape, glm::vec3 size, Color color,
+                      std::string label = {}) {
+    GameObject* go = Scene::Create(name);
+    go->transform().localPosition = position;
+    auto* r = go->AddComponent<MeshRenderer>();
+    r->shape = shape;
+    r->size = size;
+    r->materials.resize(1);
+    r->materials[0].color = color;
+    r->label = std::move(label);
+    return r;
+}
+
+void BuildAisle() {
+    GameObject* camera = Scene::Create("Main Camera");
+    camera->AddComponent<Camera>();
+    camera->transform().localPosition = {0.0f, 1.7f, -1.0f};
+    camera->transform().SetEulerAngles({10.0f, 0.0f, 0.0f});
+    AddMesh("Floor", {0, 0, 8}, MeshShape::Plane, {8, 1, 20}, {0.9f, 0.9f, 0.88f, 1})->materials[0].texture = "Tiles";
+    const MeshShape products[] = {MeshShape::Box, MeshShape::Bottle, MeshShape::Cylinder, MeshShape::Box};
+    const char* names[] = {"Milk", "Juice", "Beans", "Flakes", "Tea", "Rice"};
+    int n = 0;
+    for (int side = -1; side <= 1; side += 2)
+        for (int bay = 0; bay < 4; ++bay) {
+            const float x = 1.6f * static_cast<float>(side), z = 2.0f + 3.2f * static_cast<float>(bay);
+            GameObject* shelf = Scene::Create("Shelf");
+            shelf->transform().localPosition = {x, 1.0f, z};
+            shelf->transform().SetEulerAngles({0.0f, side < 0 ? 90.0f : -90.0f, 0.0f});
+            auto* r = shelf->AddComponent<MeshRenderer>();
+            r->shape = MeshShape::Shelf;
+            r->size = {3.0f, 2.0f, 0.6f};
+            r->materials.resize(1);
+            r->materials[0].color = {0.25f, 0.45f, 0.8f, 1.0f};
+            for (int row = 0; row < 3; ++row)
+                for (int i = 0; i < 8; ++i, ++n) {
+                    const float along = -1.2f + 0.34f * static_cast<float>(i);
+                    const glm::vec3 p(x - 0.05f * static_cast<float>(side), 0.27f + 0.6f * static_cast<float>(row),
+                                      z + along);
+                    AddMesh("Product", p, products[n % 4], {0.22f, 0.3f, 0.2f},
+                            Color::HSVToRGB(static_cast<float>(n % 12) / 12.0f, 0.6f, 0.9f), names[n % 6]);
+                }
+            for (int row = 0; row < 3; ++row)
+                AddMesh("PriceTag", {x - 0.3f * static_cast<float>(side), 0.08f + 0.6f * static_cast<float>(row), z},
+                        MeshShape::Box, {0.02f, 0.08f, 0.3f}, Color::White(), std::to_string(row + 1) + ".49$");
+        }
+    AddMesh("Shopper", {0.4f, 0.9f, 6.0f}, MeshShape::Person, {0.5f, 1.8f, 0.35f}, {0.8f, 0.3f, 0.3f, 1});
+    AddMesh("Cart", {-0.3f, 0.45f, 2.0f}, MeshShape::Cart, {0.6f, 0.9f, 0.9f}, {0.7f, 0.72f, 0.75f, 1});
+
+    // The shopping list over it: a panel, a row per product, a button.
+    GameObject* canvas = Scene::Create("Canvas");
+    canvas->AddComponent<RectTransform>();
+    canvas->AddComponent<Canvas>();
+    GameObject* panel = Scene::Create("List", &canvas->transform());
+    auto* rt = panel->AddComponent<RectTransform>();
+    rt->anchorMin = rt->anchorMax = rt->pivot = {0.0f, 1.0f};
+    rt->anchoredPosition = {30.0f, -30.0f};
+    rt->sizeDelta = {600.0f, 700.0f};
+    auto* bg = panel->AddComponent<Image>();
+    bg->sprite = "panel";
+    bg->imageType = ImageType::Sliced;
+    for (int i = 0; i < 8; ++i) {
+        GameObject* row = Scene::Create("Row", &panel->transform());
+        auto* rrt = row->AddComponent<RectTransform>();
+        rrt->anchorMin = rrt->anchorMax = rrt->pivot = {0.0f, 1.0f};
+        rrt->anchoredPosition = {30.0f, -30.0f - 80.0f * static_cast<float>(i)};
+        rrt->sizeDelta = {540.0f, 70.0f};
+        auto* text = row->AddComponent<Text>();
+        text->text = std::string(names[i % 6]) + "  x" + std::to_string(i + 1) + "   " + std::to_string(i + 2) + ".99$";
+        text->fontSize = 48;
+        text->color = {0.1f, 0.1f, 0.1f, 1.0f};
+    }
+    GameObject* button = Scene::Create("Button", &canvas->transform());
+    auto* brt = button->AddComponent<RectTransform>();
+    brt->anchorMin = brt->anchorMax = brt->pivot = {0.5f, 0.0f};
+    brt->anchoredPosition = {0.0f, 80.0f};
+    brt->sizeDelta = {500.0f, 160.0f};
+    auto* image = button->AddComponent<Image>();
+    image->sprite = "button";
+    image->imageType = ImageType::Sliced;
+    image->color = {1.0f, 0.55f, 0.1f, 1.0f};
+    button->AddComponent<Button>();
+}
+
+double Seconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+double CpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+double Median(std::vector<double>& v) {
+    std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+
+// Opens a 540 x 960 window, lets `build` make the scene, then times frames
+// at the quality preset and render scale (in percent) given as the
+// benchmark's arguments. The quality controller's levels render at a scale
+// of 80 %.
+template <class Build> void TimeFrames(benchmark::State& state, Build&& build) {
+    Runtime::Get().Reset();
+    if (!SDL_getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    HeadlessBackend core;
+    Window window(core);
+    WindowSettings settings;
+    settings.vsync = false;
+    std::string error;
+    if (!window.Open(settings, error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    window.renderSettings().qualityPreset = static_cast<int>(state.range(0));
+    window.renderSettings().renderScale = static_cast<float>(state.range(1)) / 100.0f;
+    if (!build()) {
+        state.SkipWithError("the scene does not exist");
+        return;
+    }
+    // The first frames make the textures, labels and glyphs.
+    for (int i = 0; i < 30; ++i) {
+        Runtime::Get().Frame(HeadlessBackend::kFrameSeconds);
+        window.Draw();
+    }
+    std::vector<double> logic, render, total;
+    logic.reserve(kFrames);
+    render.reserve(kFrames);
+    total.reserve(kFrames);
+    const uint64_t allocationsBefore = AllocationCount();
+    const double cpuBefore = CpuSeconds();
+    for (auto _ : state) {
+        const double start = Seconds();
+        Runtime::Get().Frame(HeadlessBackend::kFrameSeconds);
+        const double logicDone = Seconds();
+        window.Draw();
+        glFinish(); // the software rasteriser works on its own threads; wait for the picture
+        const double drawn = Seconds();
+        logic.push_back(logicDone - start);
+        render.push_back(drawn - logicDone);
+        total.push_back(drawn - start);
+    }
+    const double cpu = CpuSeconds() - cpuBefore;
+    const uint64_t allocations = AllocationCount() - allocationsBefore;
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["logic_ms"] = Median(logic) * 1e3;
+    state.counters["render_ms"] = Median(render) * 1e3;
+    state.counters["fps"] = 1.0 / Median(total);
+    state.counters["cpu_ms_per_frame"] = cpu / frames * 1e3; // all threads, the driver's included
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
+    state.counters["renderers"] = static_cast<double>(window.renderer().scene().drawnRenderers());
+    Runtime::Get().Reset();
+}
+
+void BM_WindowFrameStoreAisle(benchmark::State& state) {
+    TimeFrames(state, [] {
+        BuildAisle();
+        return true;
+    });
+}
+// Each preset at full scale, and the two the quality controller uses at its 80 %.
+void PresetsAndScales(benchmark::internal::Benchmark* b) {
+    for (const auto& [preset, scale] : {std::pair{0, 100}, {1, 100}, {2, 100}, {1, 80}, {2, 80}}) b->Args({preset, scale});
+}
+
+BENCHMARK(BM_WindowFrameStoreAisle)->Apply(PresetsAndScales)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
+
+void BM_WindowFrameFirstStore(benchmark::State& state) {
+    TimeFrames(state, [] { return Runtime::Get().SceneExists("Level6") && Runtime::Get().LoadNow("Level6"); });
+}
+BENCHMARK(BM_WindowFrameFirstStore)->Apply(PresetsAndScales)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace aisle::bench

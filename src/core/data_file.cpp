@@ -1,0 +1,109 @@
+#include "core/data_file.h"
+
+#include "core/game.h"
+#include "core/game_play.h"
+#include "core/save_file.h"
+#include "platform/log.h"
+#include "ui/free_box_counter.h"
+
+#include <algorithm>
+#include <string>
+
+namespace aisle {
+namespace {
+
+// The lines after the first three; only read when the version matches.
+void LoadCurrentVersionPart(SaveReader& reader) {
+    const auto currentMoney = reader.NextFloat();
+    if (!currentMoney) return;
+    GamePlay::currentMoney = *currentMoney;
+    const auto showGifts = reader.NextInt();
+    if (!showGifts) return;
+    FreeBoxCounter::showGifts = *showGifts;
+    const auto winLevelCount = reader.NextInt();
+    if (!winLevelCount) return;
+    FreeBoxCounter::winLevelCount = *winLevelCount;
+
+    const auto count = reader.NextInt();
+    if (!count) return;
+    const std::string where = reader.fileName() + " line " + std::to_string(reader.lineNumber());
+    if (*count < 0) {
+        Debug::LogWarning(where + ": negative upgrade count " + std::to_string(*count) +
+                          "; no upgrades read");
+        return;
+    }
+    // Only entries for stores that exist are read, whatever the count says.
+    const size_t entries = std::min(static_cast<size_t>(*count), GamePlay::LevelUpgrades.size());
+    if (static_cast<size_t>(*count) > entries)
+        Debug::LogWarning(where + ": upgrade count " + std::to_string(*count) + " is above " +
+                          std::to_string(entries) + "; the rest is ignored");
+    for (size_t i = 0; i < entries; ++i) {
+        const auto upgrades = reader.NextInt();
+        if (!upgrades) return;
+        // Never more than the store can unlock; a count above it is an old
+        // maximum and silently lowered. A negative count can only be damage.
+        if (*upgrades < 0)
+            Debug::LogWarning(reader.fileName() + " line " + std::to_string(reader.lineNumber()) +
+                              ": upgrade " + std::to_string(*upgrades) + " raised to 0");
+        GamePlay::LevelUpgrades[i] = std::clamp(*upgrades, 0, GamePlay::maxLevelUpgrade[i]);
+    }
+}
+
+// Lines 2 and 3, which every version shares; false when one is damaged.
+bool LoadLevelAndWallet(SaveReader& reader) {
+    const auto level = reader.NextInt();
+    if (!level) return false;
+    GamePlay::level = *level;
+    if (*level < GamePlay::kFirstLevel) {
+        // The game counts levels from 1; a lower number can only be damage.
+        Debug::LogWarning(reader.fileName() + " line 2: level " + std::to_string(*level) + " raised to " +
+                          std::to_string(GamePlay::kFirstLevel));
+        GamePlay::level = GamePlay::kFirstLevel;
+    }
+    const auto globalMoney = reader.NextInt();
+    if (!globalMoney) return false;
+    GamePlay::globalMoney = *globalMoney;
+    return true;
+}
+
+} // namespace
+
+// A damaged file never stops the boot. A line that is not a number (or lies
+// outside the int32 range) is logged and ends the load right there: the values
+// read before it stay applied, everything after it keeps its initial value.
+// Counts are never trusted for memory: at most one entry per store is read.
+void LoadDataFile() {
+    auto reader = SaveReader::Open(SaveFilePath(kDataFileName));
+    if (!reader) return;
+
+    const auto version = reader->NextInt();
+    if (!version) return;
+    // Settled by the first line alone: a file of another version does not
+    // describe this version's map, even when a later line is damaged.
+    const bool isCurrentVersion = *version == Game::Version;
+    if (!isCurrentVersion) {
+        // Level and wallet carry over; the rest of this file and the map's
+        // own file belong to another version and start afresh.
+        Game::isWipeSave = true;
+        Debug::Log(std::string(kDataFileName) + " has version " + std::to_string(*version) +
+                   "; only level and money are kept");
+    }
+    if (!LoadLevelAndWallet(*reader)) return;
+    if (isCurrentVersion) LoadCurrentVersionPart(*reader);
+}
+
+bool SaveDataFile() {
+    SaveWriter writer;
+    writer.WriteInt(Game::Version);
+    writer.WriteInt(GamePlay::level);
+    writer.WriteInt(GamePlay::globalMoney);
+    writer.WriteFloat(GamePlay::currentMoney);
+    writer.WriteInt(FreeBoxCounter::showGifts);
+    writer.WriteInt(FreeBoxCounter::winLevelCount);
+    writer.WriteInt(static_cast<int32_t>(GamePlay::LevelUpgrades.size()));
+    for (int32_t upgrades : GamePlay::LevelUpgrades)
+        writer.WriteInt(upgrades);
+    return writer.Commit(SaveFilePath(kDataFileName));
+}
+
+} // namespace aisle

@@ -1,0 +1,78 @@
+#include "core/game.h"
+
+#include "core/core_hooks.h"
+#include "core/data_file.h"
+#include "core/easter_eggs_file.h"
+#include "core/game_play.h"
+#include "core/registry.h"
+#include "core/save_file.h"
+#include "core/save_registry.h"
+#include "platform/application.h"
+#include "platform/reflect.h"
+#include "platform/scene.h"
+#include "ui/master_ui.h"
+#include "wardrobe/easter_eggs.h"
+
+namespace aisle {
+
+void Game::DoOnce() {
+    if (isDoOnce) return;
+    // Nothing is heard until a menu lets the sound in.
+    AudioListener::SetPause(true);
+    isDoOnce = true;
+    LoadDataFile();
+    LoadEasterEggsFile();
+    Application::SetTargetFrameRate(60);
+    Screen::SetSleepTimeout(Screen::kNeverSleep);
+    if (GamePlay::level > 1) GamePlay::isTutorial = false;
+}
+
+void Game::LoadLevel(std::string_view levelName) {
+    Scene::Load(levelName);
+}
+
+void Game::ExitGame() {
+    // Quitting from inside a store run counts as losing it.
+    if (IsPresent(masterUI) && masterUI->GetActiveMenu() != PlayMenuEnum::START) {
+        if (auto& gameFinished = SceneFlowHooks::Get().gameFinished) gameFinished(false, GamePlay::level);
+    }
+    SaveData(true);
+    Application::Quit();
+}
+
+void Game::SaveData(bool isForce) {
+    if (isForce || isNeedSave) {
+        isNeedSave = false;
+        // A failed write (logged) keeps the flag, so the next save tries again.
+        if (!SaveDataFile()) isNeedSave = true;
+        // An empty list leaves an existing file as it is.
+        if (!EasterEggs::unlockedEggs.empty()) SaveEasterEggsFile();
+    }
+    SaveRegistry::RunAll(isForce);
+}
+
+std::string_view Game::GetNextLine(SaveReader& reader) {
+    return reader.NextLine();
+}
+
+namespace {
+
+[[maybe_unused]] const bool kGameHolder = [] {
+    RegisterStaticHolder("Game", [](StaticHolderFields& f) {
+        f.field("isPause", &Game::isPause)
+            .field("isPauseInput", &Game::isPauseInput)
+            .field("isSkipInput", &Game::isSkipInput)
+            .field("isNeedSave", &Game::isNeedSave)
+            .field("isDoOnce", &Game::isDoOnce)
+            .field("isNelvarFinish", &Game::isNelvarFinish)
+            .field("isWipeSave", &Game::isWipeSave)
+            .field("Version", &Game::Version);
+        Game::ForEachRegistryEntry([&](const char* name, const auto& entry) {
+            f.computed(name, [&entry] { return Json(IsPresent(entry)); });
+        });
+    });
+    return true;
+}();
+
+} // namespace
+} // namespace aisle

@@ -1,0 +1,35 @@
+#include "core/init_play.h"
+
+#include "core/core_hooks.h"
+#include "core/game.h"
+#include "core/game_play.h"
+#include "platform/monetisation.h"
+
+namespace aisle {
+
+[[maybe_unused]] static const auto& kInitPlayType = RegisterType<InitPlay>();
+
+void InitPlay::Start() {
+    Game::DoOnce();
+    if (auto& mapDoOnce = BootHooks::Get().mapDoOnce) mapDoOnce();
+    // The hook is looked up when the service reports, not now, so its owner
+    // may install it at any time before.
+    Monetisation().AddInitializedListener([](bool result) {
+        if (auto& onInitSDK = BootHooks::Get().onInitSDK) onInitSDK(result);
+    });
+}
+
+void InitPlay::FixedUpdate() {
+    if (isLoaded) return;
+    if (frameCount >= kStepsBeforeLoad) {
+        isLoaded = true;
+        if (GamePlay::level == GamePlay::kFirstLevel)
+            GamePlay::LoadFirstLevel();
+        else
+            GamePlay::LoadWorldMap();
+        return;
+    }
+    ++frameCount;
+}
+
+} // namespace aisle

@@ -1,0 +1,226 @@
+#include "core/save_file.h"
+
+#include "platform/application.h"
+#include "platform/log.h"
+
+#include <cerrno>
+#include <charconv>
+#include <fcntl.h>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+#include <unistd.h>
+
+namespace aisle {
+namespace {
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\v' || c == '\f';
+}
+
+std::string_view Trim(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        if (lower(a[i]) != lower(b[i])) return false;
+    }
+    return true;
+}
+
+// Parses the whole of `text` (spaces trimmed) or nothing.
+template <class T, class... Format> std::optional<T> ParseNumber(std::string_view text, Format... format) {
+    text = Trim(text);
+    T value{};
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value, format...);
+    if (text.empty() || ec != std::errc{} || ptr != end) return std::nullopt;
+    return value;
+}
+
+bool FailSave(const std::filesystem::path& path, int error) {
+    Debug::LogError("Cannot save " + path.filename().string() + ": " +
+                    std::error_code(error, std::generic_category()).message());
+    return false;
+}
+
+// 0 when every byte went out, else the errno of the failure.
+int WriteAll(int fd, std::string_view content) {
+    size_t written = 0;
+    while (written < content.size()) {
+        const ssize_t n = ::write(fd, content.data() + written, content.size() - written);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        written += static_cast<size_t>(n);
+    }
+    return 0;
+}
+
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
+} // namespace
+
+std::optional<int32_t> ParseInt(std::string_view text) {
+    return ParseNumber<int32_t>(text);
+}
+
+std::optional<float> ParseFloat(std::string_view text) {
+    return ParseNumber<float>(text, std::chars_format::general);
+}
+
+std::optional<bool> ParseBool(std::string_view text) {
+    text = Trim(text);
+    if (EqualsIgnoreCase(text, "true")) return true;
+    if (EqualsIgnoreCase(text, "false")) return false;
+    return std::nullopt;
+}
+
+// ---- reading ----
+
+SaveReader::SaveReader(std::string fileName, std::string content)
+    : fileName_(std::move(fileName)), content_(std::move(content)) {
+    // The game never writes a byte-order mark, but a file copied onto the
+    // device by hand may carry one; it is not part of the first value.
+    if (std::string_view(content_).starts_with(kUtf8Bom)) pos_ = kUtf8Bom.size();
+}
+
+std::optional<SaveReader> SaveReader::Open(const std::filesystem::path& path) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return std::nullopt;
+    std::string name = path.filename().string();
+    std::ifstream in(path, std::ios::binary);
+    if (!std::filesystem::is_regular_file(path, ec) || !in) {
+        Debug::LogError("Cannot read " + name);
+        return std::nullopt;
+    }
+    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        Debug::LogError("Cannot read " + name);
+        return std::nullopt;
+    }
+    return SaveReader(std::move(name), std::move(content));
+}
+
+bool SaveReader::ReadLine(std::string_view& line) {
+    if (AtEnd()) return false;
+    const std::string_view rest = std::string_view(content_).substr(pos_);
+    const size_t end = rest.find_first_of("\r\n");
+    line = rest.substr(0, end);
+    if (end == std::string_view::npos) {
+        pos_ = content_.size();
+    } else {
+        const bool crlf = rest[end] == '\r' && end + 1 < rest.size() && rest[end + 1] == '\n';
+        pos_ += end + (crlf ? 2 : 1);
+    }
+    ++lineNumber_;
+    return true;
+}
+
+std::string_view SaveReader::NextLine() {
+    std::string_view line;
+    if (!ReadLine(line)) {
+        ++lineNumber_; // a missing line still has its place, for log lines
+        return "0";
+    }
+    return Trim(line).empty() ? std::string_view("0") : line;
+}
+
+void SaveReader::LogBadLine(std::string_view line, std::string_view expected) const {
+    Debug::LogWarning(fileName_ + " line " + std::to_string(lineNumber_) + ": \"" + std::string(line) +
+                      "\" is not " + std::string(expected));
+}
+
+std::optional<int32_t> SaveReader::NextInt() {
+    const std::string_view line = NextLine();
+    auto value = ParseInt(line);
+    if (!value) LogBadLine(line, "a 32-bit whole number");
+    return value;
+}
+
+std::optional<float> SaveReader::NextFloat() {
+    const std::string_view line = NextLine();
+    auto value = ParseFloat(line);
+    if (!value) LogBadLine(line, "a number");
+    return value;
+}
+
+std::optional<bool> SaveReader::NextBool() {
+    const std::string_view line = NextLine();
+    auto value = ParseBool(line);
+    if (!value) LogBadLine(line, "True or False");
+    return value;
+}
+
+// ---- writing ----
+
+void SaveWriter::WriteInt(int32_t value) {
+    char buffer[16];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    content_.append(buffer, end);
+    content_ += '\n';
+}
+
+void SaveWriter::WriteFloat(float value) {
+    // Shortest text that reads back to the same float, always with a '.'.
+    char buffer[32];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    content_.append(buffer, end);
+    content_ += '\n';
+}
+
+void SaveWriter::WriteBool(bool value) {
+    content_ += value ? "True\n" : "False\n";
+}
+
+void SaveWriter::WriteString(std::string_view text) {
+    if (text.find_first_of("\r\n") == std::string_view::npos) {
+        content_ += text;
+    } else {
+        Debug::LogWarning("Save text \"" + std::string(text) + "\" has a line break; written with spaces");
+        for (char c : text)
+            content_ += (c == '\r' || c == '\n') ? ' ' : c;
+    }
+    content_ += '\n';
+}
+
+bool SaveWriter::Commit(const std::filesystem::path& path) const {
+    return WriteFileAtomic(path, content_);
+}
+
+std::filesystem::path TemporaryPathFor(const std::filesystem::path& path) {
+    std::filesystem::path tmp = path;
+    tmp += ".tmp";
+    return tmp;
+}
+
+bool WriteFileAtomic(const std::filesystem::path& path, std::string_view content) {
+    const std::filesystem::path tmp = TemporaryPathFor(path);
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return FailSave(path, errno);
+    int error = WriteAll(fd, content);
+    // The data must be on the disk before the rename makes it the file;
+    // otherwise a power cut could leave an empty file under the old name.
+    if (error == 0 && ::fsync(fd) != 0) error = errno;
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error == 0 && ::rename(tmp.c_str(), path.c_str()) != 0) error = errno;
+    if (error != 0) {
+        ::unlink(tmp.c_str());
+        return FailSave(path, error);
+    }
+    return true;
+}
+
+std::filesystem::path SaveFilePath(std::string_view fileName) {
+    return std::filesystem::path(Application::persistentDataPath()) / fileName;
+}
+
+} // namespace aisle

@@ -1,0 +1,32 @@
+#include "platform/ui/screen_anchor.h"
+
+#include "platform/camera.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
+
+#include <cmath>
+
+namespace aisle {
+
+[[maybe_unused]] static const auto& kScreenAnchorType = RegisterType<ScreenAnchor>();
+
+void ScreenAnchor::Update() {
+    Camera* cam = Camera::main();
+    auto* rect = gameObject().GetComponent<RectTransform>();
+    Canvas* canvas = gameObject().GetComponentInParent<Canvas>();
+    if (!cam || !rect || !canvas || !target) return;
+    const glm::vec3 centre = target->position();
+    const glm::vec3 up = target->up() * (worldHeight * 0.5f);
+    const glm::vec3 mid = cam->WorldToScreenPoint(centre);
+    if (mid.z <= 0.0f) return; // behind the camera: leave the panel where it was
+    const glm::vec3 top = cam->WorldToScreenPoint(centre + up);
+    const glm::vec3 bottom = cam->WorldToScreenPoint(centre - up);
+    const float scale = canvas->scaleFactor();
+    if (scale <= 0.0f || rect->sizeDelta.y <= 0.0f) return;
+    const float screenHeight = std::hypot(top.x - bottom.x, top.y - bottom.y) / scale;
+    rect->anchoredPosition = glm::vec2(mid.x, mid.y) / scale;
+    const float s = screenHeight / rect->sizeDelta.y;
+    gameObject().transform().localScale = glm::vec3(s, s, 1.0f);
+}
+
+} // namespace aisle

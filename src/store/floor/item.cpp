@@ -1,0 +1,28 @@
+#include "store/floor/item.h"
+
+#include "store/floor/price_tag.h"
+#include "store/floor/shelf_short.h"
+
+#include <algorithm>
+
+namespace aisle {
+
+[[maybe_unused]] static const auto& kItemType = RegisterType<Item>();
+
+void Item::Start() {
+    basePositionOffset = positionOffset;
+    Transform& t = transform();
+    t.localPosition += positionOffset;
+    t.localRotation = t.localRotation * Transform::EulerToQuat(rotate);
+    t.localScale *= scale;
+    basePosition = t.position();
+    baseRotation = t.rotation();
+}
+
+void Item::SetPrice(float n_price, float /*discount*/) {
+    price = isEasterEgg ? 0.0f : std::max(n_price, 0.0f);
+    // A product that carries its own tag shows what it costs now, never the discount colour.
+    if (PriceTag* tag = gameObject().GetComponentInChildren<PriceTag>(true)) tag->SetPrice(price, 1.0f);
+}
+
+} // namespace aisle

@@ -1,0 +1,16 @@
+#include "store/floor/rack_button.h"
+
+#include "platform/log.h"
+
+namespace aisle {
+
+[[maybe_unused]] static const auto& kRackButtonType = RegisterType<RackButton>();
+
+void RackButton::ActiveButton() {
+    if (Rack* target = rack.get())
+        target->RollItems(true);
+    else
+        Debug::LogWarning("RackButton " + gameObject().Path() + " has no rack");
+}
+
+} // namespace aisle

@@ -1,0 +1,140 @@
+#include "store/shopper/list_item.h"
+
+#include "platform/log.h"
+#include "platform/object.h"
+#include "platform/time.h"
+#include "store/shopper/money_text.h"
+
+#include <algorithm>
+
+namespace aisle {
+
+[[maybe_unused]] static const auto& kListItemType = RegisterType<ListItem>();
+
+namespace {
+// The pulse: the timer runs from 2 to 0 at this rate, growing the row while
+// above 1 and shrinking it back below.
+constexpr float kPulseStart = 2.0f;
+constexpr float kPulseRate = 4.0f;
+constexpr float kGrowRate = 5.0f;
+constexpr float kShrinkRate = 7.0f;
+constexpr float kPulseScale = 1.2f;
+} // namespace
+
+std::string ListItem::OpenTaskText(std::string_view name, int32_t taken, int32_t total) {
+    return std::string(name) + " \n" + std::to_string(taken) + "/" + std::to_string(total);
+}
+
+std::string ListItem::DoneTaskText(std::string_view name, float sum) {
+    return std::string(name) + "\n" + FormatCents(sum) + "$";
+}
+
+std::string ListItem::OtherText(float sum) {
+    return "Other  " + FormatCents(sum) + "$";
+}
+
+std::string ListItem::OtherUndoneText(float sum) {
+    return "Other " + FormatCents(sum) + "$";
+}
+
+void ListItem::Awake() {
+    TakeRestingLook();
+}
+
+void ListItem::TakeRestingLook() {
+    if (lookTaken) return;
+    lookTaken = true;
+    startSize = transform().localScale;
+    endSize = startSize * kPulseScale;
+    if (checkImage) defSprite = checkImage->sprite;
+}
+
+void ListItem::FixedUpdate() {
+    if (!isHighLight) return;
+    const float step = Time::fixedDeltaTime;
+    timer -= kPulseRate * step;
+    glm::vec3& scale = transform().localScale;
+    if (timer > 1.0f) {
+        scale += (endSize - scale) * std::clamp(kGrowRate * step, 0.0f, 1.0f);
+    } else if (timer > 0.0f) {
+        scale += (startSize - scale) * std::clamp(kShrinkRate * step, 0.0f, 1.0f);
+    } else {
+        isHighLight = false;
+        scale = startSize;
+    }
+}
+
+void ListItem::StartHighLight() {
+    isHighLight = true;
+    timer = kPulseStart;
+}
+
+void ListItem::SetText(const std::string& text) {
+    if (textPro) textPro->text = text;
+}
+
+std::string_view ListItem::GetText() const {
+    return textPro ? std::string_view(textPro->text) : std::string_view();
+}
+
+void ListItem::SetTask(const LevelItem& lvItem, int32_t n_count) {
+    TakeRestingLook();
+    levelItem = lvItem;
+    price = 0.0f;
+    const Item* product = lvItem.item.get();
+    itemName = product ? product->itemName : std::string();
+    count = maxCount = n_count;
+    SetText(OpenTaskText(itemName, 0, maxCount));
+    if (product && !product->itemIcon.empty() && itemIco) itemIco->sprite = product->itemIcon;
+}
+
+void ListItem::SetTaskEnable(bool mode) {
+    isEnable = mode;
+    gameObject().SetActive(mode);
+}
+
+void ListItem::SetDone(const std::string& image, float n_price) {
+    price += n_price;
+    count -= 1;
+    if (count <= 0) {
+        isDone = true;
+        if (textPro) textPro->color = greenColor;
+        SetText(DoneTaskText(itemName, price));
+        if (checkImage) checkImage->sprite = image;
+    } else {
+        SetText(OpenTaskText(itemName, GetTakenCount(), maxCount));
+    }
+    StartHighLight();
+}
+
+void ListItem::SetOther(const std::string& /*image*/, const Item* otherItem) {
+    TakeRestingLook();
+    isOther = true;
+    isDone = true;
+    if (otherItem) {
+        price += otherItem->price;
+    } else {
+        Debug::LogWarning("Other row booked without a product!");
+    }
+    if (textPro) textPro->color = redColor;
+    SetText(OtherText(price));
+    StartHighLight();
+}
+
+void ListItem::UndoBuy(float n_price) {
+    isDone = false;
+    price -= n_price;
+    count += 1;
+    if (textPro) textPro->color = Color::Black();
+    SetText(OpenTaskText(itemName, GetTakenCount(), maxCount));
+    if (checkImage) checkImage->sprite = defSprite;
+    StartHighLight();
+}
+
+void ListItem::UndoBuyOther(float n_price) {
+    price -= n_price;
+    SetText(OtherUndoneText(price));
+    StartHighLight();
+}
+
+} // namespace aisle

@@ -1,0 +1,186 @@
+#include "window/frame_pipeline.h"
+
+#include "platform/log.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace aisle {
+
+namespace {
+
+constexpr const char* kVertexShader = R"(
+out vec2 vUv;
+void main() {
+    // One triangle that covers the screen.
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vUv = p;
+    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kFragmentShader = R"(
+in vec2 vUv;
+uniform sampler2D uScene;
+uniform sampler2D uMask;
+uniform vec2 uTexel;
+uniform bool uFilter;
+uniform bool uPost;
+uniform float uWeight;
+uniform float uThreshold;
+uniform int uThickness;
+uniform int uColorCount;
+out vec4 fragColor;
+
+float luma(vec2 uv) { return dot(texture(uScene, uv).rgb, vec3(0.299, 0.587, 0.114)); }
+
+void main() {
+    vec3 c = texture(uScene, vUv).rgb;
+    if (uFilter) {
+        // Posterise, then ink the edges a Sobel operator finds at the given reach.
+        float steps = float(max(uColorCount, 2) - 1);
+        vec3 poster = floor(c * steps + 0.5) / steps;
+        vec2 d = uTexel * float(max(uThickness, 1));
+        float tl = luma(vUv + vec2(-d.x, d.y)), t = luma(vUv + vec2(0.0, d.y)), tr = luma(vUv + d);
+        float l = luma(vUv - vec2(d.x, 0.0)), r = luma(vUv + vec2(d.x, 0.0));
+        float bl = luma(vUv - d), b = luma(vUv - vec2(0.0, d.y)), br = luma(vUv + vec2(d.x, -d.y));
+        float gx = (tr + 2.0 * r + br) - (tl + 2.0 * l + bl);
+        float gy = (tl + 2.0 * t + tr) - (bl + 2.0 * b + br);
+        float edge = step(uThreshold, length(vec2(gx, gy)));
+        vec3 filtered = mix(poster, vec3(0.05), edge);
+        float amount = clamp(uWeight, 0.0, 1.0) * texture(uMask, vUv).r;
+        c = mix(c, filtered, amount);
+    }
+    if (uPost) {
+        // A gentle grade: a little more contrast and colour, a warm tint,
+        // and a vignette darkening the corners.
+        c = (c - 0.5) * 1.08 + 0.5;
+        float grey = dot(c, vec3(0.299, 0.587, 0.114));
+        c = mix(vec3(grey), c, 1.15) * vec3(1.03, 1.0, 0.95);
+        float r = length((vUv - 0.5) * vec2(1.0, 1.2));
+        c *= mix(1.0, 0.6, smoothstep(0.35, 0.85, r));
+    }
+    fragColor = vec4(clamp(c, 0.0, 1.0), 1.0);
+}
+)";
+
+} // namespace
+
+FramePipeline::FramePipeline()
+    : composite_(gl::LinkProgram("composite", kVertexShader, kFragmentShader)), emptyVao_(gl::MakeVertexArray()) {
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
+    maxSamples_ = std::max(maxSamples_, 1);
+    if (!composite_) return;
+    const GLuint p = composite_.id();
+    glUseProgram(p);
+    glUniform1i(glGetUniformLocation(p, "uScene"), 0);
+    glUniform1i(glGetUniformLocation(p, "uMask"), 1);
+    filterLoc_ = glGetUniformLocation(p, "uFilter");
+    postLoc_ = glGetUniformLocation(p, "uPost");
+    texelLoc_ = glGetUniformLocation(p, "uTexel");
+    weightLoc_ = glGetUniformLocation(p, "uWeight");
+    thresholdLoc_ = glGetUniformLocation(p, "uThreshold");
+    thicknessLoc_ = glGetUniformLocation(p, "uThickness");
+    colorCountLoc_ = glGetUniformLocation(p, "uColorCount");
+}
+
+void FramePipeline::Allocate(int width, int height, int samples) {
+    width_ = width;
+    height_ = height;
+    samples_ = samples;
+
+    resolveFbo_ = gl::MakeFramebuffer();
+    resolveColor_ = gl::MakeTexture();
+    glBindTexture(GL_TEXTURE_2D, resolveColor_.id());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo_.id());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, resolveColor_.id(), 0);
+    resolveDepth_.reset();
+    msaaFbo_.reset();
+    msaaColor_.reset();
+    msaaDepth_.reset();
+    if (samples > 1) {
+        msaaFbo_ = gl::MakeFramebuffer();
+        msaaColor_ = gl::MakeRenderbuffer();
+        msaaDepth_ = gl::MakeRenderbuffer();
+        glBindRenderbuffer(GL_RENDERBUFFER, msaaColor_.id());
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+        glBindRenderbuffer(GL_RENDERBUFFER, msaaDepth_.id());
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width, height);
+        glBindFramebuffer(GL_FRAMEBUFFER, msaaFbo_.id());
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msaaColor_.id());
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, msaaDepth_.id());
+    } else {
+        resolveDepth_ = gl::MakeRenderbuffer();
+        glBindRenderbuffer(GL_RENDERBUFFER, resolveDepth_.id());
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, resolveDepth_.id());
+    }
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        Debug::LogError("Scene buffer " + std::to_string(width) + "x" + std::to_string(height) + " is incomplete");
+}
+
+void FramePipeline::BeginScene(int screenWidth, int screenHeight, const RenderSettings& settings) {
+    const float scale = std::isfinite(settings.renderScale) ? std::clamp(settings.renderScale, 0.1f, 1.0f) : 1.0f;
+    const int width = std::max(1, static_cast<int>(std::lround(static_cast<float>(screenWidth) * scale)));
+    const int height = std::max(1, static_cast<int>(std::lround(static_cast<float>(screenHeight) * scale)));
+    const int samples = std::clamp(settings.preset().msaaSamples, 1, maxSamples_);
+    screenWidth_ = screenWidth;
+    screenHeight_ = screenHeight;
+    direct_ = width == screenWidth && height == screenHeight && samples == 1 && !settings.postProcessing &&
+              !settings.cameraFilter.enabled;
+    if (direct_) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, screenWidth, screenHeight);
+    } else {
+        if (width != width_ || height != height_ || samples != samples_) Allocate(width, height, samples);
+        glBindFramebuffer(GL_FRAMEBUFFER, samples_ > 1 ? msaaFbo_.id() : resolveFbo_.id());
+        glViewport(0, 0, width_, height_);
+    }
+    const Color& c = settings.clearColor;
+    glClearColor(c.r, c.g, c.b, 1.0f);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void FramePipeline::Finish(int screenWidth, int screenHeight, const RenderSettings& settings, GLuint maskTexture) {
+    if (direct_) {
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        glDisable(GL_BLEND);
+        return;
+    }
+    if (samples_ > 1) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, msaaFbo_.id());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo_.id());
+        glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, screenWidth, screenHeight);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    if (!composite_) return;
+    glUseProgram(composite_.id());
+    const CameraFilterSettings& f = settings.cameraFilter;
+    glUniform1i(filterLoc_, f.enabled ? 1 : 0);
+    glUniform1i(postLoc_, settings.postProcessing ? 1 : 0);
+    glUniform2f(texelLoc_, 1.0f / static_cast<float>(width_), 1.0f / static_cast<float>(height_));
+    glUniform1f(weightLoc_, f.weight);
+    glUniform1f(thresholdLoc_, f.threshold);
+    glUniform1i(thicknessLoc_, f.thickness);
+    glUniform1i(colorCountLoc_, f.colorCount);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, maskTexture);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, resolveColor_.id());
+    glBindVertexArray(emptyVao_.id());
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+}
+
+} // namespace aisle

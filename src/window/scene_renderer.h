@@ -1,0 +1,59 @@
+#pragma once
+// Draws every active mesh renderer from the main camera: the generated
+// shapes, their materials' colours and textures, the label text printed on
+// them, one directional light with a sky-and-ground ambient. Opaque meshes
+// go first from front to back, so hidden surfaces fail the depth test before
+// they are shaded; see-through ones follow from back to front.
+#include "platform/camera.h"
+#include "platform/renderer.h"
+#include "window/gl.h"
+#include "window/mesh_cache.h"
+#include "window/render_settings.h"
+#include "window/texture_cache.h"
+
+#include <array>
+#include <glm/mat4x4.hpp>
+#include <vector>
+
+namespace aisle {
+
+class SceneRenderer {
+public:
+    explicit SceneRenderer(TextureCache& textures);
+
+    bool ok() const;
+    // Draws into the bound framebuffer, already cleared, over a viewport of the given size.
+    void Render(const Camera& camera, const RenderSettings& settings);
+
+    // Counts from the last Draw, for tests and the benchmark.
+    int drawnRenderers() const { return drawnRenderers_; }
+    int culledRenderers() const { return culledRenderers_; }
+
+private:
+    struct Uniforms {
+        GLint viewProj = -1, model = -1, normalMatrix = -1, texTransform = -1, color = -1, labelInk = -1;
+        GLint lightDir = -1, lightColor = -1, sky = -1, ground = -1, cameraPos = -1, twoSided = -1;
+        GLint texture = -1, label = -1;
+    };
+    struct Shader {
+        gl::Program program;
+        Uniforms u;
+    };
+    struct Draw {
+        const MeshRenderer* renderer;
+        float depth; // along the camera's view
+        bool seeThrough;
+    };
+    Shader MakeShader(bool pixelLighting, bool specular);
+    void DrawRenderer(const MeshRenderer& r, const Shader& shader, bool seeThroughPass);
+    void DrawList(const Shader& shader);
+
+    TextureCache& textures_;
+    MeshCache meshes_;
+    std::array<Shader, 3> shaders_; // vertex lit, pixel lit, pixel lit with highlights
+    std::vector<Draw> draws_; // reused every frame
+    std::array<glm::vec4, 6> frustum_{};
+    int drawnRenderers_ = 0, culledRenderers_ = 0;
+};
+
+} // namespace aisle

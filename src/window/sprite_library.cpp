@@ -1,0 +1,164 @@
+#include "window/sprite_library.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+namespace aisle {
+
+namespace {
+
+constexpr int kSize = 128;
+constexpr float kS = static_cast<float>(kSize);
+constexpr Color kInk = Color::White();
+
+std::string Lower(std::string_view s) {
+    std::string out(s);
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+    return out;
+}
+
+SpriteImage RoundedPanel() {
+    SpriteImage s{PixelImage(64, 64), 20.0f};
+    FillRoundedRect(s.image, {0, 0}, {64, 64}, 16.0f, kInk);
+    return s;
+}
+
+SpriteImage Circle() {
+    SpriteImage s{PixelImage(kSize, kSize), 0.0f};
+    FillCircle(s.image, {kS / 2, kS / 2}, kS / 2 - 1, kInk);
+    return s;
+}
+
+SpriteImage Ring() {
+    SpriteImage s{PixelImage(kSize, kSize), 0.0f};
+    StrokeCircle(s.image, {kS / 2, kS / 2}, kS / 2 - 10, 14.0f, kInk);
+    return s;
+}
+
+SpriteImage Star() {
+    SpriteImage s{PixelImage(kSize, kSize), 0.0f};
+    std::array<glm::vec2, 10> points;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const float angle = std::numbers::pi_v<float> * (static_cast<float>(i) / 5.0f - 0.5f);
+        const float r = (i % 2 ? 0.22f : 0.5f) * kS;
+        points[i] = {kS / 2 + std::cos(angle) * r, kS * 0.53f + std::sin(angle) * r};
+    }
+    FillPolygon(s.image, points, kInk);
+    return s;
+}
+
+SpriteImage Arrow() {
+    // Points up; interface code turns it where it needs.
+    SpriteImage s{PixelImage(kSize, kSize), 0.0f};
+    const std::array<glm::vec2, 7> points{glm::vec2{64, 6},  {120, 64}, {86, 64}, {86, 122},
+                                          {42, 122}, {42, 64}, {8, 64}};
+    FillPolygon(s.image, points, kInk);
+    return s;
+}
+
+SpriteImage Tick() {
+    SpriteImage s{PixelImage(kSize, kSize), 0.0f};
+    StrokeLine(s.image, {22, 66}, {52, 96}, 18.0f, kInk);
+    StrokeLine(s.image, {52, 96}, {108, 32}, 18.0f, kInk);
+    return s;
+}
+
+SpriteImage Cross() {
+    SpriteImage s{PixelImage(kSize, kSize), 0.0f};
+    StrokeLine(s.image, {26, 26}, {102, 102}, 18.0f, kInk);
+    StrokeLine(s.image, {102, 26}, {26, 102}, 18.0f, kInk);
+    return s;
+}
+
+SpriteImage Heart() {
+    SpriteImage s{PixelImage(kSize, kSize), 0.0f};
+    FillCircle(s.image, {42, 46}, 30, kInk);
+    FillCircle(s.image, {86, 46}, 30, kInk);
+    const std::array<glm::vec2, 4> point{glm::vec2{15, 58}, {113, 58}, {64, 114}, {64, 114}};
+    FillPolygon(s.image, point, kInk);
+    return s;
+}
+
+SpriteImage Coin() {
+    SpriteImage s{PixelImage(kSize, kSize), 0.0f};
+    FillCircle(s.image, {kS / 2, kS / 2}, kS / 2 - 2, {1.0f, 0.78f, 0.15f, 1.0f});
+    StrokeCircle(s.image, {kS / 2, kS / 2}, kS / 2 - 16, 6.0f, {0.85f, 0.58f, 0.05f, 1.0f});
+    DrawTextCentered(s.image, "$", {36, 30}, {92, 98}, 70.0f, {0.85f, 0.58f, 0.05f, 1.0f});
+    return s;
+}
+
+SpriteImage Crown() {
+    SpriteImage s{PixelImage(kSize, kSize), 0.0f};
+    const std::array<glm::vec2, 7> points{glm::vec2{10, 104}, {10, 36}, {38, 66}, {64, 22},
+                                          {90, 66},  {118, 36}, {118, 104}};
+    FillPolygon(s.image, points, kInk);
+    return s;
+}
+
+SpriteImage Triangle() {
+    SpriteImage s{PixelImage(kSize, kSize), 0.0f};
+    const std::array<glm::vec2, 3> points{glm::vec2{64, 8}, {122, 118}, {6, 118}};
+    FillPolygon(s.image, points, kInk);
+    return s;
+}
+
+SpriteImage Gradient() {
+    // White at the top fading to clear at the bottom: shades and glows.
+    SpriteImage s{PixelImage(4, kSize), 0.0f};
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < 4; ++x) s.image.Blend(x, y, kInk, 1.0f - static_cast<float>(y) / (kS - 1));
+    return s;
+}
+
+// The first letters of the name's last word ("face_mom" reads "Mo") on a
+// badge of the name's own colour.
+SpriteImage Badge(std::string_view name) {
+    SpriteImage s{PixelImage(kSize, kSize), 0.0f};
+    FillRoundedRect(s.image, {4, 4}, {kS - 4, kS - 4}, 26.0f, ColorForName(name));
+    std::string_view word = name;
+    if (const size_t cut = name.find_last_of("_- ./"); cut != std::string_view::npos && cut + 1 < name.size())
+        word = name.substr(cut + 1);
+    std::string letters;
+    for (char ch : word) {
+        if (!std::isalnum(static_cast<unsigned char>(ch))) continue;
+        letters += letters.empty() ? static_cast<char>(std::toupper(static_cast<unsigned char>(ch)))
+                                   : static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        if (letters.size() == 2) break;
+    }
+    if (!letters.empty()) DrawTextCentered(s.image, letters, {18, 18}, {kS - 18, kS - 18}, 80.0f, kInk);
+    return s;
+}
+
+} // namespace
+
+Color ColorForName(std::string_view name) {
+    // FNV-1a: stable across runs and platforms, unlike std::hash.
+    uint32_t h = 2166136261u;
+    for (unsigned char ch : name) h = (h ^ ch) * 16777619u;
+    return Color::HSVToRGB(static_cast<float>(h % 360u) / 360.0f, 0.55f, 0.85f);
+}
+
+SpriteImage GenerateSprite(std::string_view name) {
+    const std::string key = Lower(name);
+    struct Entry {
+        std::string_view word;
+        SpriteImage (*make)();
+    };
+    // Longer words first where one contains another ("ring" in "string" is rare enough).
+    static constexpr std::array<Entry, 16> kShapes{{{"circle", Circle},   {"round", RoundedPanel}, {"panel", RoundedPanel},
+                                                     {"button", RoundedPanel}, {"frame", RoundedPanel},
+                                                     {"ring", Ring},       {"star", Star},         {"arrow", Arrow},
+                                                     {"tick", Tick},       {"check", Tick},        {"cross", Cross},
+                                                     {"close", Cross},     {"heart", Heart},       {"coin", Coin},
+                                                     {"crown", Crown},     {"triangle", Triangle}}};
+    for (const Entry& e : kShapes)
+        if (key.find(e.word) != std::string::npos) return e.make();
+    if (key.find("gradient") != std::string::npos || key.find("shade") != std::string::npos) return Gradient();
+    return Badge(name);
+}
+
+} // namespace aisle

@@ -1,0 +1,194 @@
+// The first store as a player meets it: the shipped "Level6" scene driven
+// through taps, swipes and button presses only.
+#include "core/game_play.h"
+#include "core/game_state_reset.h"
+#include "engine/runtime.h"
+#include "headless/driver.h"
+#include "platform/log.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace aisle {
+namespace {
+
+constexpr const char* kContact = "Canvas/Tablet/MessengerScreen/Contacts/ContactRow";
+constexpr const char* kSend = "Canvas/Tablet/MessengerScreen/Chat/SendButton";
+constexpr float kAisleSpacing = 4.0f; // x distance of two category waypoints in the store
+
+class Level6Test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Runtime::Get().Reset();
+        Runtime::Get().SetAssetRoots({AISLE_ASSETS_DIR});
+        ResetGameState();
+        Debug::ClearHistory();
+        dataDir_ = std::filesystem::temp_directory_path() /
+                   ("aisle_level6_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(dataDir_);
+        std::filesystem::create_directories(dataDir_);
+        HeadlessSettings settings;
+        settings.dataDir = dataDir_.string();
+        settings.seed = 7;
+        backend_ = std::make_unique<HeadlessBackend>(settings);
+        driver_ = std::make_unique<Driver>(*backend_);
+    }
+    void TearDown() override {
+        driver_.reset();
+        backend_.reset();
+        Runtime::Get().Reset();
+        ResetGameState();
+        std::filesystem::remove_all(dataDir_);
+    }
+
+    void LoadStore() {
+        ASSERT_TRUE(driver_->Load("Level6"));
+        driver_->Frames(5);
+    }
+    // The first press raises the tablet; the first contact's message is opened and sent.
+    // A press held for a few frames, above the tablet, on the store.
+    void FirstPress() {
+        driver_->Down(540, 1400);
+        driver_->Frames(3);
+        driver_->Up(540, 1400);
+        driver_->Frames(2);
+    }
+    void AcceptFirstMessage() {
+        FirstPress();
+        driver_->Seconds(1.5f);
+        ASSERT_TRUE(driver_->Press(kContact)) << "no contact row to open";
+        driver_->Frames(3);
+        ASSERT_TRUE(driver_->Press(kSend));
+        driver_->Seconds(1.0f);
+    }
+    OrderedJson PlayerFields() const { return driver_->Inspect("Player")["components"][0]["fields"]; }
+    std::string WayState() const { return PlayerFields()["wayState"].get<std::string>(); }
+    float ShopperX() const { return driver_->Inspect("Shopper")["position"][0].get<float>(); }
+    float ShopperZ() const { return driver_->Inspect("Shopper")["position"][2].get<float>(); }
+    // The catalogue names of every product the racks offer the list.
+    std::vector<std::string> Offer() const {
+        std::vector<std::string> names;
+        const OrderedJson list = driver_->Inspect("BuyList");
+        for (const auto& entry : list["components"])
+            if (entry["type"] == "BuyList")
+                for (const auto& item : entry["fields"]["levelItem"]) names.push_back(item["item"].get<std::string>());
+        return names;
+    }
+
+    std::filesystem::path dataDir_;
+    std::unique_ptr<HeadlessBackend> backend_;
+    std::unique_ptr<Driver> driver_;
+};
+
+TEST_F(Level6Test, LoadsCleanlyWithEveryOpenRackFilled) {
+    LoadStore();
+    for (const std::string& line : Debug::History()) ADD_FAILURE() << "unexpected log line: " << line;
+    // Six open categories of four racks each offer their products; the line
+    // behind the barrier offers none.
+    const auto offer = Offer();
+    EXPECT_GE(offer.size(), 24u);
+    for (const char* locked : {"Toilet Paper", "Toothpaste", "Dish Soap", "Laundry Detergent"})
+        for (const std::string& name : offer) EXPECT_EQ(name.find(locked), std::string::npos) << name;
+    EXPECT_EQ(WayState(), "START");
+}
+
+TEST_F(Level6Test, FirstPressRaisesTheTabletAndSendingTheMessageStartsTheRun) {
+    LoadStore();
+    FirstPress();
+    EXPECT_EQ(WayState(), "TABLET");
+    driver_->Seconds(1.5f);
+    const auto contacts = driver_->Find("ContactRow");
+    ASSERT_EQ(contacts.size(), 2u); // the first pack holds two messages
+    ASSERT_TRUE(driver_->Press(kContact));
+    driver_->Frames(3);
+    EXPECT_EQ(driver_->Find("ChatCloud").size(), 3u);      // greeting, request, the product list
+    EXPECT_EQ(driver_->Find("ChatCloudAnswer").size(), 1u); // the player's answer
+    EXPECT_TRUE(driver_->Find("ListRow").empty());
+    ASSERT_TRUE(driver_->Press(kSend));
+    driver_->Seconds(1.0f);
+    EXPECT_EQ(driver_->Find("ListRow").size(), 3u); // milk, apples, corn flakes
+    EXPECT_EQ(WayState(), "CATEGORY");
+    const auto budget = driver_->Inspect("Canvas/Tablet/ListScreen/Budget")["components"][1]["fields"]["text"];
+    EXPECT_NE(budget.get<std::string>().find("$"), std::string::npos) << budget;
+}
+
+TEST_F(Level6Test, SwipesWalkTheAisleIntoALineAndBack) {
+    LoadStore();
+    AcceptFirstMessage();
+    const float startX = ShopperX();
+    driver_->Swipe(SwipeDirection::Backward); // on along the aisle
+    driver_->Seconds(2.0f);
+    EXPECT_NEAR(ShopperX(), startX + kAisleSpacing, 1e-3f);
+    EXPECT_EQ(WayState(), "CATEGORY");
+    driver_->Swipe(SwipeDirection::Forward); // and back
+    driver_->Seconds(2.0f);
+    EXPECT_NEAR(ShopperX(), startX, 1e-3f);
+    driver_->Swipe(SwipeDirection::Forward); // nothing before the first waypoint
+    driver_->Seconds(1.0f);
+    EXPECT_NEAR(ShopperX(), startX, 1e-3f);
+
+    driver_->Swipe(SwipeDirection::Right); // into the line
+    driver_->Seconds(3.0f);
+    EXPECT_EQ(WayState(), "LINE");
+    const float lineZ = ShopperZ();
+    EXPECT_GT(lineZ, 1.0f);
+    driver_->Swipe(SwipeDirection::Right); // deeper, the line's racks lie ahead
+    driver_->Seconds(1.5f);
+    EXPECT_GT(ShopperZ(), lineZ + 0.5f);
+    for (int i = 0; i < 4 && WayState() == "LINE"; ++i) {
+        driver_->Swipe(SwipeDirection::Left);
+        driver_->Seconds(1.5f);
+    }
+    driver_->Seconds(2.0f);
+    EXPECT_EQ(WayState(), "CATEGORY");
+    EXPECT_NEAR(ShopperZ(), 0.3f, 1e-3f);
+}
+
+TEST_F(Level6Test, AForwardSwipeDuringAWalkIsCarriedOutOnArrival) {
+    LoadStore();
+    AcceptFirstMessage();
+    const float startX = ShopperX();
+    driver_->Swipe(SwipeDirection::Backward);
+    driver_->Frames(2);
+    EXPECT_EQ(WayState(), "TOCATEGORY");
+    driver_->Swipe(SwipeDirection::Forward); // while walking: stored and done on arrival
+    EXPECT_EQ(WayState(), "TOCATEGORY");
+    driver_->Seconds(4.0f);
+    EXPECT_EQ(WayState(), "CATEGORY");
+    EXPECT_NEAR(ShopperX(), startX, 1e-3f) << "the stored forward swipe brought the shopper back";
+}
+
+TEST_F(Level6Test, TheBarrierStandsAtTheLastOpenWaypointUntilTheStoreIsUpgraded) {
+    LoadStore();
+    auto barrier = driver_->Inspect("Barrier");
+    EXPECT_TRUE(barrier["activeSelf"].get<bool>());
+    EXPECT_NEAR(barrier["position"][0].get<float>(), 5 * kAisleSpacing, 1e-4f);
+
+    // Walking to the end of the open aisle stops before the barrier.
+    AcceptFirstMessage();
+    for (int i = 0; i < 8; ++i) {
+        driver_->Swipe(SwipeDirection::Backward);
+        driver_->Seconds(1.5f);
+    }
+    EXPECT_NEAR(ShopperX(), 5 * kAisleSpacing - 1.0f, 1e-3f);
+
+    GamePlay::LevelUpgrades[0] = 1;
+    LoadStore();
+    EXPECT_FALSE(driver_->Inspect("Barrier")["activeSelf"].get<bool>());
+    bool offersToiletPaper = false;
+    for (const std::string& name : Offer()) offersToiletPaper |= name.find("Toilet Paper") != std::string::npos;
+    EXPECT_TRUE(offersToiletPaper);
+}
+
+TEST(Level6SceneTest, TheSceneIsWhatItsDescriptionGenerates) {
+    const std::string root = std::filesystem::path(AISLE_ASSETS_DIR).parent_path().string();
+    const std::string command = "python3 " + root + "/tools/storegen.py --check " + root +
+                                "/assets/stores/Level6.store.json " + root + "/assets/scenes/Level6.json";
+    if (std::system("python3 --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "python3 is not installed";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+}
+
+} // namespace
+} // namespace aisle

@@ -1,0 +1,136 @@
+#pragma once
+// Common ground of the monetisation tests: a fresh game state and bridge, the
+// tuned parameters back at the values a new process starts with, one offline
+// service installed (ticked by the frame loop, its overlays drawn) writing its
+// analytics to a fresh folder, and the fixture scenes first on the asset path.
+#include "core/game_state_reset.h"
+#include "engine/platform_state.h"
+#include "engine/runtime.h"
+#include "map/win_button.h"
+#include "platform/log.h"
+#include "platform/main_thread.h"
+#include "platform/random.h"
+#include "platform/time.h"
+#include "service/service_host.h"
+#include "store/shopper/buy_list.h"
+#include "store/shopper/guide_button.h"
+#include "store/shopper/player.h"
+#include "ui/free_box_counter.h"
+#include "ui/master_control.h"
+#include "ui/reward_video_master.h"
+#include "ui/reward_video_wheel.h"
+#include "ui/shop_real_control.h"
+#include "wardrobe/battle_panel.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace aisle {
+
+// What a process starts with, for everything the bridge and the reward flow keep.
+inline void ResetMonetisationState() {
+    MasterControl::isInit = false;
+    MasterControl::OnRewardEvent.RemoveAllListeners();
+    MasterControl::isInteractable = false;
+    MasterControl::isLevelStarted = false;
+    MasterControl::isLevelFinished = false;
+    MasterControl::adsEveryLevel = 1;
+    MasterControl::firstAdsLevel = 1;
+    MasterControl::isReturnButtonActive = true;
+    FreeBoxCounter::giftLevel = 3;
+    Player::moveSpeedMultiply = 1.0f;
+    Player::lineMoveSpeedMultiply = 1.0f;
+    WinButton::isUse = true;
+    GuideButton::isAltView = false;
+    GuideButton::isUse = true;
+    GuideButton::isFree = false;
+    BattlePanel::isUse = true;
+    BuyList::maxPossibleTaskCount = 8;
+    BuyList::isAdsOnSecondListPart = false;
+    ShopRealControl::isFreeFirstSibling = false;
+    RewardVideoMaster::isBannerShowed = false;
+    RewardVideoWheel::isSeeAds = false;
+}
+
+class MonetisationTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Runtime& rt = Runtime::Get();
+        rt.Reset();
+        savedRoots_ = rt.assetRoots();
+        std::vector<std::filesystem::path> roots{AISLE_TEST_FIXTURES};
+        roots.insert(roots.end(), savedRoots_.begin(), savedRoots_.end());
+        rt.SetAssetRoots(roots);
+        MainThread::Drain();
+
+        ResetGameState();
+        ResetMonetisationState();
+        savedDevice_ = DeviceData();
+        DeviceData().reachability = NetworkReachability::ReachableViaLocalArea;
+        std::string pattern = (std::filesystem::temp_directory_path() / "aisle_monetisation_XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+        DeviceData().persistentDataPath = dir_.string();
+        Random::InitState(7u);
+
+        InstallOfflineService(&service_);
+        Debug::ClearHistory();
+    }
+
+    void TearDown() override {
+        InstallOfflineService(nullptr);
+        Runtime::Get().Reset();
+        Runtime::Get().SetAssetRoots(savedRoots_);
+        MainThread::Drain();
+        DeviceData() = savedDevice_;
+        ResetGameState();
+        ResetMonetisationState();
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+
+    // Frames of one fixed step each, the service ticking by the same time. A
+    // frame is a hair longer than the step, so the float steps adding up
+    // never leave a frame without its step.
+    static constexpr float kStepFrame = Time::fixedDeltaTime + 1e-7f;
+    void Steps(int count) {
+        for (int i = 0; i < count; ++i)
+            Runtime::Get().Frame(kStepFrame);
+    }
+    void Seconds(float seconds) { Steps(static_cast<int>(seconds / Time::fixedDeltaTime + 0.5f)); }
+
+    // The service has started and the bridge heard it, as after the boot.
+    void StartService() {
+        service_.Initialize();
+        service_.CompleteStartup();
+        MasterControl::OnInitSDK(true);
+    }
+
+    void SetOnline(bool online) {
+        DeviceData().reachability =
+            online ? NetworkReachability::ReachableViaLocalArea : NetworkReachability::NotReachable;
+    }
+
+    // Every line of analytics.jsonl, parsed.
+    std::vector<nlohmann::json> AnalyticsEvents() const {
+        std::vector<nlohmann::json> events;
+        std::ifstream in(dir_ / "analytics.jsonl");
+        for (std::string line; std::getline(in, line);)
+            if (!line.empty()) events.push_back(nlohmann::json::parse(line, nullptr, false));
+        return events;
+    }
+
+    std::filesystem::path dir_;
+    OfflineService service_;
+
+  private:
+    std::vector<std::filesystem::path> savedRoots_;
+    DeviceState savedDevice_;
+};
+
+} // namespace aisle

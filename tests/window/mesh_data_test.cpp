@@ -1,0 +1,118 @@
+// The generated shapes: they fill their unit box, face outwards and cover
+// their index buffer with parts.
+#include "window/mesh_data.h"
+
+#include <glm/geometric.hpp>
+#include <gtest/gtest.h>
+
+namespace aisle {
+namespace {
+
+class MeshShapeTest : public ::testing::TestWithParam<MeshShape> {};
+
+TEST_P(MeshShapeTest, FillsTheUnitBox) {
+    const MeshData mesh = BuildMesh(GetParam());
+    ASSERT_FALSE(mesh.vertices.empty());
+    glm::vec3 lo(1e9f), hi(-1e9f);
+    for (const MeshVertex& v : mesh.vertices) {
+        lo = glm::min(lo, v.position);
+        hi = glm::max(hi, v.position);
+    }
+    constexpr float kEps = 1e-4f;
+    const bool flatY = GetParam() == MeshShape::Plane, flatZ = GetParam() == MeshShape::Quad;
+    for (int axis = 0; axis < 3; ++axis) {
+        EXPECT_GE(lo[axis], -0.5f - kEps) << "axis " << axis;
+        EXPECT_LE(hi[axis], 0.5f + kEps) << "axis " << axis;
+        const bool flat = (axis == 1 && flatY) || (axis == 2 && flatZ);
+        if (flat) {
+            EXPECT_NEAR(hi[axis] - lo[axis], 0.0f, kEps) << "axis " << axis;
+        } else {
+            // Composites may leave a little room (a shelf's boards, a person's head), not much.
+            EXPECT_GT(hi[axis] - lo[axis], 0.9f) << "axis " << axis;
+        }
+    }
+}
+
+TEST_P(MeshShapeTest, TrianglesAreWoundAroundTheirNormals) {
+    const MeshData mesh = BuildMesh(GetParam());
+    ASSERT_EQ(mesh.indices.size() % 3, 0u);
+    for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+        const MeshVertex& a = mesh.vertices.at(mesh.indices[i]);
+        const MeshVertex& b = mesh.vertices.at(mesh.indices[i + 1]);
+        const MeshVertex& c = mesh.vertices.at(mesh.indices[i + 2]);
+        const glm::vec3 face = glm::cross(b.position - a.position, c.position - a.position);
+        ASSERT_GT(glm::dot(face, a.normal + b.normal + c.normal), 0.0f) << "triangle " << i / 3;
+    }
+    for (const MeshVertex& v : mesh.vertices) ASSERT_NEAR(glm::length(v.normal), 1.0f, 1e-4f);
+}
+
+TEST_P(MeshShapeTest, PartsCoverTheIndicesInOrder) {
+    const MeshData mesh = BuildMesh(GetParam());
+    ASSERT_FALSE(mesh.parts.empty());
+    uint32_t next = 0;
+    for (const MeshPart& part : mesh.parts) {
+        EXPECT_EQ(part.firstIndex, next);
+        EXPECT_GT(part.indexCount, 0u);
+        EXPECT_EQ(part.indexCount % 3, 0u);
+        next += part.indexCount;
+    }
+    EXPECT_EQ(next, mesh.indices.size());
+    EXPECT_EQ(mesh.parts.front().materialSlot, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllShapes, MeshShapeTest,
+                         ::testing::Values(MeshShape::Box, MeshShape::Cylinder, MeshShape::Sphere, MeshShape::Capsule,
+                                           MeshShape::Plane, MeshShape::Quad, MeshShape::Bottle, MeshShape::Person,
+                                           MeshShape::Cart, MeshShape::Shelf),
+                         [](const auto& info) { return std::string(EnumNames<MeshShape>::names[static_cast<size_t>(info.param)]); });
+
+// Convex solids: every normal points away from the centre.
+class ConvexShapeTest : public ::testing::TestWithParam<MeshShape> {};
+
+TEST_P(ConvexShapeTest, NormalsPointOutwards) {
+    const MeshData mesh = BuildMesh(GetParam());
+    for (const MeshVertex& v : mesh.vertices) ASSERT_GT(glm::dot(v.normal, v.position), 0.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Solids, ConvexShapeTest,
+                         ::testing::Values(MeshShape::Box, MeshShape::Cylinder, MeshShape::Sphere, MeshShape::Capsule));
+
+TEST(MeshComposites, PersonHasBodyHeadHairAndLegsInTheirOwnSlots) {
+    const MeshData person = BuildMesh(MeshShape::Person);
+    ASSERT_EQ(person.parts.size(), 4u);
+    for (int slot = 0; slot < 4; ++slot) EXPECT_EQ(person.parts[static_cast<size_t>(slot)].materialSlot, slot);
+    // Without materials of their own, head and hair are skin and hair coloured, not white.
+    EXPECT_NE(person.parts[1].fallbackColor, Color::White());
+    EXPECT_NE(person.parts[2].fallbackColor, person.parts[1].fallbackColor);
+}
+
+TEST(MeshLabels, BoxPrintsItsLabelOnTheFrontAndBackFacesOnly) {
+    const MeshData box = BuildMesh(MeshShape::Box);
+    int labelled = 0;
+    for (const MeshVertex& v : box.vertices) {
+        if (v.labelUv.x == MeshVertex::kNoLabel) continue;
+        ++labelled;
+        EXPECT_NEAR(std::abs(v.normal.z), 1.0f, 1e-6f);
+        // Seen from the front, the label's u runs with x, so it reads left to right.
+        if (v.normal.z < 0.0f) {
+            EXPECT_NEAR(v.labelUv.x, v.position.x + 0.5f, 1e-6f);
+        }
+        EXPECT_NEAR(v.labelUv.y, v.position.y + 0.5f, 1e-6f);
+    }
+    EXPECT_EQ(labelled, 8);
+}
+
+TEST(MeshLabels, CylinderBandReadsLeftToRightAcrossItsFront) {
+    const MeshData cylinder = BuildMesh(MeshShape::Cylinder);
+    float leftU = 0.0f, rightU = 0.0f;
+    for (const MeshVertex& v : cylinder.vertices) {
+        if (v.labelUv.x == MeshVertex::kNoLabel || v.position.z > -0.3f) continue;
+        if (v.position.x < -0.2f) leftU = v.labelUv.x;
+        if (v.position.x > 0.2f) rightU = v.labelUv.x;
+    }
+    EXPECT_LT(leftU, 0.5f);
+    EXPECT_GT(rightU, 0.5f);
+}
+
+} // namespace
+} // namespace aisle

@@ -1,0 +1,254 @@
+#!/usr/bin/env python3
+"""Builds a store scene from its compact description.
+
+    tools/storegen.py assets/stores/Level6.store.json assets/scenes/Level6.json
+    tools/storegen.py --check assets/stores/Level6.store.json assets/scenes/Level6.json
+
+A description names the store's categories in aisle order (each a side line of
+racks, the last one sharing its waypoint with the cash box), its product
+catalogue, its message packs and the tutorial list; everything else (the
+aisle, the shopper and its camera rig, the tablet and its screens, the
+barrier, the checkout) is laid out here the same way for every store, so the
+five stores stay alike and a new one is a page of data. The output is
+deterministic: --check regenerates in memory and fails when the committed
+scene differs.
+"""
+import json
+import sys
+
+AISLE_SPACING = 4.0     # x distance between two category waypoints
+FIRST_RACK_Z = 2.2      # the first rack of a line, in front of the shopper stepping in
+RACK_PITCH = 1.6        # z distance between racks of a line
+RACK_X = -0.55          # rack centre relative to its waypoint's x (the shopper walks the line at x - 1)
+SHAPE_TEMPLATES = {"Box": "ProductBox", "Bottle": "ProductBottle", "Cylinder": "ProductCan",
+                   "Sphere": "ProductRound", "Capsule": "ProductLong"}
+
+
+def rect(anchor_min, anchor_max, pivot=(0.5, 0.5), pos=(0, 0), size=(0, 0)):
+    return {"type": "RectTransform", "anchorMin": list(anchor_min), "anchorMax": list(anchor_max),
+            "pivot": list(pivot), "anchoredPosition": list(pos), "sizeDelta": list(size)}
+
+
+def stretch(inset=0):
+    return rect((0, 0), (1, 1), size=(-2 * inset, -2 * inset))
+
+
+def text(content, size, color="#202020", alignment="MiddleCenter", **extra):
+    t = {"type": "Text", "text": content, "fontSize": size, "color": color, "alignment": alignment,
+         "raycastTarget": False}
+    t.update(extra)
+    return t
+
+
+def product_entry(pid, p):
+    shape = p.get("shape", "Box")
+    size = p.get("size", [1, 1, 1])
+    entry = {"id": pid, "name": p["name"], "template": SHAPE_TEMPLATES[shape],
+             "scale": p.get("size", [1, 1, 1]),
+             "components": [
+                 {"type": "Item", "itemName": p["name"], "itemGroup": p["group"], "price": p["price"],
+                  "priority": p.get("priority", 1), "isBig": p.get("isBig", False),
+                  "itemIcon": pid,
+                  # products stand on the shelf rather than sink into it
+                  "positionOffset": [0, round(size[1] / 2, 4), 0]},
+                 {"type": "MeshRenderer", "materials": [{"color": p["color"]}], "label": p.get("label", "")}]}
+    return entry
+
+
+def rack_entry(category_index, rack_index, waypoint_x, spec, racks_by_product):
+    z = FIRST_RACK_Z + rack_index * RACK_PITCH
+    position = [round(waypoint_x + RACK_X, 3), 0, round(z, 3)]
+    if isinstance(spec, dict) and "closing" in spec:
+        rid = "rack_c%d_%d" % (category_index, rack_index)
+        for pid in spec["closing"]:
+            racks_by_product.setdefault(pid, rid)
+        return {"id": rid, "template": "RackClosing", "name": "RackClosing%d_%d" % (category_index, rack_index),
+                "position": position,
+                "components": [{"type": "RackClosing", "items": list(spec["closing"])}]}
+    pid = spec
+    rid = "rack_" + pid
+    racks_by_product[pid] = rid
+    return {"id": rid, "template": "RackTall", "name": "Rack_" + pid, "position": position,
+            "components": [{"type": "Rack", "item": pid}]}
+
+
+def build(desc):
+    products = desc["products"]
+    categories = desc["categories"]
+    objects = []
+
+    objects.append({"id": "catalog", "name": "Catalog", "active": False,
+                    "children": [product_entry(pid, products[pid]) for pid in products]})
+
+    waypoints, last_racks, racks, racks_by_product = [], [], [], {}
+    for ci, category in enumerate(categories):
+        x = ci * AISLE_SPACING
+        waypoints.append({"id": "wp%d" % ci, "name": category["name"], "position": [x, 0, 0]})
+        line = [rack_entry(ci, ri, x, spec, racks_by_product) for ri, spec in enumerate(category["racks"])]
+        racks.extend(line)
+        last_racks.append(line[-1]["id"] if line else "")
+        # A sign over the line names the category.
+        objects.append({"name": "Sign_" + category["name"], "position": [x - 0.4, 2.6, 1.6],
+                        "components": [{"type": "MeshRenderer", "shape": "Quad", "size": [1.6, 0.4, 0.02],
+                                        "materials": [{"color": category.get("color", "#3a7bd5")}],
+                                        "label": category["name"]}]})
+    cash_index = next(i for i, c in enumerate(categories) if c.get("cashBox"))
+    cash_x = cash_index * AISLE_SPACING
+
+    objects.append({"id": "path", "name": "CategoryPath",
+                    "components": [{"type": "CategoryPath", "LevelID": desc["levelId"], "currentID": 0,
+                                    "blockObject": "barrier",
+                                    "waypoints": [w["id"] for w in waypoints],
+                                    "cashBoxPoints": ["wp%d" % cash_index],
+                                    "lastRack": last_racks}],
+                    "children": waypoints})
+    objects.append({"id": "rackHolder", "name": "RackHolder", "components": [{"type": "RackHolder"}]})
+    objects.extend(racks)
+
+    # The barrier stands across the aisle in front of the locked categories;
+    # it steps aside when the shopper heads for the cash box.
+    objects.append({"id": "barrier", "name": "Barrier", "position": [0, 0, 0],
+                    "components": [{"type": "MeshRenderer", "shape": "Box", "size": [0.15, 1.1, 3.2],
+                                    "materials": [{"color": "#e8b10b"}], "label": "Coming soon"}]})
+
+    # The floor, the ceiling and the walls of the hall.
+    length = (len(categories) - 1) * AISLE_SPACING + 8
+    mid_x = (len(categories) - 1) * AISLE_SPACING / 2
+    objects.append({"name": "Floor", "position": [mid_x, 0, 1],
+                    "components": [{"type": "MeshRenderer", "shape": "Plane", "size": [length, 1, 14],
+                                    "materials": [{"color": desc.get("floorColor", "#d9d4c7")}]}]})
+    objects.append({"name": "BackWall", "position": [mid_x, 1.75, FIRST_RACK_Z + 5 * RACK_PITCH],
+                    "components": [{"type": "MeshRenderer", "shape": "Box", "size": [length, 3.5, 0.2],
+                                    "materials": [{"color": desc.get("wallColor", "#f1eee6")}]}]})
+    objects.append({"name": "FrontWall", "position": [mid_x, 1.75, -4.5],
+                    "components": [{"type": "MeshRenderer", "shape": "Box", "size": [length, 3.5, 0.2],
+                                    "materials": [{"color": desc.get("wallColor", "#f1eee6")}]}]})
+
+    # The cash box: a counter with its belt on the far side of the aisle.
+    objects.append({"id": "checkout", "name": "Checkout", "position": [cash_x - 1, 0, -2.6],
+                    "components": [{"type": "Checkout"},
+                                   {"type": "MeshRenderer", "shape": "Box", "size": [1.0, 0.9, 2.2],
+                                    "materials": [{"color": "#5b6770"}]}],
+                    "children": [{"name": "Belt", "position": [0, 0.46, 0],
+                                  "components": [{"type": "MeshRenderer", "shape": "Box",
+                                                  "size": [0.6, 0.02, 2.0],
+                                                  "materials": [{"color": "#222222", "texture": "belt"}]}]}]})
+    objects.append({"name": "Cashier", "position": [cash_x - 1.9, 0, -2.6], "rotation": [0, 90, 0],
+                    "components": [{"type": "MeshRenderer", "shape": "Person", "size": [0.5, 1.7, 0.3],
+                                    "materials": [{"color": "#c0392b"}, {"color": "#f2c9a0"},
+                                                  {"color": "#3b2a1a"}]}]})
+
+    start = waypoints[0]["position"]
+    # The shopper starts facing the first line, so the tablet it raises faces the camera.
+    objects.append({"id": "shopper", "name": "Shopper", "position": [start[0] - 1, 0, 0.3],
+                    "components": [{"type": "Player", "cameraRoot": "rig", "tabletRoot": "tabletRoot",
+                                    "borders": ["barrier"], "isHandActive": False}],
+                    "children": [{"id": "rig", "name": "CameraRig", "position": [0, 1.6, 0],
+                                  "components": [{"type": "Camera", "fieldOfView": 60}],
+                                  "children": [{"id": "tabletRoot", "name": "TabletRoot",
+                                                "position": [-0.25, -0.33, 1.05], "rotation": [15, 0, 0],
+                                                "components": [{"type": "TabletRoot"}],
+                                                "children": [{"id": "tabletBody", "name": "TabletBody",
+                                                              "components": [{"type": "MeshRenderer",
+                                                                              "shape": "Box",
+                                                                              "size": [0.225, 0.3, 0.012],
+                                                                              "materials": [{"color": "#1d1d1f"}]}]}]}]}]})
+
+    objects.append(build_canvas(desc, racks_by_product))
+    return {"objects": objects}
+
+
+def build_canvas(desc, racks_by_product):
+    packs = []
+    for pack in desc["messagePacks"]:
+        packs.append({"messagesData": [{"senderName": m["sender"], "senderIco": m.get("icon", ""),
+                                        "lines": m["lines"], "items": m["items"]} for m in pack]})
+    tutorial = [{"tasks": [{"rack": racks_by_product[pid]} for pid in level]} for level in desc["tutorialBuyList"]]
+
+    chat = {"id": "chat", "name": "Chat",
+            "components": [stretch(),
+                           {"type": "Chat", "cloudHolder": "clouds", "cloud": "ChatCloud",
+                            "cloudAnswer": "ChatCloudAnswer", "senderIco": "chatFace", "senderName": "chatName"}],
+            "children": [
+                {"id": "chatFace", "name": "Face",
+                 "components": [rect((0, 1), (0, 1), (0, 1), (30, -30), (110, 110)),
+                                {"type": "Image", "color": "#8fb3e0", "raycastTarget": False}]},
+                {"id": "chatName", "name": "Name",
+                 "components": [rect((0, 1), (1, 1), (0, 1), (160, -30), (-190, 110)),
+                                text("", 46, alignment="MiddleLeft")]},
+                {"id": "clouds", "name": "Clouds",
+                 "components": [rect((0, 1), (1, 1), (0.5, 1), (0, -170), (-40, 800)),
+                                {"type": "VerticalLayoutGroup", "spacing": 18}]},
+                {"id": "back", "name": "BackButton",
+                 "components": [rect((0, 0), (0, 0), (0, 0), (30, 30), (300, 120)),
+                                {"type": "Image", "color": "#d0d4da"},
+                                {"type": "Button", "onClick": [{"target": "tablet:Messenger",
+                                                                "method": "BackToMessages"}]}],
+                 "children": [{"name": "Label", "components": [stretch(), text("Back", 44)]}]},
+                {"id": "send", "name": "SendButton",
+                 "components": [rect((1, 0), (1, 0), (1, 0), (-30, 30), (300, 120)),
+                                {"type": "Image", "color": "#2e9e4f"},
+                                {"type": "Button", "onClick": [{"target": "tablet:Messenger",
+                                                                "method": "ApplyCurrentMessage"}]}],
+                 "children": [{"name": "Label", "components": [stretch(), text("Send", 44, "#ffffff")]}]}]}
+
+    messenger_screen = {"id": "messengerScreen", "name": "MessengerScreen", "components": [stretch()],
+                        "children": [
+                            {"id": "contacts", "name": "Contacts",
+                             "components": [rect((0, 0), (1, 1), (0.5, 1), (0, -20), (-40, -40)),
+                                            {"type": "VerticalLayoutGroup", "spacing": 14}]},
+                            chat]}
+    list_screen = {"id": "listScreen", "name": "ListScreen", "components": [stretch()],
+                   "children": [
+                       {"id": "money", "name": "Budget",
+                        "components": [rect((0, 1), (1, 1), (0.5, 1), (0, -20), (-40, 110)),
+                                       text("", 64, "#1a9e3a")]},
+                       {"id": "rows", "name": "Rows",
+                        "components": [rect((0, 0), (1, 1), (0.5, 1), (0, -150), (-40, -170)),
+                                       {"type": "VerticalLayoutGroup", "spacing": 10}]}]}
+    lock_screen = {"id": "lock", "name": "LockScreen",
+                   "components": [stretch(), {"type": "Image", "color": "#27405e"}],
+                   "children": [{"name": "Clock", "components": [rect((0, 0.5), (1, 1), size=(0, 0)),
+                                                                  text("09:41", 140, "#ffffff")]}]}
+    tablet = {"id": "tablet", "name": "Tablet",
+              "components": [rect((0, 0), (0, 0), (0.5, 0.5), (540, 700), (900, 1200)),
+                             {"type": "Image", "color": "#f7f7f9"},
+                             {"type": "ScreenAnchor", "target": "tabletBody", "worldHeight": 0.3},
+                             {"type": "Tablet", "lockScreen": "lock", "chatScreen": "messengerScreen",
+                              "buyListScreen": "listScreen"},
+                             {"type": "BuyList", "holderObject": "rows", "moneyText": "money",
+                              "itemPrefab": "ListRow", "checkedImage": "tick", "greenColor": "#1a9e3a",
+                              "redColor": "#d62828", "tutorialBuyList": tutorial},
+                             {"type": "Messenger", "contacts": "contacts", "chat": "chat",
+                              "message": "ContactRow", "messagePack": packs}],
+              "children": [lock_screen, messenger_screen, list_screen]}
+    return {"id": "canvas", "name": "Canvas",
+            "components": [{"type": "RectTransform"}, {"type": "Canvas"}],
+            "children": [tablet]}
+
+
+def render(desc):
+    return json.dumps(build(desc), indent=1, ensure_ascii=False) + "\n"
+
+
+def main(argv):
+    check = "--check" in argv
+    args = [a for a in argv if a != "--check"]
+    if len(args) != 2:
+        print(__doc__, file=sys.stderr)
+        return 2
+    with open(args[0], encoding="utf-8") as f:
+        out = render(json.load(f))
+    if check:
+        with open(args[1], encoding="utf-8") as f:
+            if f.read() != out:
+                print("%s is not what %s generates; run tools/storegen.py" % (args[1], args[0]), file=sys.stderr)
+                return 1
+        return 0
+    with open(args[1], "w", encoding="utf-8") as f:
+        f.write(out)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
