@@ -27,8 +27,8 @@ namespace {
 
 constexpr int kFrames = 600;
 
-MeshRenderer* AddMesh(const std::string& name, glm::vec3 position, MeshShape shape, glm::vec3 size, Color color,
-                      std::string label = {}) {
+MeshRenderer* AddMesh(const std::string& name, glm::vec3 position, MeshShape shape, glm::vec3 size,
+                      Color color, std::string label = {}) {
     GameObject* go = Scene::Create(name);
     go->transform().localPosition = position;
     auto* r = go->AddComponent<MeshRenderer>();
@@ -45,7 +45,8 @@ void BuildAisle() {
     camera->AddComponent<Camera>();
     camera->transform().localPosition = {0.0f, 1.7f, -1.0f};
     camera->transform().SetEulerAngles({10.0f, 0.0f, 0.0f});
-    AddMesh("Floor", {0, 0, 8}, MeshShape::Plane, {8, 1, 20}, {0.9f, 0.9f, 0.88f, 1})->materials[0].texture = "Tiles";
+    AddMesh("Floor", {0, 0, 8}, MeshShape::Plane, {8, 1, 20}, {0.9f, 0.9f, 0.88f, 1})->materials[0].texture =
+        "Tiles";
     const MeshShape products[] = {MeshShape::Box, MeshShape::Bottle, MeshShape::Cylinder, MeshShape::Box};
     const char* names[] = {"Milk", "Juice", "Beans", "Flakes", "Tea", "Rice"};
     int n = 0;
@@ -63,14 +64,16 @@ void BuildAisle() {
             for (int row = 0; row < 3; ++row)
                 for (int i = 0; i < 8; ++i, ++n) {
                     const float along = -1.2f + 0.34f * static_cast<float>(i);
-                    const glm::vec3 p(x - 0.05f * static_cast<float>(side), 0.27f + 0.6f * static_cast<float>(row),
-                                      z + along);
+                    const glm::vec3 p(x - 0.05f * static_cast<float>(side),
+                                      0.27f + 0.6f * static_cast<float>(row), z + along);
                     AddMesh("Product", p, products[n % 4], {0.22f, 0.3f, 0.2f},
                             Color::HSVToRGB(static_cast<float>(n % 12) / 12.0f, 0.6f, 0.9f), names[n % 6]);
                 }
             for (int row = 0; row < 3; ++row)
-                AddMesh("PriceTag", {x - 0.3f * static_cast<float>(side), 0.08f + 0.6f * static_cast<float>(row), z},
-                        MeshShape::Box, {0.02f, 0.08f, 0.3f}, Color::White(), std::to_string(row + 1) + ".49$");
+                AddMesh("PriceTag",
+                        {x - 0.3f * static_cast<float>(side), 0.08f + 0.6f * static_cast<float>(row), z},
+                        MeshShape::Box, {0.02f, 0.08f, 0.3f}, Color::White(),
+                        std::to_string(row + 1) + ".49$");
         }
     AddMesh("Shopper", {0.4f, 0.9f, 6.0f}, MeshShape::Person, {0.5f, 1.8f, 0.35f}, {0.8f, 0.3f, 0.3f, 1});
     AddMesh("Cart", {-0.3f, 0.45f, 2.0f}, MeshShape::Cart, {0.6f, 0.9f, 0.9f}, {0.7f, 0.72f, 0.75f, 1});
@@ -94,7 +97,8 @@ void BuildAisle() {
         rrt->anchoredPosition = {30.0f, -30.0f - 80.0f * static_cast<float>(i)};
         rrt->sizeDelta = {540.0f, 70.0f};
         auto* text = row->AddComponent<Text>();
-        text->text = std::string(names[i % 6]) + "  x" + std::to_string(i + 1) + "   " + std::to_string(i + 2) + ".99$";
+        text->text = std::string(names[i % 6]) + "  x" + std::to_string(i + 1) + "   " +
+                     std::to_string(i + 2) + ".99$";
         text->fontSize = 48;
         text->color = {0.1f, 0.1f, 0.1f, 1.0f};
     }
@@ -187,15 +191,23 @@ void BM_WindowFrameStoreAisle(benchmark::State& state) {
 }
 // Each preset at full scale, and the two the quality controller uses at its 80 %.
 void PresetsAndScales(benchmark::internal::Benchmark* b) {
-    for (const auto& [preset, scale] : {std::pair{0, 100}, {1, 100}, {2, 100}, {1, 80}, {2, 80}}) b->Args({preset, scale});
+    for (const auto& [preset, scale] : {std::pair{0, 100}, {1, 100}, {2, 100}, {1, 80}, {2, 80}})
+        b->Args({preset, scale});
 }
 
-BENCHMARK(BM_WindowFrameStoreAisle)->Apply(PresetsAndScales)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowFrameStoreAisle)
+    ->Apply(PresetsAndScales)
+    ->Iterations(kFrames)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_WindowFrameFirstStore(benchmark::State& state) {
-    TimeFrames(state, [] { return Runtime::Get().SceneExists("Level6") && Runtime::Get().LoadNow("Level6"); });
+    TimeFrames(state,
+               [] { return Runtime::Get().SceneExists("Level6") && Runtime::Get().LoadNow("Level6"); });
 }
-BENCHMARK(BM_WindowFrameFirstStore)->Apply(PresetsAndScales)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowFrameFirstStore)
+    ->Apply(PresetsAndScales)
+    ->Iterations(kFrames)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace aisle::bench

@@ -90,7 +90,7 @@ void Runtime::Frame(float dt) {
     int steps = 0;
     constexpr double kFixed = Time::fixedDeltaTime;
     // A little slack so 0.02 s worth of frames always yields its step despite rounding.
-    while (accumulator_ + 1e-7 >= kFixed && steps < kMaxFixedStepsPerFrame) {
+    while (accumulator_ + 1e-5 >= kFixed && steps < kMaxFixedStepsPerFrame) {
         RunFixedStep();
         accumulator_ -= kFixed;
         ++steps;

@@ -58,6 +58,10 @@ void RewardVideoMaster::Awake() {
 }
 
 void RewardVideoMaster::Start() {
+    TakeRewardEvent();
+}
+
+void RewardVideoMaster::TakeRewardEvent() {
     MasterControl::OnRewardEvent.RemoveAllListeners();
     MasterControl::OnRewardEvent.AddListener(this, [this](bool isRewarded) { OnCompleteReward(isRewarded); });
 }
@@ -192,8 +196,7 @@ void RewardVideoMaster::OnInterstitialComplete() {
 }
 
 void RewardVideoMaster::RequestRewardedVideo() {
-    MasterControl::OnRewardEvent.RemoveAllListeners();
-    MasterControl::OnRewardEvent.AddListener(this, [this](bool isRewarded) { OnCompleteReward(isRewarded); });
+    TakeRewardEvent();
     if (!MasterControl::IsVideoAvailable()) {
         Debug::Log("Rewarded video not available");
         OnCompleteReward(false);

@@ -109,6 +109,8 @@ class RewardVideoMaster : public Component {
     void Hide(GameObject* panel);
     void HideActivePanel();
     void CheckNetwork();
+    // Makes OnCompleteReward the only listener of the bridge's reward event.
+    void TakeRewardEvent();
 
     Ref<GameObject> activeObject; // the offer panel shown, or none
     int32_t reward = 100;

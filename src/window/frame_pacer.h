@@ -6,7 +6,7 @@
 namespace aisle {
 
 class FramePacer {
-public:
+  public:
     static constexpr float kMaxDelta = 0.1f;
     static constexpr int kDefaultFrameRate = 60; // for a target of 0 or less, as phones run
 

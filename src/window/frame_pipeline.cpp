@@ -25,6 +25,7 @@ uniform sampler2D uScene;
 uniform sampler2D uMask;
 uniform vec2 uTexel;
 uniform bool uFilter;
+uniform bool uSmooth;
 uniform bool uPost;
 uniform float uWeight;
 uniform float uThreshold;
@@ -32,10 +33,31 @@ uniform int uThickness;
 uniform int uColorCount;
 out vec4 fragColor;
 
-float luma(vec2 uv) { return dot(texture(uScene, uv).rgb, vec3(0.299, 0.587, 0.114)); }
+float luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+float luma(vec2 uv) { return luma(texture(uScene, uv).rgb); }
+
+// Edge smoothing: the brightness of the four diagonal neighbours gives the
+// direction across an edge; the pixel is blended with samples along the
+// edge, unless that blend leaves the neighbourhood's range (a detail, not
+// an edge).
+vec3 smoothed(vec2 uv) {
+    vec3 c = texture(uScene, uv).rgb;
+    float nw = luma(uv + vec2(-uTexel.x, uTexel.y)), ne = luma(uv + uTexel);
+    float sw = luma(uv - uTexel), se = luma(uv + vec2(uTexel.x, -uTexel.y));
+    float m = luma(c);
+    float lo = min(m, min(min(nw, ne), min(sw, se)));
+    float hi = max(m, max(max(nw, ne), max(sw, se)));
+    vec2 dir = vec2((sw + se) - (nw + ne), (nw + sw) - (ne + se));
+    float reduce = max((nw + ne + sw + se) * 0.03125, 1.0 / 128.0);
+    dir = clamp(dir / (min(abs(dir.x), abs(dir.y)) + reduce), -8.0, 8.0) * uTexel;
+    vec3 near = 0.5 * (texture(uScene, uv - dir / 6.0).rgb + texture(uScene, uv + dir / 6.0).rgb);
+    vec3 far = 0.5 * near + 0.25 * (texture(uScene, uv - dir * 0.5).rgb + texture(uScene, uv + dir * 0.5).rgb);
+    float f = luma(far);
+    return (f < lo || f > hi) ? near : far;
+}
 
 void main() {
-    vec3 c = texture(uScene, vUv).rgb;
+    vec3 c = uSmooth ? smoothed(vUv) : texture(uScene, vUv).rgb;
     if (uFilter) {
         // Posterise, then ink the edges a Sobel operator finds at the given reach.
         float steps = float(max(uColorCount, 2) - 1);
@@ -67,15 +89,15 @@ void main() {
 } // namespace
 
 FramePipeline::FramePipeline()
-    : composite_(gl::LinkProgram("composite", kVertexShader, kFragmentShader)), emptyVao_(gl::MakeVertexArray()) {
-    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
-    maxSamples_ = std::max(maxSamples_, 1);
+    : composite_(gl::LinkProgram("composite", kVertexShader, kFragmentShader)),
+      emptyVao_(gl::MakeVertexArray()) {
     if (!composite_) return;
     const GLuint p = composite_.id();
     glUseProgram(p);
     glUniform1i(glGetUniformLocation(p, "uScene"), 0);
     glUniform1i(glGetUniformLocation(p, "uMask"), 1);
     filterLoc_ = glGetUniformLocation(p, "uFilter");
+    smoothLoc_ = glGetUniformLocation(p, "uSmooth");
     postLoc_ = glGetUniformLocation(p, "uPost");
     texelLoc_ = glGetUniformLocation(p, "uTexel");
     weightLoc_ = glGetUniformLocation(p, "uWeight");
@@ -84,61 +106,43 @@ FramePipeline::FramePipeline()
     colorCountLoc_ = glGetUniformLocation(p, "uColorCount");
 }
 
-void FramePipeline::Allocate(int width, int height, int samples) {
+void FramePipeline::Allocate(int width, int height) {
     width_ = width;
     height_ = height;
-    samples_ = samples;
-
-    resolveFbo_ = gl::MakeFramebuffer();
-    resolveColor_ = gl::MakeTexture();
-    glBindTexture(GL_TEXTURE_2D, resolveColor_.id());
+    sceneFbo_ = gl::MakeFramebuffer();
+    sceneColor_ = gl::MakeTexture();
+    glBindTexture(GL_TEXTURE_2D, sceneColor_.id());
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo_.id());
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, resolveColor_.id(), 0);
-    resolveDepth_.reset();
-    msaaFbo_.reset();
-    msaaColor_.reset();
-    msaaDepth_.reset();
-    if (samples > 1) {
-        msaaFbo_ = gl::MakeFramebuffer();
-        msaaColor_ = gl::MakeRenderbuffer();
-        msaaDepth_ = gl::MakeRenderbuffer();
-        glBindRenderbuffer(GL_RENDERBUFFER, msaaColor_.id());
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
-        glBindRenderbuffer(GL_RENDERBUFFER, msaaDepth_.id());
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width, height);
-        glBindFramebuffer(GL_FRAMEBUFFER, msaaFbo_.id());
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msaaColor_.id());
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, msaaDepth_.id());
-    } else {
-        resolveDepth_ = gl::MakeRenderbuffer();
-        glBindRenderbuffer(GL_RENDERBUFFER, resolveDepth_.id());
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, resolveDepth_.id());
-    }
+    sceneDepth_ = gl::MakeRenderbuffer();
+    glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth_.id());
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo_.id());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneColor_.id(), 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sceneDepth_.id());
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-        Debug::LogError("Scene buffer " + std::to_string(width) + "x" + std::to_string(height) + " is incomplete");
+        Debug::LogError("Scene buffer " + std::to_string(width) + "x" + std::to_string(height) +
+                        " is incomplete");
 }
 
 void FramePipeline::BeginScene(int screenWidth, int screenHeight, const RenderSettings& settings) {
-    const float scale = std::isfinite(settings.renderScale) ? std::clamp(settings.renderScale, 0.1f, 1.0f) : 1.0f;
+    const float scale =
+        std::isfinite(settings.renderScale) ? std::clamp(settings.renderScale, 0.1f, 1.0f) : 1.0f;
     const int width = std::max(1, static_cast<int>(std::lround(static_cast<float>(screenWidth) * scale)));
     const int height = std::max(1, static_cast<int>(std::lround(static_cast<float>(screenHeight) * scale)));
-    const int samples = std::clamp(settings.preset().msaaSamples, 1, maxSamples_);
     screenWidth_ = screenWidth;
     screenHeight_ = screenHeight;
-    direct_ = width == screenWidth && height == screenHeight && samples == 1 && !settings.postProcessing &&
-              !settings.cameraFilter.enabled;
+    direct_ = width == screenWidth && height == screenHeight && !settings.preset().smoothEdges &&
+              !settings.postProcessing && !settings.cameraFilter.enabled;
     if (direct_) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, screenWidth, screenHeight);
     } else {
-        if (width != width_ || height != height_ || samples != samples_) Allocate(width, height, samples);
-        glBindFramebuffer(GL_FRAMEBUFFER, samples_ > 1 ? msaaFbo_.id() : resolveFbo_.id());
+        if (width != width_ || height != height_) Allocate(width, height);
+        glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo_.id());
         glViewport(0, 0, width_, height_);
     }
     const Color& c = settings.clearColor;
@@ -147,17 +151,13 @@ void FramePipeline::BeginScene(int screenWidth, int screenHeight, const RenderSe
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void FramePipeline::Finish(int screenWidth, int screenHeight, const RenderSettings& settings, GLuint maskTexture) {
+void FramePipeline::Finish(int screenWidth, int screenHeight, const RenderSettings& settings,
+                           GLuint maskTexture) {
     if (direct_) {
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);
         glDisable(GL_BLEND);
         return;
-    }
-    if (samples_ > 1) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, msaaFbo_.id());
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo_.id());
-        glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, screenWidth, screenHeight);
@@ -168,6 +168,7 @@ void FramePipeline::Finish(int screenWidth, int screenHeight, const RenderSettin
     glUseProgram(composite_.id());
     const CameraFilterSettings& f = settings.cameraFilter;
     glUniform1i(filterLoc_, f.enabled ? 1 : 0);
+    glUniform1i(smoothLoc_, settings.preset().smoothEdges ? 1 : 0);
     glUniform1i(postLoc_, settings.postProcessing ? 1 : 0);
     glUniform2f(texelLoc_, 1.0f / static_cast<float>(width_), 1.0f / static_cast<float>(height_));
     glUniform1f(weightLoc_, f.weight);
@@ -177,7 +178,7 @@ void FramePipeline::Finish(int screenWidth, int screenHeight, const RenderSettin
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, maskTexture);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, resolveColor_.id());
+    glBindTexture(GL_TEXTURE_2D, sceneColor_.id());
     glBindVertexArray(emptyVao_.id());
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);

@@ -1,49 +1,43 @@
 #pragma once
 // The scene is drawn into a buffer of its own, `renderScale` times the
-// screen's size and multisampled when the preset asks, then brought to the
-// screen in one full-screen pass that upscales it and applies the camera
-// filter and the post-processing layer. When none of those is asked for, the
-// scene is drawn straight to the screen: a software rasteriser feels every
-// full-screen pass.
+// screen's size, then brought to the screen in one full-screen pass that
+// upscales it and applies, as asked, the camera filter, the edge smoothing
+// of the quality preset and the post-processing layer. When none of those is
+// asked for, the scene is drawn straight to the screen: a software
+// rasteriser feels every full-screen pass.
 #include "window/gl.h"
 #include "window/render_settings.h"
 
 namespace aisle {
 
 class FramePipeline {
-public:
+  public:
     FramePipeline();
 
     bool ok() const { return static_cast<bool>(composite_); }
-    // Sizes the scene buffer for this frame (reallocating only on change),
-    // binds it, sets the viewport and clears it.
+    // Prepares this frame's target (the scene buffer is reallocated only
+    // when its size changes), binds it, sets the viewport and clears it.
     void BeginScene(int screenWidth, int screenHeight, const RenderSettings& settings);
-    // Resolves the scene buffer and draws it to the screen framebuffer.
+    // Brings the scene buffer to the screen framebuffer.
     void Finish(int screenWidth, int screenHeight, const RenderSettings& settings, GLuint maskTexture);
 
     int sceneWidth() const { return direct_ ? screenWidth_ : width_; }
     int sceneHeight() const { return direct_ ? screenHeight_ : height_; }
-    int samples() const { return direct_ ? 1 : samples_; }
     // Whether this frame's scene went straight to the screen.
     bool direct() const { return direct_; }
 
-private:
-    void Allocate(int width, int height, int samples);
+  private:
+    void Allocate(int width, int height);
 
     gl::Program composite_;
-    GLint filterLoc_ = -1, postLoc_ = -1, texelLoc_ = -1, weightLoc_ = -1, thresholdLoc_ = -1, thicknessLoc_ = -1,
-          colorCountLoc_ = -1;
+    GLint filterLoc_ = -1, smoothLoc_ = -1, postLoc_ = -1, texelLoc_ = -1, weightLoc_ = -1,
+          thresholdLoc_ = -1, thicknessLoc_ = -1, colorCountLoc_ = -1;
     gl::VertexArray emptyVao_; // the full-screen triangle comes from gl_VertexID
-    // Resolved colour, sampled by the composite pass.
-    gl::Framebuffer resolveFbo_;
-    gl::Texture resolveColor_;
-    gl::Renderbuffer resolveDepth_;
-    // Multisampled colour and depth, when samples_ > 1.
-    gl::Framebuffer msaaFbo_;
-    gl::Renderbuffer msaaColor_, msaaDepth_;
-    int width_ = 0, height_ = 0, samples_ = 0;
+    gl::Framebuffer sceneFbo_;
+    gl::Texture sceneColor_;
+    gl::Renderbuffer sceneDepth_;
+    int width_ = 0, height_ = 0;
     int screenWidth_ = 0, screenHeight_ = 0;
-    int maxSamples_ = 1;
     bool direct_ = false;
 };
 

@@ -6,12 +6,24 @@
 
 namespace aisle::gl {
 
-void DeleteBuffer(GLuint id) { glDeleteBuffers(1, &id); }
-void DeleteTexture(GLuint id) { glDeleteTextures(1, &id); }
-void DeleteVertexArray(GLuint id) { glDeleteVertexArrays(1, &id); }
-void DeleteFramebuffer(GLuint id) { glDeleteFramebuffers(1, &id); }
-void DeleteRenderbuffer(GLuint id) { glDeleteRenderbuffers(1, &id); }
-void DeleteProgram(GLuint id) { glDeleteProgram(id); }
+void DeleteBuffer(GLuint id) {
+    glDeleteBuffers(1, &id);
+}
+void DeleteTexture(GLuint id) {
+    glDeleteTextures(1, &id);
+}
+void DeleteVertexArray(GLuint id) {
+    glDeleteVertexArrays(1, &id);
+}
+void DeleteFramebuffer(GLuint id) {
+    glDeleteFramebuffers(1, &id);
+}
+void DeleteRenderbuffer(GLuint id) {
+    glDeleteRenderbuffers(1, &id);
+}
+void DeleteProgram(GLuint id) {
+    glDeleteProgram(id);
+}
 
 Buffer MakeBuffer() {
     GLuint id = 0;
@@ -52,7 +64,8 @@ GLuint Compile(std::string_view name, GLenum stage, std::string_view source) {
     if (!ok) {
         char log[1024] = {};
         glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        Debug::LogError("Shader " + std::string(name) + (stage == GL_VERTEX_SHADER ? " (vertex)" : " (fragment)") +
+        Debug::LogError("Shader " + std::string(name) +
+                        (stage == GL_VERTEX_SHADER ? " (vertex)" : " (fragment)") +
                         " does not compile: " + log);
         glDeleteShader(shader);
         return 0;

@@ -10,7 +10,7 @@ namespace aisle::gl {
 
 // An owned GL object name, deleted with its kind's delete function.
 template <void (*Delete)(GLuint)> class Handle {
-public:
+  public:
     Handle() = default;
     explicit Handle(GLuint id) : id_(id) {}
     Handle(Handle&& other) noexcept : id_(std::exchange(other.id_, 0)) {}
@@ -32,7 +32,7 @@ public:
         id_ = 0;
     }
 
-private:
+  private:
     GLuint id_ = 0;
 };
 

@@ -7,7 +7,9 @@ namespace aisle {
 
 GlRenderer::GlRenderer() : scene_(textures_), ui_(textures_) {}
 
-bool GlRenderer::ok() const { return scene_.ok() && pipeline_.ok() && ui_.ok(); }
+bool GlRenderer::ok() const {
+    return scene_.ok() && pipeline_.ok() && ui_.ok();
+}
 
 void GlRenderer::Render(int screenWidth, int screenHeight, const RenderSettings& settings) {
     pipeline_.BeginScene(screenWidth, screenHeight, settings);

@@ -15,7 +15,7 @@
 namespace aisle {
 
 class GlRenderer {
-public:
+  public:
     GlRenderer();
 
     // False when a shader failed to build (the log says which).
@@ -30,7 +30,7 @@ public:
     const FramePipeline& pipeline() const { return pipeline_; }
     const std::vector<UiDrawItem>& uiItems() const { return uiItems_; }
 
-private:
+  private:
     TextureCache textures_;
     SceneRenderer scene_;
     FramePipeline pipeline_;

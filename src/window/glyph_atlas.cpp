@@ -66,14 +66,16 @@ const AtlasGlyph& GlyphAtlas::Glyph(uint32_t codepoint, float fontSize) {
             if (!reportedFull_) Debug::LogWarning("Glyph atlas full: starting it afresh");
             reportedFull_ = true;
             Clear();
-            if (!Reserve(bitmap_.width, bitmap_.height, x, y)) return glyphs_[key]; // too big for any atlas: blank
+            if (!Reserve(bitmap_.width, bitmap_.height, x, y))
+                return glyphs_[key]; // too big for any atlas: blank
         }
         glBindTexture(GL_TEXTURE_2D, texture_.id());
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap_.width, bitmap_.height, GL_RED, GL_UNSIGNED_BYTE,
                         bitmap_.pixels.data());
         glyph.uvMin = {static_cast<float>(x) / kSize, static_cast<float>(y) / kSize};
-        glyph.uvMax = {static_cast<float>(x + bitmap_.width) / kSize, static_cast<float>(y + bitmap_.height) / kSize};
+        glyph.uvMax = {static_cast<float>(x + bitmap_.width) / kSize,
+                       static_cast<float>(y + bitmap_.height) / kSize};
         glyph.width = bitmap_.width;
         glyph.height = bitmap_.height;
         glyph.xOffset = bitmap_.xOffset;

@@ -19,7 +19,7 @@ struct AtlasGlyph {
 };
 
 class GlyphAtlas {
-public:
+  public:
     static constexpr int kSize = 1024;
     // Sizes are rounded to this step, so a slowly growing label reuses glyphs.
     static constexpr float kSizeStep = 0.25f;
@@ -35,7 +35,7 @@ public:
     size_t glyphCount() const { return glyphs_.size(); }
     static float QuantizedSize(float fontSize);
 
-private:
+  private:
     void Clear();
     bool Reserve(int width, int height, int& x, int& y);
 

@@ -69,14 +69,14 @@ void MeshBuilder::AddBox(glm::vec3 c, glm::vec3 h, unsigned labelFaces) {
     // Each face's u runs to the right and v upwards as seen from outside it.
     AddQuad(c - z, x, y, labelFaces & kFrontLabel); // front, facing -z
     AddQuad(c + z, -x, y, labelFaces & kBackLabel); // back
-    AddQuad(c + x, z, y, false);                     // right
-    AddQuad(c - x, -z, y, false);                    // left
-    AddQuad(c + y, x, z, false);                     // top
-    AddQuad(c - y, x, -z, false);                    // bottom
+    AddQuad(c + x, z, y, false);                    // right
+    AddQuad(c - x, -z, y, false);                   // left
+    AddQuad(c + y, x, z, false);                    // top
+    AddQuad(c - y, x, -z, false);                   // bottom
 }
 
-void MeshBuilder::AddFrustum(glm::vec3 base, float height, glm::vec2 r0, glm::vec2 r1, int segments, bool bottomCap,
-                             bool topCap, float labelArc) {
+void MeshBuilder::AddFrustum(glm::vec3 base, float height, glm::vec2 r0, glm::vec2 r1, int segments,
+                             bool bottomCap, bool topCap, float labelArc) {
     // The side: a ring of quads. The seam sits at the back (+z) so a label
     // centred on the front (-z) never crosses it.
     std::vector<uint32_t> ring;
@@ -140,16 +140,17 @@ void MeshBuilder::AddSphere(glm::vec3 center, glm::vec3 radius, int segments, in
                             float toLatitude) {
     const uint32_t first = static_cast<uint32_t>(out_.vertices.size());
     for (int j = 0; j <= rings; ++j) {
-        const float lat = fromLatitude + (toLatitude - fromLatitude) * static_cast<float>(j) / static_cast<float>(rings);
+        const float lat =
+            fromLatitude + (toLatitude - fromLatitude) * static_cast<float>(j) / static_cast<float>(rings);
         for (int i = 0; i <= segments; ++i) {
             const float lon = static_cast<float>(i) / static_cast<float>(segments) * kTwoPi;
-            const glm::vec3 unit(-std::sin(lon) * std::cos(lat), std::sin(lat), std::cos(lon) * std::cos(lat));
+            const glm::vec3 unit(-std::sin(lon) * std::cos(lat), std::sin(lat),
+                                 std::cos(lon) * std::cos(lat));
             MeshVertex v;
             v.position = center + unit * radius;
             // The ellipsoid's normal is the unit direction divided by the radii.
             v.normal = glm::normalize(unit / glm::max(radius, glm::vec3(1e-6f)));
-            v.uv = {static_cast<float>(i) / static_cast<float>(segments),
-                    (lat + kPi * 0.5f) / kPi};
+            v.uv = {static_cast<float>(i) / static_cast<float>(segments), (lat + kPi * 0.5f) / kPi};
             AddVertex(v);
         }
     }

@@ -4,7 +4,8 @@
 
 namespace aisle {
 
-MeshCache::MeshCache() : vao_(gl::MakeVertexArray()), vertices_(gl::MakeBuffer()), indices_(gl::MakeBuffer()) {
+MeshCache::MeshCache()
+    : vao_(gl::MakeVertexArray()), vertices_(gl::MakeBuffer()), indices_(gl::MakeBuffer()) {
     std::vector<MeshVertex> allVertices;
     std::vector<uint32_t> allIndices;
     for (size_t i = 0; i < shapes_.size(); ++i) {
@@ -12,10 +13,12 @@ MeshCache::MeshCache() : vao_(gl::MakeVertexArray()), vertices_(gl::MakeBuffer()
         const auto vertexBase = static_cast<uint32_t>(allVertices.size());
         const auto indexBase = static_cast<uint32_t>(allIndices.size());
         allVertices.insert(allVertices.end(), mesh.vertices.begin(), mesh.vertices.end());
-        for (uint32_t index : mesh.indices) allIndices.push_back(index + vertexBase);
+        for (uint32_t index : mesh.indices)
+            allIndices.push_back(index + vertexBase);
         Shape& shape = shapes_[i];
         shape.parts = mesh.parts;
-        for (MeshPart& part : shape.parts) part.firstIndex += indexBase;
+        for (MeshPart& part : shape.parts)
+            part.firstIndex += indexBase;
         shape.doubleSided = mesh.doubleSided;
         shape.labelAspect = mesh.labelAspect;
     }
@@ -39,6 +42,8 @@ MeshCache::MeshCache() : vao_(gl::MakeVertexArray()), vertices_(gl::MakeBuffer()
     glBindVertexArray(0);
 }
 
-void MeshCache::Bind() const { glBindVertexArray(vao_.id()); }
+void MeshCache::Bind() const {
+    glBindVertexArray(vao_.id());
+}
 
 } // namespace aisle

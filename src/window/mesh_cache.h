@@ -10,7 +10,7 @@
 namespace aisle {
 
 class MeshCache {
-public:
+  public:
     struct Shape {
         std::vector<MeshPart> parts; // index ranges are into the shared index buffer
         bool doubleSided = false;
@@ -24,7 +24,7 @@ public:
     void Bind() const;
     const Shape& shape(MeshShape s) const { return shapes_[static_cast<size_t>(s)]; }
 
-private:
+  private:
     std::array<Shape, EnumNames<MeshShape>::names.size()> shapes_;
     gl::VertexArray vao_;
     gl::Buffer vertices_;

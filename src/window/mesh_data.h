@@ -29,9 +29,9 @@ struct MeshVertex {
 struct MeshPart {
     uint32_t firstIndex = 0;
     uint32_t indexCount = 0;
-    int materialSlot = 0;           // which of the renderer's materials paints it
+    int materialSlot = 0;                 // which of the renderer's materials paints it
     Color fallbackColor = Color::White(); // when the renderer has no material of that slot
-    bool textured = true;           // whether the material's texture applies
+    bool textured = true;                 // whether the material's texture applies
 };
 
 struct MeshData {
@@ -47,7 +47,7 @@ MeshData BuildMesh(MeshShape shape);
 
 // Composes meshes from solids; the shapes above are built with it.
 class MeshBuilder {
-public:
+  public:
     explicit MeshBuilder(MeshData& out) : out_(out) {}
     ~MeshBuilder() { EndPart(); }
     MeshBuilder(const MeshBuilder&) = delete;
@@ -63,17 +63,17 @@ public:
     // A tube along y with radii (x, z) that may differ at its two ends, with
     // optional caps. With `labelArc` > 0 the label wraps the front of its
     // side over that many radians.
-    void AddFrustum(glm::vec3 baseCenter, float height, glm::vec2 baseRadius, glm::vec2 topRadius, int segments,
-                    bool bottomCap, bool topCap, float labelArc = 0.0f);
+    void AddFrustum(glm::vec3 baseCenter, float height, glm::vec2 baseRadius, glm::vec2 topRadius,
+                    int segments, bool bottomCap, bool topCap, float labelArc = 0.0f);
     // The part of an ellipsoid between two latitudes (radians, -pi/2 .. pi/2).
-    void AddSphere(glm::vec3 center, glm::vec3 radius, int segments, int rings, float fromLatitude = -1.5707964f,
-                   float toLatitude = 1.5707964f);
+    void AddSphere(glm::vec3 center, glm::vec3 radius, int segments, int rings,
+                   float fromLatitude = -1.5707964f, float toLatitude = 1.5707964f);
     // A flat rectangle through `center`, spanned by `u` and `v` (half sizes
     // included): u points to the right and v upwards for whoever looks at
     // its front.
     void AddQuad(glm::vec3 center, glm::vec3 u, glm::vec3 v, bool label);
 
-private:
+  private:
     void EndPart();
     uint32_t AddVertex(const MeshVertex& v);
     void AddTriangle(uint32_t a, uint32_t b, uint32_t c);

@@ -91,11 +91,13 @@ void Cart(MeshBuilder& b) {
     b.AddBox({0.5f - kWall, wallMid, 0}, {kWall, wallHalf, 0.5f - 2 * kWall});
     // Legs from the basket down to the wheels.
     for (float x : {-0.4f, 0.4f})
-        for (float z : {-0.4f, 0.4f}) b.AddBox({x, -0.33f, z}, {0.025f, 0.12f, 0.025f});
+        for (float z : {-0.4f, 0.4f})
+            b.AddBox({x, -0.33f, z}, {0.025f, 0.12f, 0.025f});
     // Wheels, turned to roll along z.
     b.BeginPart(1, kWheel, false);
     for (float x : {-0.4f, 0.4f})
-        for (float z : {-0.4f, 0.4f}) b.AddBox({x, -0.47f, z}, {0.03f, 0.03f, 0.05f});
+        for (float z : {-0.4f, 0.4f})
+            b.AddBox({x, -0.47f, z}, {0.03f, 0.03f, 0.05f});
     // The handle across the back.
     b.BeginPart(2, kCartHandle, false);
     b.AddBox({0, 0.47f, 0.47f}, {0.46f, 0.03f, 0.03f});
@@ -108,7 +110,8 @@ void Shelf(MeshBuilder& b) {
     b.AddBox({-0.5f + kSide, 0, 0}, {kSide, 0.5f, 0.5f});
     b.AddBox({0.5f - kSide, 0, 0}, {kSide, 0.5f, 0.5f});
     b.AddBox({0, -0.45f, 0}, {0.5f - 2 * kSide, 0.05f, 0.5f}, MeshBuilder::kFrontLabel);
-    for (float y : {-0.12f, 0.18f, 0.48f}) b.AddBox({0, y, 0}, {0.5f - 2 * kSide, kBoard, 0.5f});
+    for (float y : {-0.12f, 0.18f, 0.48f})
+        b.AddBox({0, y, 0}, {0.5f - 2 * kSide, kBoard, 0.5f});
     b.BeginPart(1, kShelfBack);
     b.AddBox({0, 0, 0.5f - 0.01f}, {0.5f - 2 * kSide, 0.5f, 0.01f});
 }
@@ -118,12 +121,18 @@ void Shelf(MeshBuilder& b) {
 float LabelAspect(MeshShape shape) {
     switch (shape) {
     case MeshShape::Cylinder:
-    case MeshShape::Capsule: return kPi * 0.6f * 0.5f / 1.0f;
-    case MeshShape::Bottle: return kPi * 0.7f * 0.5f / 0.62f;
-    case MeshShape::Person: return kPi * 0.6f * 0.5f / 0.3f;
-    case MeshShape::Cart: return 1.0f / 0.7f;
-    case MeshShape::Shelf: return 1.0f / 0.1f;
-    default: return 1.0f;
+    case MeshShape::Capsule:
+        return kPi * 0.6f * 0.5f / 1.0f;
+    case MeshShape::Bottle:
+        return kPi * 0.7f * 0.5f / 0.62f;
+    case MeshShape::Person:
+        return kPi * 0.6f * 0.5f / 0.3f;
+    case MeshShape::Cart:
+        return 1.0f / 0.7f;
+    case MeshShape::Shelf:
+        return 1.0f / 0.1f;
+    default:
+        return 1.0f;
     }
 }
 
@@ -134,16 +143,36 @@ MeshData BuildMesh(MeshShape shape) {
     {
         MeshBuilder b(mesh);
         switch (shape) {
-        case MeshShape::Box: Box(b); break;
-        case MeshShape::Cylinder: Cylinder(b); break;
-        case MeshShape::Sphere: Sphere(b); break;
-        case MeshShape::Capsule: Capsule(b); break;
-        case MeshShape::Plane: Plane(b); break;
-        case MeshShape::Quad: Quad(b); break;
-        case MeshShape::Bottle: Bottle(b); break;
-        case MeshShape::Person: Person(b); break;
-        case MeshShape::Cart: Cart(b); break;
-        case MeshShape::Shelf: Shelf(b); break;
+        case MeshShape::Box:
+            Box(b);
+            break;
+        case MeshShape::Cylinder:
+            Cylinder(b);
+            break;
+        case MeshShape::Sphere:
+            Sphere(b);
+            break;
+        case MeshShape::Capsule:
+            Capsule(b);
+            break;
+        case MeshShape::Plane:
+            Plane(b);
+            break;
+        case MeshShape::Quad:
+            Quad(b);
+            break;
+        case MeshShape::Bottle:
+            Bottle(b);
+            break;
+        case MeshShape::Person:
+            Person(b);
+            break;
+        case MeshShape::Cart:
+            Cart(b);
+            break;
+        case MeshShape::Shelf:
+            Shelf(b);
+            break;
         }
     }
     mesh.doubleSided = shape == MeshShape::Plane || shape == MeshShape::Quad;

@@ -10,22 +10,28 @@
 namespace aisle {
 
 namespace {
-uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+uint8_t ToByte(float v) {
+    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 
 // Coverage of a pixel whose centre lies `distance` outside a shape's edge.
-float Coverage(float distance) { return std::clamp(0.5f - distance, 0.0f, 1.0f); }
+float Coverage(float distance) {
+    return std::clamp(0.5f - distance, 0.0f, 1.0f);
+}
 
 template <class Distance> void FillByDistance(PixelImage& image, Color c, Distance&& distance) {
     for (int y = 0; y < image.height; ++y)
         for (int x = 0; x < image.width; ++x) {
-            const float cover = Coverage(distance(glm::vec2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f)));
+            const float cover =
+                Coverage(distance(glm::vec2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f)));
             if (cover > 0.0f) image.Blend(x, y, c, cover);
         }
 }
 } // namespace
 
 PixelImage::PixelImage(int w, int h, Color fill)
-    : width(std::max(w, 1)), height(std::max(h, 1)), rgba(static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
+    : width(std::max(w, 1)), height(std::max(h, 1)),
+      rgba(static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
     Fill(fill);
 }
 
@@ -39,7 +45,9 @@ void PixelImage::Blend(int x, int y, Color c, float coverage) {
     const Color d = At(x, y);
     const float a = std::clamp(c.a * coverage, 0.0f, 1.0f);
     const float outA = a + d.a * (1.0f - a);
-    const auto mix = [&](float s, float t) { return outA > 0.0f ? (s * a + t * d.a * (1.0f - a)) / outA : 0.0f; };
+    const auto mix = [&](float s, float t) {
+        return outA > 0.0f ? (s * a + t * d.a * (1.0f - a)) / outA : 0.0f;
+    };
     const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
     rgba[i] = ToByte(mix(c.r, d.r));
     rgba[i + 1] = ToByte(mix(c.g, d.g));
@@ -71,7 +79,8 @@ void FillCircle(PixelImage& image, glm::vec2 center, float radius, Color c) {
 }
 
 void StrokeCircle(PixelImage& image, glm::vec2 center, float radius, float thickness, Color c) {
-    FillByDistance(image, c, [&](glm::vec2 p) { return std::abs(glm::length(p - center) - radius) - thickness * 0.5f; });
+    FillByDistance(
+        image, c, [&](glm::vec2 p) { return std::abs(glm::length(p - center) - radius) - thickness * 0.5f; });
 }
 
 void StrokeLine(PixelImage& image, glm::vec2 a, glm::vec2 b, float thickness, Color c) {
@@ -128,8 +137,9 @@ void DrawTextCentered(PixelImage& image, std::string_view text, glm::vec2 boxMin
         const int top = static_cast<int>(std::lround(origin.y + g.y)) + bitmap.yOffset;
         for (int y = 0; y < bitmap.height; ++y)
             for (int x = 0; x < bitmap.width; ++x) {
-                const uint8_t cover = bitmap.pixels[static_cast<size_t>(y) * static_cast<size_t>(bitmap.width) +
-                                                    static_cast<size_t>(x)];
+                const uint8_t cover =
+                    bitmap.pixels[static_cast<size_t>(y) * static_cast<size_t>(bitmap.width) +
+                                  static_cast<size_t>(x)];
                 if (cover) image.Blend(left + x, top + y, c, cover / 255.0f);
             }
     }

@@ -14,14 +14,18 @@ struct QualityPreset {
     const char* name;
     bool pixelLighting; // lighting per pixel, else per vertex
     bool specular;      // highlights from the light
-    int msaaSamples;    // multisampling of the scene buffer; 1 is off
+    // Edges smoothed in the full-screen pass by following the picture's
+    // contrast across them. It costs one pass, where multisampling would
+    // shade every edge pixel four times: cheap on phones' tiled GPUs, far
+    // from it on a software rasteriser.
+    bool smoothEdges;
 };
 
 // Index 0 is the cheapest; the quality controller moves between 1 and 2.
 inline constexpr std::array<QualityPreset, 3> kQualityPresets{{
-    {"Fastest", false, false, 1},
-    {"Fast", true, false, 1},
-    {"Good", true, true, 4},
+    {"Fastest", false, false, false},
+    {"Fast", true, false, false},
+    {"Good", true, true, true},
 }};
 
 // The camera's full-screen filter: colours posterised to `colorCount` steps

@@ -97,7 +97,8 @@ void ExtractPlanes(const glm::mat4& m, std::array<glm::vec4, 6>& planes) {
     planes[3] = t[3] - t[1];
     planes[4] = t[3] + t[2];
     planes[5] = t[3] - t[2];
-    for (glm::vec4& p : planes) p /= std::max(glm::length(glm::vec3(p)), 1e-12f);
+    for (glm::vec4& p : planes)
+        p /= std::max(glm::length(glm::vec3(p)), 1e-12f);
 }
 
 bool Outside(const std::array<glm::vec4, 6>& planes, const Bounds& b) {
@@ -109,9 +110,13 @@ bool Outside(const std::array<glm::vec4, 6>& planes, const Bounds& b) {
     return false;
 }
 
-float Luminance(const Color& c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }
+float Luminance(const Color& c) {
+    return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+}
 
-void SetColor(GLint loc, const Color& c) { glUniform3f(loc, c.r, c.g, c.b); }
+void SetColor(GLint loc, const Color& c) {
+    glUniform3f(loc, c.r, c.g, c.b);
+}
 
 } // namespace
 
@@ -122,7 +127,8 @@ SceneRenderer::SceneRenderer(TextureCache& textures) : textures_(textures) {
 }
 
 bool SceneRenderer::ok() const {
-    return std::all_of(shaders_.begin(), shaders_.end(), [](const Shader& s) { return static_cast<bool>(s.program); });
+    return std::all_of(shaders_.begin(), shaders_.end(),
+                       [](const Shader& s) { return static_cast<bool>(s.program); });
 }
 
 SceneRenderer::Shader SceneRenderer::MakeShader(bool pixelLighting, bool specular) {
@@ -130,7 +136,8 @@ SceneRenderer::Shader SceneRenderer::MakeShader(bool pixelLighting, bool specula
     if (pixelLighting) defines += "#define PIXEL_LIGHTING 1\n";
     if (specular) defines += "#define SPECULAR 1\n";
     Shader s;
-    s.program = gl::LinkProgram(pixelLighting ? (specular ? "mesh (highlights)" : "mesh (pixel lit)") : "mesh (vertex lit)",
+    s.program = gl::LinkProgram(pixelLighting ? (specular ? "mesh (highlights)" : "mesh (pixel lit)")
+                                              : "mesh (vertex lit)",
                                 defines + kVertexShader, defines + kFragmentShader);
     if (!s.program) return s;
     const GLuint p = s.program.id();
@@ -162,8 +169,10 @@ void SceneRenderer::DrawRenderer(const MeshRenderer& r, const Shader& shader, bo
     glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(model));
     glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
     glUniform1i(u.twoSided, shape.doubleSided ? 1 : 0);
-    if (shape.doubleSided) glDisable(GL_CULL_FACE);
-    else glEnable(GL_CULL_FACE);
+    if (shape.doubleSided)
+        glDisable(GL_CULL_FACE);
+    else
+        glEnable(GL_CULL_FACE);
 
     // The label's area on this renderer, for the shape of its texture.
     GLuint label = 0;
@@ -178,16 +187,18 @@ void SceneRenderer::DrawRenderer(const MeshRenderer& r, const Shader& shader, bo
 
     for (const MeshPart& part : shape.parts) {
         const bool hasMaterial = part.materialSlot < static_cast<int>(r.materials.size());
-        const Material* material = hasMaterial ? &r.materials[static_cast<size_t>(part.materialSlot)] : nullptr;
+        const Material* material =
+            hasMaterial ? &r.materials[static_cast<size_t>(part.materialSlot)] : nullptr;
         const Color color = material ? material->color : part.fallbackColor;
         if ((color.a < 1.0f) != seeThroughPass) continue;
         const bool textured = material && part.textured && !material->texture.empty();
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, textured ? textures_.Surface(material->texture) : textures_.White());
         if (textured)
-            glUniform4f(u.texTransform, material->textureScale.x, material->textureScale.y, material->textureOffset.x,
-                        material->textureOffset.y);
-        else glUniform4f(u.texTransform, 1.0f, 1.0f, 0.0f, 0.0f);
+            glUniform4f(u.texTransform, material->textureScale.x, material->textureScale.y,
+                        material->textureOffset.x, material->textureOffset.y);
+        else
+            glUniform4f(u.texTransform, 1.0f, 1.0f, 0.0f, 0.0f);
         glUniform4f(u.color, color.r, color.g, color.b, color.a);
         // Dark print on light packs, light print on dark ones.
         if (label && part.materialSlot == 0) {
@@ -196,14 +207,16 @@ void SceneRenderer::DrawRenderer(const MeshRenderer& r, const Shader& shader, bo
         } else {
             glUniform4f(u.labelInk, 0.0f, 0.0f, 0.0f, 0.0f);
         }
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(part.indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(static_cast<size_t>(part.firstIndex) * sizeof(uint32_t)));
+        glDrawElements(
+            GL_TRIANGLES, static_cast<GLsizei>(part.indexCount), GL_UNSIGNED_INT,
+            reinterpret_cast<const void*>(static_cast<size_t>(part.firstIndex) * sizeof(uint32_t)));
     }
 }
 
 void SceneRenderer::DrawList(const Shader& shader) {
     std::sort(draws_.begin(), draws_.end(), [](const Draw& a, const Draw& b) { return a.depth < b.depth; });
-    for (const Draw& d : draws_) DrawRenderer(*d.renderer, shader, false);
+    for (const Draw& d : draws_)
+        DrawRenderer(*d.renderer, shader, false);
     if (std::none_of(draws_.begin(), draws_.end(), [](const Draw& d) { return d.seeThrough; })) return;
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

@@ -18,7 +18,7 @@
 namespace aisle {
 
 class SceneRenderer {
-public:
+  public:
     explicit SceneRenderer(TextureCache& textures);
 
     bool ok() const;
@@ -29,7 +29,7 @@ public:
     int drawnRenderers() const { return drawnRenderers_; }
     int culledRenderers() const { return culledRenderers_; }
 
-private:
+  private:
     struct Uniforms {
         GLint viewProj = -1, model = -1, normalMatrix = -1, texTransform = -1, color = -1, labelInk = -1;
         GLint lightDir = -1, lightColor = -1, sky = -1, ground = -1, cameraPos = -1, twoSided = -1;
@@ -51,7 +51,7 @@ private:
     TextureCache& textures_;
     MeshCache meshes_;
     std::array<Shader, 3> shaders_; // vertex lit, pixel lit, pixel lit with highlights
-    std::vector<Draw> draws_; // reused every frame
+    std::vector<Draw> draws_;       // reused every frame
     std::array<glm::vec4, 6> frustum_{};
     int drawnRenderers_ = 0, culledRenderers_ = 0;
 };

@@ -8,7 +8,8 @@ namespace aisle {
 
 bool WritePng(const std::string& file, int width, int height, const std::vector<uint8_t>& bottomUpRgba,
               std::string& error) {
-    if (width <= 0 || height <= 0 || bottomUpRgba.size() < static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
+    if (width <= 0 || height <= 0 ||
+        bottomUpRgba.size() < static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
         error = "the frame is empty";
         return false;
     }
@@ -23,7 +24,8 @@ bool WritePng(const std::string& file, int width, int height, const std::vector<
         const uint8_t* source = bottomUpRgba.data() + static_cast<size_t>(height - 1 - y) * row;
         uint8_t* target = upright.data() + static_cast<size_t>(y) * row;
         std::memcpy(target, source, row);
-        for (size_t x = 3; x < row; x += 4) target[x] = 255; // a screenshot has no see-through pixels
+        for (size_t x = 3; x < row; x += 4)
+            target[x] = 255; // a screenshot has no see-through pixels
     }
     if (!stbi_write_png(file.c_str(), width, height, 4, upright.data(), static_cast<int>(row))) {
         error = "cannot write " + file;

@@ -17,7 +17,8 @@ constexpr Color kInk = Color::White();
 
 std::string Lower(std::string_view s) {
     std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
     return out;
 }
 
@@ -54,8 +55,8 @@ SpriteImage Star() {
 SpriteImage Arrow() {
     // Points up; interface code turns it where it needs.
     SpriteImage s{PixelImage(kSize, kSize), 0.0f};
-    const std::array<glm::vec2, 7> points{glm::vec2{64, 6},  {120, 64}, {86, 64}, {86, 122},
-                                          {42, 122}, {42, 64}, {8, 64}};
+    const std::array<glm::vec2, 7> points{glm::vec2{64, 6}, {120, 64}, {86, 64}, {86, 122},
+                                          {42, 122},        {42, 64},  {8, 64}};
     FillPolygon(s.image, points, kInk);
     return s;
 }
@@ -93,8 +94,8 @@ SpriteImage Coin() {
 
 SpriteImage Crown() {
     SpriteImage s{PixelImage(kSize, kSize), 0.0f};
-    const std::array<glm::vec2, 7> points{glm::vec2{10, 104}, {10, 36}, {38, 66}, {64, 22},
-                                          {90, 66},  {118, 36}, {118, 104}};
+    const std::array<glm::vec2, 7> points{glm::vec2{10, 104}, {10, 36},  {38, 66},  {64, 22},
+                                          {90, 66},           {118, 36}, {118, 104}};
     FillPolygon(s.image, points, kInk);
     return s;
 }
@@ -110,7 +111,8 @@ SpriteImage Gradient() {
     // White at the top fading to clear at the bottom: shades and glows.
     SpriteImage s{PixelImage(4, kSize), 0.0f};
     for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < 4; ++x) s.image.Blend(x, y, kInk, 1.0f - static_cast<float>(y) / (kS - 1));
+        for (int x = 0; x < 4; ++x)
+            s.image.Blend(x, y, kInk, 1.0f - static_cast<float>(y) / (kS - 1));
     return s;
 }
 
@@ -138,7 +140,8 @@ SpriteImage Badge(std::string_view name) {
 Color ColorForName(std::string_view name) {
     // FNV-1a: stable across runs and platforms, unlike std::hash.
     uint32_t h = 2166136261u;
-    for (unsigned char ch : name) h = (h ^ ch) * 16777619u;
+    for (unsigned char ch : name)
+        h = (h ^ ch) * 16777619u;
     return Color::HSVToRGB(static_cast<float>(h % 360u) / 360.0f, 0.55f, 0.85f);
 }
 
@@ -149,15 +152,26 @@ SpriteImage GenerateSprite(std::string_view name) {
         SpriteImage (*make)();
     };
     // Longer words first where one contains another ("ring" in "string" is rare enough).
-    static constexpr std::array<Entry, 16> kShapes{{{"circle", Circle},   {"round", RoundedPanel}, {"panel", RoundedPanel},
-                                                     {"button", RoundedPanel}, {"frame", RoundedPanel},
-                                                     {"ring", Ring},       {"star", Star},         {"arrow", Arrow},
-                                                     {"tick", Tick},       {"check", Tick},        {"cross", Cross},
-                                                     {"close", Cross},     {"heart", Heart},       {"coin", Coin},
-                                                     {"crown", Crown},     {"triangle", Triangle}}};
+    static constexpr std::array<Entry, 16> kShapes{{{"circle", Circle},
+                                                    {"round", RoundedPanel},
+                                                    {"panel", RoundedPanel},
+                                                    {"button", RoundedPanel},
+                                                    {"frame", RoundedPanel},
+                                                    {"ring", Ring},
+                                                    {"star", Star},
+                                                    {"arrow", Arrow},
+                                                    {"tick", Tick},
+                                                    {"check", Tick},
+                                                    {"cross", Cross},
+                                                    {"close", Cross},
+                                                    {"heart", Heart},
+                                                    {"coin", Coin},
+                                                    {"crown", Crown},
+                                                    {"triangle", Triangle}}};
     for (const Entry& e : kShapes)
         if (key.find(e.word) != std::string::npos) return e.make();
-    if (key.find("gradient") != std::string::npos || key.find("shade") != std::string::npos) return Gradient();
+    if (key.find("gradient") != std::string::npos || key.find("shade") != std::string::npos)
+        return Gradient();
     return Badge(name);
 }
 

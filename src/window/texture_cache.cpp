@@ -25,14 +25,15 @@ gl::Texture TextureCache::Upload(const PixelImage& image, bool repeat, bool mipm
     for (int y = 0; y < image.height; ++y)
         std::memcpy(flipped.data() + static_cast<size_t>(image.height - 1 - y) * row,
                     image.rgba.data() + static_cast<size_t>(y) * row, row);
-    return gl::MakeRgbaTexture(image.width, image.height, flipped.data(), repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE,
-                               mipmaps);
+    return gl::MakeRgbaTexture(image.width, image.height, flipped.data(),
+                               repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE, mipmaps);
 }
 
 GLuint TextureCache::Surface(std::string_view name) {
     if (auto it = surfaces_.find(name); it != surfaces_.end()) return it->second.id();
     const SurfaceImage surface = GenerateSurface(name);
-    return surfaces_.emplace(std::string(name), Upload(surface.image, surface.repeat, true)).first->second.id();
+    return surfaces_.emplace(std::string(name), Upload(surface.image, surface.repeat, true))
+        .first->second.id();
 }
 
 const TextureCache::Sprite& TextureCache::UiSprite(std::string_view name) {
@@ -68,7 +69,8 @@ void TextureCache::EndFrame() {
     for (auto it = labels_.begin(); it != labels_.end();) {
         auto& list = it->second;
         const size_t before = list.size();
-        std::erase_if(list, [&](const LabelTexture& l) { return frame_ - l.lastUsed > kLabelLifetimeFrames; });
+        std::erase_if(list,
+                      [&](const LabelTexture& l) { return frame_ - l.lastUsed > kLabelLifetimeFrames; });
         labelCount_ -= before - list.size();
         it = list.empty() ? labels_.erase(it) : std::next(it);
     }

@@ -15,7 +15,7 @@
 namespace aisle {
 
 class TextureCache {
-public:
+  public:
     struct Sprite {
         GLuint texture = 0;
         int width = 0, height = 0;
@@ -38,7 +38,7 @@ public:
 
     static gl::Texture Upload(const PixelImage& image, bool repeat, bool mipmaps);
 
-private:
+  private:
     struct LabelTexture {
         int aspectStep = 0; // the aspect in steps of 1/8, so near-equal areas share one
         gl::Texture texture;

@@ -15,7 +15,8 @@ constexpr int kSize = 128;
 
 std::string Lower(std::string_view s) {
     std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
     return out;
 }
 
@@ -25,7 +26,8 @@ PixelImage Belt() {
     PixelImage image(kSize, kSize, {0.22f, 0.22f, 0.24f, 1.0f});
     for (int y = 0; y < kSize; ++y) {
         if (y % 32 >= 8) continue;
-        for (int x = 0; x < kSize; ++x) image.Blend(x, y, {0.55f, 0.55f, 0.58f, 1.0f}, 1.0f);
+        for (int x = 0; x < kSize; ++x)
+            image.Blend(x, y, {0.55f, 0.55f, 0.58f, 1.0f}, 1.0f);
     }
     return image;
 }

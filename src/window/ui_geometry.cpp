@@ -23,7 +23,8 @@ UiVertex VertexIn(const Rect& rect, const UvRect& uv, Color color, glm::vec2 poi
 }
 
 // The part of the rectangle a horizontal or vertical fill shows.
-void AppendLinearFill(std::vector<UiVertex>& out, const UiDrawItem& item, const Rect& rect, const UvRect& uv) {
+void AppendLinearFill(std::vector<UiVertex>& out, const UiDrawItem& item, const Rect& rect,
+                      const UvRect& uv) {
     const float amount = std::clamp(item.fillAmount, 0.0f, 1.0f);
     if (amount <= 0.0f) return;
     Rect shown = rect;
@@ -57,7 +58,8 @@ glm::vec2 EdgePoint(const Rect& rect, float angle) {
 
 // A pie from the origin edge's midpoint, sweeping the shown share of a turn;
 // corners inside the sweep become vertices so the pie fills the rectangle.
-void AppendRadialFill(std::vector<UiVertex>& out, const UiDrawItem& item, const Rect& rect, const UvRect& uv) {
+void AppendRadialFill(std::vector<UiVertex>& out, const UiDrawItem& item, const Rect& rect,
+                      const UvRect& uv) {
     const float amount = std::clamp(item.fillAmount, 0.0f, 1.0f);
     if (amount <= 0.0f) return;
     // Origins 0 bottom, 1 right, 2 top, 3 left, as angles from the centre.
@@ -81,10 +83,12 @@ void AppendRadialFill(std::vector<UiVertex>& out, const UiDrawItem& item, const 
         if (!(along > 0.0f && along < std::abs(sweep))) continue;
         // Kept in order as they come: at most four, so insertion is all it takes.
         size_t at = passedCount++;
-        for (; at > 0 && passed[at - 1] > along; --at) passed[at] = passed[at - 1];
+        for (; at > 0 && passed[at - 1] > along; --at)
+            passed[at] = passed[at - 1];
         passed[at] = along;
     }
-    for (size_t i = 0; i < passedCount; ++i) angles[count++] = start + passed[i] * (sweep < 0.0f ? -1.0f : 1.0f);
+    for (size_t i = 0; i < passedCount; ++i)
+        angles[count++] = start + passed[i] * (sweep < 0.0f ? -1.0f : 1.0f);
     angles[count++] = start + sweep;
 
     const UiVertex centre = VertexIn(rect, uv, item.color, rect.center());
@@ -95,7 +99,8 @@ void AppendRadialFill(std::vector<UiVertex>& out, const UiDrawItem& item, const 
     }
 }
 
-void AppendSliced(std::vector<UiVertex>& out, const UiDrawItem& item, const SpriteMetrics& sprite, const UvRect& uv) {
+void AppendSliced(std::vector<UiVertex>& out, const UiDrawItem& item, const SpriteMetrics& sprite,
+                  const UvRect& uv) {
     const Rect& r = item.rect;
     // The border in screen pixels, shrunk when the rectangle is too small for two of them.
     float border = sprite.border * item.scale;
@@ -105,8 +110,10 @@ void AppendSliced(std::vector<UiVertex>& out, const UiDrawItem& item, const Spri
     const float scaleBack = sprite.border * item.scale > 0.0f ? border / (sprite.border * item.scale) : 0.0f;
     const std::array<float, 4> xs{r.x, r.x + border, r.x + r.width - border, r.x + r.width};
     const std::array<float, 4> ys{r.y, r.y + border, r.y + r.height - border, r.y + r.height};
-    const std::array<float, 4> us{uv.min.x, uv.min.x + uvBorderX * scaleBack, uv.max.x - uvBorderX * scaleBack, uv.max.x};
-    const std::array<float, 4> vs{uv.min.y, uv.min.y + uvBorderY * scaleBack, uv.max.y - uvBorderY * scaleBack, uv.max.y};
+    const std::array<float, 4> us{uv.min.x, uv.min.x + uvBorderX * scaleBack,
+                                  uv.max.x - uvBorderX * scaleBack, uv.max.x};
+    const std::array<float, 4> vs{uv.min.y, uv.min.y + uvBorderY * scaleBack,
+                                  uv.max.y - uvBorderY * scaleBack, uv.max.y};
     for (size_t j = 0; j < 3; ++j)
         for (size_t i = 0; i < 3; ++i) {
             const Rect cell{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
@@ -129,36 +136,48 @@ void AppendQuad(std::vector<UiVertex>& out, const Rect& rect, const UvRect& uv, 
 Rect FitAspect(const Rect& rect, float spriteAspect) {
     if (!(spriteAspect > 0.0f) || rect.height <= 0.0f) return rect;
     Rect fitted = rect;
-    if (rect.width / rect.height > spriteAspect) fitted.width = rect.height * spriteAspect;
-    else fitted.height = rect.width / spriteAspect;
+    if (rect.width / rect.height > spriteAspect)
+        fitted.width = rect.height * spriteAspect;
+    else
+        fitted.height = rect.width / spriteAspect;
     fitted.x = rect.x + (rect.width - fitted.width) * 0.5f;
     fitted.y = rect.y + (rect.height - fitted.height) * 0.5f;
     return fitted;
 }
 
-void AppendImage(std::vector<UiVertex>& out, const UiDrawItem& item, const SpriteMetrics& sprite, const UvRect& uv) {
+void AppendImage(std::vector<UiVertex>& out, const UiDrawItem& item, const SpriteMetrics& sprite,
+                 const UvRect& uv) {
     if (item.rect.width <= 0.0f || item.rect.height <= 0.0f) return;
     const Rect rect = item.preserveAspect && item.imageType != ImageType::Sliced
                           ? FitAspect(item.rect, sprite.width / std::max(sprite.height, 1.0f))
                           : item.rect;
     switch (item.imageType) {
-    case ImageType::Simple: AppendQuad(out, rect, uv, item.color); break;
+    case ImageType::Simple:
+        AppendQuad(out, rect, uv, item.color);
+        break;
     case ImageType::Sliced:
-        if (sprite.border > 0.0f) AppendSliced(out, item, sprite, uv);
-        else AppendQuad(out, rect, uv, item.color);
+        if (sprite.border > 0.0f)
+            AppendSliced(out, item, sprite, uv);
+        else
+            AppendQuad(out, rect, uv, item.color);
         break;
     case ImageType::Filled:
-        if (item.fillMethod == FillMethod::Radial360) AppendRadialFill(out, item, rect, uv);
-        else AppendLinearFill(out, item, rect, uv);
+        if (item.fillMethod == FillMethod::Radial360)
+            AppendRadialFill(out, item, rect, uv);
+        else
+            AppendLinearFill(out, item, rect, uv);
         break;
     }
 }
 
 TextAlign HorizontalAlign(TextAnchor anchor) {
     switch (static_cast<int>(anchor) % 3) {
-    case 1: return TextAlign::Center;
-    case 2: return TextAlign::Right;
-    default: return TextAlign::Left;
+    case 1:
+        return TextAlign::Center;
+    case 2:
+        return TextAlign::Right;
+    default:
+        return TextAlign::Left;
     }
 }
 
@@ -171,14 +190,16 @@ TextPlacement PlaceText(const UiDrawItem& item, const TextLayout& layout, float 
         const float pitch = lineHeight * item.lineSpacing;
         size_t fit = 0;
         constexpr float kSlack = 0.01f; // a block exactly as tall as its rectangle fits
-        while (fit < lines && static_cast<float>(fit) * pitch + lineHeight <= item.rect.height + kSlack) ++fit;
+        while (fit < lines && static_cast<float>(fit) * pitch + lineHeight <= item.rect.height + kSlack)
+            ++fit;
         placement.visibleLines = fit;
     }
-    placement.height = placement.visibleLines == lines
-                           ? layout.height
-                           : (placement.visibleLines == 0
-                                  ? 0.0f
-                                  : lineHeight + static_cast<float>(placement.visibleLines - 1) * lineHeight * item.lineSpacing);
+    placement.height =
+        placement.visibleLines == lines
+            ? layout.height
+            : (placement.visibleLines == 0 ? 0.0f
+                                           : lineHeight + static_cast<float>(placement.visibleLines - 1) *
+                                                              lineHeight * item.lineSpacing);
     const glm::vec2 f = AnchorFraction(item.alignment); // x from the left, y from the top
     const float left = item.rect.x + (item.rect.width - layout.width) * f.x;
     const float top = item.rect.y + item.rect.height - (item.rect.height - placement.height) * f.y;

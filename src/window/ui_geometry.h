@@ -33,7 +33,8 @@ struct SpriteMetrics {
 
 // An image item: stretched (Simple, aspect kept on request), nine-sliced
 // (Sliced) or partly shown (Filled: horizontal, vertical or radial).
-void AppendImage(std::vector<UiVertex>& out, const UiDrawItem& item, const SpriteMetrics& sprite, const UvRect& uv);
+void AppendImage(std::vector<UiVertex>& out, const UiDrawItem& item, const SpriteMetrics& sprite,
+                 const UvRect& uv);
 
 // The rectangle a simple image with preserveAspect fills: the sprite's
 // shape, as large as fits, centred.

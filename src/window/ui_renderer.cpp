@@ -47,11 +47,14 @@ UiRenderer::UiRenderer(TextureCache& textures)
     glBindVertexArray(vao_.id());
     glBindBuffer(GL_ARRAY_BUFFER, vbo_.id());
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<const void*>(offsetof(UiVertex, position)));
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                          reinterpret_cast<const void*>(offsetof(UiVertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<const void*>(offsetof(UiVertex, uv)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                          reinterpret_cast<const void*>(offsetof(UiVertex, uv)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<const void*>(offsetof(UiVertex, color)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                          reinterpret_cast<const void*>(offsetof(UiVertex, color)));
     glBindVertexArray(0);
 }
 
@@ -99,7 +102,8 @@ void UiRenderer::AddText(const UiDrawItem& item) {
     const float ratio = item.fontSize / GlyphAtlas::QuantizedSize(item.fontSize);
     size_t line = 0;
     for (const GlyphPlacement& g : glyphs_) {
-        while (line + 1 < layout_.lines.size() && g.byteOffset >= layout_.lines[line].end) ++line;
+        while (line + 1 < layout_.lines.size() && g.byteOffset >= layout_.lines[line].end)
+            ++line;
         if (line >= placement.visibleLines) break;
         const AtlasGlyph& a = atlas_.Glyph(g.codepoint, item.fontSize);
         if (a.width == 0) continue;
@@ -121,8 +125,10 @@ void UiRenderer::Draw(const std::vector<UiDrawItem>& items, int screenWidth, int
     batches_.clear();
     for (const UiDrawItem& item : items) {
         if (item.color.a <= 0.0f) continue;
-        if (item.kind == UiDrawKind::Image) AddImage(item);
-        else AddText(item);
+        if (item.kind == UiDrawKind::Image)
+            AddImage(item);
+        else
+            AddText(item);
     }
     if (!batches_.empty()) batches_.back().count = vertices_.size() - batches_.back().first;
     if (vertices_.empty()) return;

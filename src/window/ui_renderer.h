@@ -14,7 +14,7 @@
 namespace aisle {
 
 class UiRenderer {
-public:
+  public:
     explicit UiRenderer(TextureCache& textures);
 
     bool ok() const { return static_cast<bool>(program_); }
@@ -23,7 +23,7 @@ public:
 
     GlyphAtlas& atlas() { return atlas_; }
 
-private:
+  private:
     struct Batch {
         GLuint texture = 0;
         bool coverage = false; // the atlas: its red channel is coverage

@@ -23,10 +23,14 @@ namespace {
 // window opens, draws and closes. Everything of ours that lives longer than
 // a call is owned by containers and handles, freed in Close.
 class DriverAllocations {
-public:
+  public:
 #if defined(__SANITIZE_ADDRESS__)
-    DriverAllocations() { __lsan_disable(); }
-    ~DriverAllocations() { __lsan_enable(); }
+    DriverAllocations() {
+        __lsan_disable();
+    }
+    ~DriverAllocations() {
+        __lsan_enable();
+    }
 #else
     DriverAllocations() = default;
 #endif
@@ -37,15 +41,18 @@ public:
 
 Window::Window(HeadlessBackend& core) : core_(core), input_(core) {}
 
-Window::~Window() { Close(); }
+Window::~Window() {
+    Close();
+}
 
 double Window::Now() {
-    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 bool Window::Open(const WindowSettings& settings, std::string& error) {
     Close();
-    const DriverAllocations driverAllocations;
+    [[maybe_unused]] const DriverAllocations driverAllocations;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot start SDL video: ") + SDL_GetError() +
                 " (without a display, SDL_VIDEODRIVER=offscreen renders all the same)";
@@ -62,8 +69,9 @@ bool Window::Open(const WindowSettings& settings, std::string& error) {
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
 
-    window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
-                               settings.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               settings.width, settings.height,
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         Close();
@@ -96,7 +104,7 @@ bool Window::Open(const WindowSettings& settings, std::string& error) {
 }
 
 void Window::Close() {
-    const DriverAllocations driverAllocations;
+    [[maybe_unused]] const DriverAllocations driverAllocations;
     if (core_.presenter() == this) core_.SetPresenter(nullptr);
     renderer_.reset(); // GL objects go while their context is still current
     if (context_) SDL_GL_DeleteContext(context_);
@@ -128,7 +136,7 @@ void Window::PumpEvents(bool scripted) {
 
 void Window::Draw() {
     if (!renderer_) return;
-    const DriverAllocations driverAllocations;
+    [[maybe_unused]] const DriverAllocations driverAllocations;
     renderer_->Render(drawable_.x, drawable_.y, settings_);
     SDL_GL_SwapWindow(window_);
     ++presented_;
@@ -136,7 +144,7 @@ void Window::Draw() {
 
 const std::vector<uint8_t>& Window::ReadFrame() {
     if (renderer_) {
-        const DriverAllocations driverAllocations;
+        [[maybe_unused]] const DriverAllocations driverAllocations;
         // Drawn again rather than read after the swap, whose back buffer holds nothing certain.
         renderer_->Render(drawable_.x, drawable_.y, settings_);
         renderer_->ReadPixels(drawable_.x, drawable_.y, pixels_);

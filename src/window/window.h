@@ -25,7 +25,7 @@ struct WindowSettings {
 };
 
 class Window final : public FramePresenter {
-public:
+  public:
     explicit Window(HeadlessBackend& core);
     ~Window() override;
     Window(const Window&) = delete;
@@ -63,7 +63,7 @@ public:
     // Frames drawn and shown since the window opened.
     int presentedFrames() const { return presented_; }
 
-private:
+  private:
     void PumpEvents(bool scripted);
     void UpdateSize();
     void Close();

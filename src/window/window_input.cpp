@@ -8,14 +8,21 @@ namespace aisle {
 
 std::optional<KeyCode> KeyFromSdl(SDL_Keycode key) {
     switch (key) {
-    case SDLK_q: return KeyCode::Q;
-    case SDLK_u: return KeyCode::U;
-    case SDLK_a: return KeyCode::A;
+    case SDLK_q:
+        return KeyCode::Q;
+    case SDLK_u:
+        return KeyCode::U;
+    case SDLK_a:
+        return KeyCode::A;
     case SDLK_ESCAPE:
-    case SDLK_AC_BACK: return KeyCode::Escape; // a phone's back key
-    case SDLK_SPACE: return KeyCode::Space;
-    case SDLK_RETURN: return KeyCode::Return;
-    default: return std::nullopt;
+    case SDLK_AC_BACK:
+        return KeyCode::Escape; // a phone's back key
+    case SDLK_SPACE:
+        return KeyCode::Space;
+    case SDLK_RETURN:
+        return KeyCode::Return;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -45,16 +52,26 @@ void WindowInput::SetPaused(bool paused) {
 
 void WindowInput::Handle(const SDL_Event& event, bool scripted) {
     switch (event.type) {
-    case SDL_QUIT: core_.Quit(); return;
+    case SDL_QUIT:
+        core_.Quit();
+        return;
     case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_CLOSE) core_.Quit();
-        else if (!scripted && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetPaused(true);
-        else if (!scripted && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetPaused(false);
+        if (event.window.event == SDL_WINDOWEVENT_CLOSE)
+            core_.Quit();
+        else if (!scripted && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+            SetPaused(true);
+        else if (!scripted && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+            SetPaused(false);
         return;
     // A phone sends these instead of focus changes when the app goes away and comes back.
-    case SDL_APP_WILLENTERBACKGROUND: SetPaused(true); return;
-    case SDL_APP_DIDENTERFOREGROUND: SetPaused(false); return;
-    default: break;
+    case SDL_APP_WILLENTERBACKGROUND:
+        SetPaused(true);
+        return;
+    case SDL_APP_DIDENTERFOREGROUND:
+        SetPaused(false);
+        return;
+    default:
+        break;
     }
     if (scripted) return;
 
@@ -71,7 +88,8 @@ void WindowInput::Handle(const SDL_Event& event, bool scripted) {
         core_.PointerMove(MouseToScreen(event.motion.x, event.motion.y));
         return;
     case SDL_MOUSEBUTTONUP:
-        if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || !mouseHeld_) return;
+        if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || !mouseHeld_)
+            return;
         mouseHeld_ = false;
         core_.PointerUp(MouseToScreen(event.button.x, event.button.y));
         return;
@@ -94,7 +112,8 @@ void WindowInput::Handle(const SDL_Event& event, bool scripted) {
         if (event.key.repeat) return;
         if (const std::optional<KeyCode> key = KeyFromSdl(event.key.keysym.sym)) core_.KeyDown(*key);
         return;
-    default: return;
+    default:
+        return;
     }
 }
 

@@ -15,7 +15,7 @@ namespace aisle {
 std::optional<KeyCode> KeyFromSdl(SDL_Keycode key);
 
 class WindowInput {
-public:
+  public:
     explicit WindowInput(HeadlessBackend& core) : core_(core) {}
 
     // The window's size in SDL's coordinates and its drawable size in
@@ -31,7 +31,7 @@ public:
     glm::vec2 MouseToScreen(int x, int y) const;
     glm::vec2 FingerToScreen(float x, float y) const;
 
-private:
+  private:
     void SetPaused(bool paused);
 
     HeadlessBackend& core_;

@@ -2,6 +2,7 @@
 #include "platform/event.h"
 #include "platform/log.h"
 #include "platform/scene.h"
+#include "platform/time.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +67,12 @@ TEST_F(RuntimeTest, FixedStepCatchUpIsBounded) {
     EXPECT_EQ(p->steps, Runtime::kMaxFixedStepsPerFrame);
     Runtime::Get().Frame(1.0f / 60.0f);
     EXPECT_LE(p->steps, Runtime::kMaxFixedStepsPerFrame + 1);
+}
+
+TEST_F(RuntimeTest, FramesOfOneFixedStepEachNeverLoseAStep) {
+    auto* p = Scene::Create("A")->AddComponent<Probe>();
+    for (int i = 0; i < 1000; ++i) Runtime::Get().Frame(Time::fixedDeltaTime);
+    EXPECT_EQ(p->steps, 1000);
 }
 
 TEST_F(RuntimeTest, RefsReadAbsentAfterDestroyAtEndOfFrame) {

@@ -1,6 +1,7 @@
 // Runs the real `aisle` executable with its driver on a pipe, as another
 // program would drive it.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <csignal>
@@ -116,6 +117,34 @@ TEST(AisleExeTest, AnswersEachCommandBeforeTheNextIsSent) {
     for (std::string line; std::getline(log, line);)
         lines.push_back(line);
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Scene 'NoSuchScene' does not exist"), lines.end());
+    std::filesystem::remove_all(dir);
+}
+
+TEST(AisleExeTest, BootsFromAFixtureDataSavAndDumpsTheLoadedState) {
+    const auto dir = std::filesystem::temp_directory_path() / ("aisle_exe_boot_" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "data");
+    // Version 2: level 3, wallet 120, store progress 35.5, free-box counters 1 and 2,
+    // five upgrade entries of which the first store's 4 is above its maximum of 1.
+    std::ofstream(dir / "data" / "Data.sav") << "2\n3\n120\n35.5\n1\n2\n5\n4\n0\n1\n0\n2\n";
+    AisleProcess aisle(dir / "data", dir / "stderr.log");
+    ASSERT_TRUE(aisle.started());
+    ASSERT_TRUE(aisle.Send("frames 10"));
+    EXPECT_EQ(aisle.ReadLine(), "ok");
+    ASSERT_TRUE(aisle.Send("dump"));
+    const auto line = aisle.ReadLine();
+    ASSERT_TRUE(line.has_value());
+    const auto dump = nlohmann::json::parse(*line, nullptr, false);
+    ASSERT_FALSE(dump.is_discarded()) << *line;
+    EXPECT_EQ(dump["GamePlay"]["level"], 3);
+    EXPECT_EQ(dump["GamePlay"]["globalMoney"], 120);
+    EXPECT_EQ(dump["GamePlay"]["currentMoney"], 35.5);
+    EXPECT_EQ(dump["GamePlay"]["LevelUpgrades"], nlohmann::json::parse("[1, 0, 1, 0, 2]"));
+    EXPECT_EQ(dump["Game"]["isDoOnce"], true);
+    EXPECT_EQ(dump["Game"]["isWipeSave"], false);
+    ASSERT_TRUE(aisle.Send("quit"));
+    EXPECT_EQ(aisle.ReadLine(), "ok");
+    EXPECT_EQ(aisle.Wait(), 0);
     std::filesystem::remove_all(dir);
 }
 

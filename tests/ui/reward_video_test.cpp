@@ -74,6 +74,29 @@ TEST_F(RewardTest, TheMasterRegistersAndStartsWithEveryPanelHidden) {
     EXPECT_FALSE(Debug::Contains("RewardVideoMaster: the offer panel must start hidden"));
 }
 
+TEST_F(RewardTest, BadSceneDataIsLogged) {
+    // An offer panel that starts active marks itself as showing when created.
+    GameObject* masterObject = Scene::Create("OtherMaster");
+    masterObject->SetActive(false);
+    auto* master = masterObject->AddComponent<RewardVideoMaster>();
+    GameObject* offerObject = Scene::Create("ActiveOffer");
+    master->rewardVideo = offerObject->AddComponent<RewardVideoUI>();
+    masterObject->SetActive(true);
+    EXPECT_TRUE(Debug::Contains("RewardVideoMaster: the offer panel must start hidden"));
+    EXPECT_FALSE(offerObject->activeSelf());
+
+    // A wheel whose arrow starts right of the centre has no sweep to the right.
+    GameObject* wheelObject = Scene::Create("RightWheel");
+    auto* wheel = wheelObject->AddComponent<RewardVideoWheel>();
+    GameObject* arrowObject = Scene::Create("Arrow", &wheelObject->transform());
+    wheel->arrow = arrowObject->AddComponent<RectTransform>();
+    wheel->arrow->anchoredPosition = {50.0f, 0.0f};
+    Steps(1);
+    EXPECT_TRUE(Debug::Contains("RewardVideoWheel: the arrow must start left of its parent's centre"));
+    EXPECT_TRUE(Debug::Contains("RewardVideoWheel: no sectors"));
+    EXPECT_EQ(wheel->GetRewardValue(), 1); // nothing extra to pay
+}
+
 TEST_F(RewardTest, TheBudgetOfferNeedsAVideo) {
     OverBudget(); // the service has not started: no video
     EXPECT_FALSE(Shown("Canvas/Offer"));

@@ -1,4 +1,4 @@
-// The frame's full-screen stages: the scaled scene buffer, multisampling,
+// The frame's full-screen stages: the scaled scene buffer, edge smoothing,
 // the post-processing layer and the camera filter.
 #include "platform/renderer.h"
 #include "platform/scene.h"
@@ -22,17 +22,19 @@ TEST_F(FrameEffectsTest, ReducedRenderScaleStillFillsTheWindow) {
     // The box edge lands where it does at full scale, to within a scene pixel.
     const int edge = [&] {
         int x = kWidth / 2;
-        while (x < kWidth && Distance(At(x, kHeight / 2), fullCentre) < 30) ++x;
+        while (x < kWidth && Distance(At(x, kHeight / 2), fullCentre) < 30)
+            ++x;
         return x;
     }();
     settings().renderScale = 1.0f;
     Render();
     int fullEdge = kWidth / 2;
-    while (fullEdge < kWidth && Distance(At(fullEdge, kHeight / 2), fullCentre) < 30) ++fullEdge;
+    while (fullEdge < kWidth && Distance(At(fullEdge, kHeight / 2), fullCentre) < 30)
+        ++fullEdge;
     EXPECT_NEAR(edge, fullEdge, 2);
 }
 
-TEST_F(FrameEffectsTest, GoodPresetSmoothsEdgesWithMultisampling) {
+TEST_F(FrameEffectsTest, GoodPresetSmoothsEdges) {
     Load("RenderBox");
     Scene::Find("Box")->transform().SetEulerAngles({0, 0, 30});
     const Rgb clear = ToRgb(settings().clearColor);
@@ -49,9 +51,9 @@ TEST_F(FrameEffectsTest, GoodPresetSmoothsEdgesWithMultisampling) {
         return blended;
     };
     EXPECT_EQ(edgesAt(1), 0);
-    EXPECT_EQ(window_->renderer().pipeline().samples(), 1);
-    EXPECT_GE(edgesAt(2), 13); // both edges of every row
-    EXPECT_GT(window_->renderer().pipeline().samples(), 1);
+    EXPECT_TRUE(window_->renderer().pipeline().direct()); // nothing asks for a pass of its own
+    EXPECT_GE(edgesAt(2), 13);                            // both edges of every row
+    EXPECT_FALSE(window_->renderer().pipeline().direct());
 }
 
 TEST_F(FrameEffectsTest, PostProcessingDarkensTheCornersAndGradesTheColours) {
@@ -72,11 +74,13 @@ TEST_F(FrameEffectsTest, CameraFilterPosterisesAndOutlines) {
     filter.colorCount = 2; // every channel fully off or on
     Render();
     const Rgb c = Centre();
-    for (int channel : {c.r, c.g, c.b}) EXPECT_TRUE(channel < 3 || channel > 252) << channel;
+    for (int channel : {c.r, c.g, c.b})
+        EXPECT_TRUE(channel < 3 || channel > 252) << channel;
     // The box's outline is inked where its edge meets the background.
     Render();
     int x = kWidth / 2;
-    while (x < kWidth && Distance(At(x, kHeight / 2), c) < 30) ++x;
+    while (x < kWidth && Distance(At(x, kHeight / 2), c) < 30)
+        ++x;
     ASSERT_LT(x, kWidth);
     EXPECT_LT(At(x, kHeight / 2).Luma(), 40) << "no outline at x " << x;
 }

@@ -10,14 +10,16 @@ namespace {
 
 int OpaquePixels(const PixelImage& image) {
     int n = 0;
-    for (size_t i = 3; i < image.rgba.size(); i += 4) n += image.rgba[i] > 128;
+    for (size_t i = 3; i < image.rgba.size(); i += 4)
+        n += image.rgba[i] > 128;
     return n;
 }
 
 TEST(GeneratedImages, ShapeNamesGiveTheirShapes) {
     const SpriteImage circle = GenerateSprite("icon_circle");
     // A circle covers pi/4 of its square.
-    const float share = static_cast<float>(OpaquePixels(circle.image)) / (circle.image.width * circle.image.height);
+    const float share =
+        static_cast<float>(OpaquePixels(circle.image)) / (circle.image.width * circle.image.height);
     EXPECT_NEAR(share, 3.14159f / 4.0f, 0.03f);
     EXPECT_EQ(circle.image.At(0, 0).a, 0.0f);
 
@@ -67,7 +69,8 @@ TEST(GeneratedImages, SurfacesTileSeamlessly) {
                 return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
             };
             wrapJump = std::max(wrapJump, jump(image.height - 1, 0));
-            for (int y = 0; y + 1 < image.height; ++y) insideJump = std::max(insideJump, jump(y, y + 1));
+            for (int y = 0; y + 1 < image.height; ++y)
+                insideJump = std::max(insideJump, jump(y, y + 1));
         }
         EXPECT_LE(wrapJump, insideJump + 1e-6f) << name;
     }
@@ -80,7 +83,8 @@ TEST(GeneratedImages, UnknownTextureIsAProductPrintWithItsName) {
     // White lettering across the coloured band.
     int white = 0;
     const int y = print.image.height / 2;
-    for (int x = 0; x < print.image.width; ++x) white += print.image.At(x, y) == Color::White();
+    for (int x = 0; x < print.image.width; ++x)
+        white += print.image.At(x, y) == Color::White();
     EXPECT_GT(white, 5);
 }
 

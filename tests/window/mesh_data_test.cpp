@@ -43,7 +43,8 @@ TEST_P(MeshShapeTest, TrianglesAreWoundAroundTheirNormals) {
         const glm::vec3 face = glm::cross(b.position - a.position, c.position - a.position);
         ASSERT_GT(glm::dot(face, a.normal + b.normal + c.normal), 0.0f) << "triangle " << i / 3;
     }
-    for (const MeshVertex& v : mesh.vertices) ASSERT_NEAR(glm::length(v.normal), 1.0f, 1e-4f);
+    for (const MeshVertex& v : mesh.vertices)
+        ASSERT_NEAR(glm::length(v.normal), 1.0f, 1e-4f);
 }
 
 TEST_P(MeshShapeTest, PartsCoverTheIndicesInOrder) {
@@ -61,26 +62,32 @@ TEST_P(MeshShapeTest, PartsCoverTheIndicesInOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllShapes, MeshShapeTest,
-                         ::testing::Values(MeshShape::Box, MeshShape::Cylinder, MeshShape::Sphere, MeshShape::Capsule,
-                                           MeshShape::Plane, MeshShape::Quad, MeshShape::Bottle, MeshShape::Person,
-                                           MeshShape::Cart, MeshShape::Shelf),
-                         [](const auto& info) { return std::string(EnumNames<MeshShape>::names[static_cast<size_t>(info.param)]); });
+                         ::testing::Values(MeshShape::Box, MeshShape::Cylinder, MeshShape::Sphere,
+                                           MeshShape::Capsule, MeshShape::Plane, MeshShape::Quad,
+                                           MeshShape::Bottle, MeshShape::Person, MeshShape::Cart,
+                                           MeshShape::Shelf),
+                         [](const auto& info) {
+                             return std::string(EnumNames<MeshShape>::names[static_cast<size_t>(info.param)]);
+                         });
 
 // Convex solids: every normal points away from the centre.
 class ConvexShapeTest : public ::testing::TestWithParam<MeshShape> {};
 
 TEST_P(ConvexShapeTest, NormalsPointOutwards) {
     const MeshData mesh = BuildMesh(GetParam());
-    for (const MeshVertex& v : mesh.vertices) ASSERT_GT(glm::dot(v.normal, v.position), 0.0f);
+    for (const MeshVertex& v : mesh.vertices)
+        ASSERT_GT(glm::dot(v.normal, v.position), 0.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Solids, ConvexShapeTest,
-                         ::testing::Values(MeshShape::Box, MeshShape::Cylinder, MeshShape::Sphere, MeshShape::Capsule));
+                         ::testing::Values(MeshShape::Box, MeshShape::Cylinder, MeshShape::Sphere,
+                                           MeshShape::Capsule));
 
 TEST(MeshComposites, PersonHasBodyHeadHairAndLegsInTheirOwnSlots) {
     const MeshData person = BuildMesh(MeshShape::Person);
     ASSERT_EQ(person.parts.size(), 4u);
-    for (int slot = 0; slot < 4; ++slot) EXPECT_EQ(person.parts[static_cast<size_t>(slot)].materialSlot, slot);
+    for (int slot = 0; slot < 4; ++slot)
+        EXPECT_EQ(person.parts[static_cast<size_t>(slot)].materialSlot, slot);
     // Without materials of their own, head and hair are skin and hair coloured, not white.
     EXPECT_NE(person.parts[1].fallbackColor, Color::White());
     EXPECT_NE(person.parts[2].fallbackColor, person.parts[1].fallbackColor);

@@ -90,10 +90,13 @@ TEST_P(ShapeRenderTest, ShapeCoversTheCentreLit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllShapes, ShapeRenderTest,
-                         ::testing::Values(MeshShape::Box, MeshShape::Cylinder, MeshShape::Sphere, MeshShape::Capsule,
-                                           MeshShape::Plane, MeshShape::Quad, MeshShape::Bottle, MeshShape::Person,
-                                           MeshShape::Cart, MeshShape::Shelf),
-                         [](const auto& info) { return std::string(EnumNames<MeshShape>::names[static_cast<size_t>(info.param)]); });
+                         ::testing::Values(MeshShape::Box, MeshShape::Cylinder, MeshShape::Sphere,
+                                           MeshShape::Capsule, MeshShape::Plane, MeshShape::Quad,
+                                           MeshShape::Bottle, MeshShape::Person, MeshShape::Cart,
+                                           MeshShape::Shelf),
+                         [](const auto& info) {
+                             return std::string(EnumNames<MeshShape>::names[static_cast<size_t>(info.param)]);
+                         });
 
 TEST_F(SceneRenderTest, QuadSeenFromBehindIsStillLit) {
     Load("RenderBox");
@@ -112,7 +115,8 @@ TEST_F(SceneRenderTest, LabelTextIsPrintedOnTheFrontFace) {
         Render();
         int dark = 0;
         for (int y = kHeight / 2 - 80; y < kHeight / 2 + 80; ++y)
-            for (int x = kWidth / 2 - 100; x < kWidth / 2 + 100; ++x) dark += At(x, y).Luma() < 100;
+            for (int x = kWidth / 2 - 100; x < kWidth / 2 + 100; ++x)
+                dark += At(x, y).Luma() < 100;
         return dark;
     };
     EXPECT_EQ(countDark(), 0);
@@ -123,7 +127,8 @@ TEST_F(SceneRenderTest, LabelTextIsPrintedOnTheFrontFace) {
     Render();
     int light = 0;
     for (int y = kHeight / 2 - 80; y < kHeight / 2 + 80; ++y)
-        for (int x = kWidth / 2 - 100; x < kWidth / 2 + 100; ++x) light += At(x, y).Luma() > 180;
+        for (int x = kWidth / 2 - 100; x < kWidth / 2 + 100; ++x)
+            light += At(x, y).Luma() > 180;
     EXPECT_GT(light, 200);
 }
 
@@ -145,11 +150,13 @@ TEST_F(SceneRenderTest, BeltTextureScrollsWithItsOffset) {
     const auto column = [&] {
         Render();
         std::vector<int> values;
-        for (int y = kHeight / 2 - 150; y < kHeight / 2 + 150; ++y) values.push_back(At(kWidth / 2, y).Luma());
+        for (int y = kHeight / 2 - 150; y < kHeight / 2 + 150; ++y)
+            values.push_back(At(kWidth / 2, y).Luma());
         return values;
     };
     const std::vector<int> before = column();
-    ASSERT_GT(*std::max_element(before.begin(), before.end()) - *std::min_element(before.begin(), before.end()), 40)
+    ASSERT_GT(
+        *std::max_element(before.begin(), before.end()) - *std::min_element(before.begin(), before.end()), 40)
         << "the belt shows no bands";
     // The quad is 2 units tall at distance 3: its texture spans this many pixels.
     const float quadPixels = 2.0f / (2.0f * 3.0f * std::tan(glm::radians(30.0f))) * kHeight;

@@ -11,11 +11,12 @@ namespace aisle::test {
 namespace {
 
 class ScreenshotTest : public WindowTest {
-protected:
+  protected:
     void SetUp() override {
         WindowTest::SetUp();
         dir_ = std::filesystem::temp_directory_path() /
-               ("aisle_screenshot_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("aisle_screenshot_" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir_);
     }
     void TearDown() override {

@@ -83,8 +83,10 @@ TEST(UiGeometry, RadialFillTurnsTheWayAsked) {
         std::vector<UiVertex> out;
         AppendImage(out, Filled(FillMethod::Radial360, 0, 0.25f, clockwise), {}, {});
         for (const UiVertex& v : out) {
-            if (clockwise) EXPECT_LE(v.position.x, 140.0f + 1e-3f);
-            else EXPECT_GE(v.position.x, 140.0f - 1e-3f);
+            if (clockwise)
+                EXPECT_LE(v.position.x, 140.0f + 1e-3f);
+            else
+                EXPECT_GE(v.position.x, 140.0f - 1e-3f);
             EXPECT_LE(v.position.y, 240.0f + 1e-3f); // the lower half
         }
     }
@@ -116,7 +118,8 @@ TEST(UiGeometry, SlicedBordersShrinkInASmallRectangle) {
     item.imageType = ImageType::Sliced;
     std::vector<UiVertex> out;
     AppendImage(out, item, {64, 64, 20}, {});
-    for (const UiVertex& v : out) EXPECT_LE(v.position.x, 16.0f);
+    for (const UiVertex& v : out)
+        EXPECT_LE(v.position.x, 16.0f);
     EXPECT_NEAR(Area(out), 16 * 100, 1e-2f);
 }
 

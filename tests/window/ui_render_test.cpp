@@ -19,7 +19,9 @@ TEST_F(UiRenderTest, PanelDrawsAtItsAnchoredPlace) {
     // canvas scaled by a half to the 540 x 960 window.
     const Rect expected{540 - 20 - 150, 960 - 30 - 100, 150, 100};
     EXPECT_EQ(Scene::Find("Canvas/Panel")->GetComponent<RectTransform>()->ScreenRect(), expected);
-    EXPECT_LE(Distance(At(static_cast<int>(expected.center().x), static_cast<int>(expected.center().y)), kPanel), 1);
+    EXPECT_LE(
+        Distance(At(static_cast<int>(expected.center().x), static_cast<int>(expected.center().y)), kPanel),
+        1);
     EXPECT_LE(Distance(At(371, 831), kPanel), 1);  // just inside the bottom-left corner
     EXPECT_LE(Distance(At(518, 928), kPanel), 1);  // just inside the top-right corner
     EXPECT_GT(Distance(At(367, 880), kPanel), 60); // just left of it
@@ -116,7 +118,9 @@ TEST_F(UiRenderTest, SpriteImagesDrawTheirGeneratedPicture) {
     Render();
     const Rect rect = Scene::Find("Canvas/Panel")->GetComponent<RectTransform>()->ScreenRect();
     // White in the middle, the background in the rectangle's corner outside the circle.
-    EXPECT_LE(Distance(At(static_cast<int>(rect.center().x), static_cast<int>(rect.center().y)), {255, 255, 255}), 1);
+    EXPECT_LE(
+        Distance(At(static_cast<int>(rect.center().x), static_cast<int>(rect.center().y)), {255, 255, 255}),
+        1);
     EXPECT_GT(Distance(At(static_cast<int>(rect.x) + 1, static_cast<int>(rect.y) + 1), {255, 255, 255}), 40);
 }
 

@@ -28,7 +28,7 @@ inline int Distance(const Rgb& a, const Rgb& b) {
 }
 
 class WindowTest : public ::testing::Test {
-protected:
+  protected:
     static constexpr int kWidth = 540;
     static constexpr int kHeight = 960;
 
@@ -45,7 +45,8 @@ protected:
         settings.height = kHeight;
         settings.vsync = false;
         std::string error;
-        if (!window_->Open(settings, error)) GTEST_SKIP() << "no OpenGL ES 3 context on this machine: " << error;
+        if (!window_->Open(settings, error))
+            GTEST_SKIP() << "no OpenGL ES 3 context on this machine: " << error;
     }
 
     void TearDown() override {
@@ -77,7 +78,7 @@ protected:
     std::unique_ptr<Window> window_;
     const std::vector<uint8_t>* frame_ = nullptr;
 
-private:
+  private:
     std::vector<std::filesystem::path> savedRoots_;
 };
 

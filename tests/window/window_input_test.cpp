@@ -12,7 +12,7 @@ namespace aisle {
 namespace {
 
 class PauseListener : public Component {
-public:
+  public:
     static constexpr std::string_view kTypeName = "WindowPauseListener";
     template <class F> static void Reflect(F&) {}
     static inline std::vector<bool> heard;
@@ -21,7 +21,7 @@ public:
 [[maybe_unused]] const auto& kPauseListenerType = RegisterType<PauseListener>();
 
 class WindowInputTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Runtime::Get().Reset();
         PauseListener::heard.clear();
@@ -114,9 +114,11 @@ TEST_F(WindowInputTest, HighDensityScreensReportDrawablePixels) {
 }
 
 TEST_F(WindowInputTest, GameKeysReachTheGame) {
-    const std::pair<SDL_Keycode, KeyCode> keys[] = {
-        {SDLK_q, KeyCode::Q}, {SDLK_u, KeyCode::U}, {SDLK_a, KeyCode::A},
-        {SDLK_ESCAPE, KeyCode::Escape}, {SDLK_AC_BACK, KeyCode::Escape}};
+    const std::pair<SDL_Keycode, KeyCode> keys[] = {{SDLK_q, KeyCode::Q},
+                                                    {SDLK_u, KeyCode::U},
+                                                    {SDLK_a, KeyCode::A},
+                                                    {SDLK_ESCAPE, KeyCode::Escape},
+                                                    {SDLK_AC_BACK, KeyCode::Escape}};
     for (const auto& [sdl, key] : keys) {
         InputData() = InputState{};
         input_.Handle(Key(sdl), false);
