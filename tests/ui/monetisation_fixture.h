@@ -3,6 +3,7 @@
 // tuned parameters back at the values a new process starts with, one offline
 // service installed (ticked by the frame loop, its overlays drawn) writing its
 // analytics to a fresh folder, and the fixture scenes first on the asset path.
+#include "support/fixture_world.h"
 #include "core/game_state_reset.h"
 #include "engine/platform_state.h"
 #include "engine/runtime.h"
@@ -22,6 +23,7 @@
 #include "ui/shop_real_control.h"
 #include "wardrobe/battle_panel.h"
 
+#include <optional>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -60,17 +62,11 @@ inline void ResetMonetisationState() {
 class MonetisationTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        Runtime& rt = Runtime::Get();
-        rt.Reset();
-        savedRoots_ = rt.assetRoots();
-        std::vector<std::filesystem::path> roots{AISLE_TEST_FIXTURES};
-        roots.insert(roots.end(), savedRoots_.begin(), savedRoots_.end());
-        rt.SetAssetRoots(roots);
+        world_.emplace();
         MainThread::Drain();
 
         ResetGameState();
         ResetMonetisationState();
-        savedDevice_ = DeviceData();
         DeviceData().reachability = NetworkReachability::ReachableViaLocalArea;
         std::string pattern = (std::filesystem::temp_directory_path() / "aisle_monetisation_XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
@@ -84,10 +80,8 @@ class MonetisationTest : public ::testing::Test {
 
     void TearDown() override {
         InstallOfflineService(nullptr);
-        Runtime::Get().Reset();
-        Runtime::Get().SetAssetRoots(savedRoots_);
+        world_.reset();
         MainThread::Drain();
-        DeviceData() = savedDevice_;
         ResetGameState();
         ResetMonetisationState();
         std::error_code ec;
@@ -129,8 +123,7 @@ class MonetisationTest : public ::testing::Test {
     OfflineService service_;
 
   private:
-    std::vector<std::filesystem::path> savedRoots_;
-    DeviceState savedDevice_;
+    std::optional<test::FixtureWorld> world_;
 };
 
 } // namespace aisle

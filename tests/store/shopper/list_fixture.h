@@ -2,6 +2,7 @@
 // Shared set-up of the shopping list and tablet tests: a fresh game state, the
 // fixture store "TabletStore" (a catalogue, eight racks and a tablet with its
 // messenger and list screens), and helpers to book products and read rows.
+#include "support/fixture_world.h"
 #include "core/game_play.h"
 #include "core/game_state_reset.h"
 #include "engine/platform_state.h"
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <optional>
 #include <vector>
 
 namespace aisle::test {
@@ -24,19 +26,11 @@ namespace aisle::test {
 class ListTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        Runtime& rt = Runtime::Get();
-        rt.Reset();
-        savedRoots_ = rt.assetRoots();
-        std::vector<std::filesystem::path> roots{AISLE_TEST_FIXTURES};
-        roots.insert(roots.end(), savedRoots_.begin(), savedRoots_.end());
-        rt.SetAssetRoots(roots);
-        savedDevice_ = DeviceData();
+        world_.emplace();
         ResetState();
     }
     void TearDown() override {
-        Runtime::Get().Reset();
-        Runtime::Get().SetAssetRoots(savedRoots_);
-        DeviceData() = savedDevice_;
+        world_.reset();
         ResetState();
     }
 
@@ -85,8 +79,7 @@ class ListTest : public ::testing::Test {
     static std::string MoneyLabel() { return List().moneyText->text; }
 
   private:
-    std::vector<std::filesystem::path> savedRoots_;
-    DeviceState savedDevice_;
+    std::optional<FixtureWorld> world_;
 };
 
 } // namespace aisle::test

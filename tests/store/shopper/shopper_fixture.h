@@ -2,6 +2,7 @@
 // Common ground of the shopper's tests: a fresh game state, the fixture
 // scenes first on the asset path, the reference screen, the pointer up, and
 // helpers that read the shopper's working state through its field table.
+#include "support/fixture_world.h"
 #include "core/game.h"
 #include "core/game_play.h"
 #include "core/game_state_reset.h"
@@ -13,6 +14,7 @@
 #include "store/shopper/category_path.h"
 #include "store/shopper/player.h"
 
+#include <optional>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string_view>
@@ -45,13 +47,7 @@ inline void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, float
 class ShopperTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        Runtime& rt = Runtime::Get();
-        rt.Reset();
-        savedRoots_ = rt.assetRoots();
-        std::vector<std::filesystem::path> roots{AISLE_TEST_FIXTURES};
-        roots.insert(roots.end(), savedRoots_.begin(), savedRoots_.end());
-        rt.SetAssetRoots(roots);
-        savedDevice_ = DeviceData();
+        world_.emplace();
         InputData() = InputState{};
         ResetGameState();
         Game::isDoOnce = true; // no save files here
@@ -61,9 +57,7 @@ class ShopperTest : public ::testing::Test {
         Debug::ClearHistory();
     }
     void TearDown() override {
-        Runtime::Get().Reset();
-        Runtime::Get().SetAssetRoots(savedRoots_);
-        DeviceData() = savedDevice_;
+        world_.reset();
         InputData() = InputState{};
         ResetGameState();
         Player::moveSpeedMultiply = 1.0f;
@@ -140,8 +134,7 @@ class ShopperTest : public ::testing::Test {
     PointerScript finger;
 
   private:
-    std::vector<std::filesystem::path> savedRoots_;
-    DeviceState savedDevice_;
+    std::optional<FixtureWorld> world_;
 };
 
 } // namespace aisle::test
