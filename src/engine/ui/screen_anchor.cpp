@@ -10,10 +10,15 @@ namespace aisle {
 
 [[maybe_unused]] static const auto& kScreenAnchorType = RegisterType<ScreenAnchor>();
 
+void ScreenAnchor::Start() {
+    rect_ = gameObject().GetComponent<RectTransform>();
+    canvas_ = gameObject().GetComponentInParent<Canvas>();
+}
+
 void ScreenAnchor::Update() {
     Camera* cam = Camera::main();
-    auto* rect = gameObject().GetComponent<RectTransform>();
-    Canvas* canvas = gameObject().GetComponentInParent<Canvas>();
+    RectTransform* rect = rect_.get();
+    Canvas* canvas = canvas_.get();
     if (!cam || !rect || !canvas || !target) return;
     const glm::vec3 centre = target->position();
     const glm::vec3 up = target->up() * (worldHeight * 0.5f);

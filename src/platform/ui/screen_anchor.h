@@ -12,6 +12,9 @@
 
 namespace aisle {
 
+class Canvas;
+class RectTransform;
+
 class ScreenAnchor : public Component {
 public:
     static constexpr std::string_view kTypeName = "ScreenAnchor";
@@ -22,7 +25,12 @@ public:
     Ref<Transform> target;
     float worldHeight = 0.3f;
 
+    void Start() override;
     void Update() override;
+
+private:
+    Ref<RectTransform> rect_;
+    Ref<Canvas> canvas_;
 };
 
 } // namespace aisle
