@@ -1,9 +1,43 @@
 #include "store/floor/undo_buy.h"
 
+#include "core/game_play.h"
+#include "platform/input.h"
+#include "store/floor/item.h"
+#include "store/floor/item_vault.h"
+#include "store/floor/return_popup.h"
+#include "store/shopper/buy_list.h"
+#include "ui/master_control.h"
+
 namespace aisle {
 
-// The pop-up arrives with the cart work; until then there is nothing to show or hide.
-void UndoBuy::HideUndo() {}
-void UndoBuy::ShowUndo() {}
+[[maybe_unused]] static const auto& kUndoBuyType = RegisterType<UndoBuy>();
+
+void UndoBuy::SetLastBuyItem(Item& m_item) {
+    HideUndo();
+    lastItem = &m_item;
+    lastParent = m_item.transform().parent();
+    lastPosition = m_item.transform().position();
+}
+
+void UndoBuy::HideUndo() {
+    if (GamePlay::returnPopup) GamePlay::returnPopup->Hide();
+}
+
+void UndoBuy::ShowUndo() {
+    if (MasterControl::isReturnButtonActive && GamePlay::returnPopup) GamePlay::returnPopup->Reset();
+}
+
+void UndoBuy::Execute() {
+    Item* item = lastItem.get();
+    if (!item) return;
+    HideUndo();
+    if (GamePlay::itemVault) GamePlay::itemVault->UndoLastBuy(*item, lastPosition);
+    if (GamePlay::buyList) GamePlay::buyList->IncompleteTask(item);
+    lastItem = nullptr;
+}
+
+void UndoBuy::Update() {
+    if (Input::GetKeyDown(KeyCode::U)) Execute();
+}
 
 } // namespace aisle

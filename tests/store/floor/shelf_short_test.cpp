@@ -420,9 +420,9 @@ TEST_F(ShelfShortTest, RollsGoThroughTheSceneRollerOnly) {
     GamePlay::itemRoller = Scene::Create("Roller")->AddComponent<ItemRoller>();
     shelf->StartItemRoll(true);
     EXPECT_EQ(shelf->discountItem.size(), 2u) << "carted products leave the line before a roll";
-    EXPECT_EQ(shelf->activeItemID, 1);
-    EXPECT_FALSE(shelf->StartItemRollIfNeed(items[2])) << "already in front";
-    EXPECT_TRUE(shelf->StartItemRollIfNeed(items[1]));
+    EXPECT_EQ(shelf->activeItemID, 0) << "the roll brought the next product to the front";
+    EXPECT_FALSE(shelf->StartItemRollIfNeed(items[1])) << "already in front";
+    EXPECT_TRUE(shelf->StartItemRollIfNeed(items[2]));
     items[1]->inCart = true;
     EXPECT_FALSE(shelf->StartItemRollIfNeed(items[2])) << "a line of one product never rolls";
     EXPECT_EQ(shelf->discountItem.size(), 1u);

@@ -1,0 +1,44 @@
+#include "store/floor/pay_terminal.h"
+
+#include "core/game_play.h"
+#include "platform/animator.h"
+#include "platform/camera.h"
+#include "platform/time.h"
+#include "store/floor/look_turn.h"
+#include "store/floor/menu_call.h"
+
+namespace aisle {
+
+[[maybe_unused]] static const auto& kPayTerminalType = RegisterType<PayTerminal>();
+
+namespace {
+constexpr float kTurnRate = 3.0f;
+constexpr float kFadeSeconds = 0.15f;
+} // namespace
+
+void PayTerminal::Awake() {
+    GamePlay::terminal = this;
+}
+
+void PayTerminal::Start() {
+    cam = Camera::main();
+}
+
+void PayTerminal::ActiveFail() {
+    isWork = true;
+    if (GameObject* text = payText.get()) text->SetActive(true);
+    if (Animator* a = animator.get()) a->CrossFade("ToPlayer", kFadeSeconds);
+}
+
+void PayTerminal::ActiveFailUI() {
+    isWork = false;
+    CallStoreMenu("ActiveUI", Json("FAIL"));
+}
+
+void PayTerminal::FixedUpdate() {
+    if (!isWork) return;
+    if (Camera* c = cam.get())
+        TurnToward(c->transform(), transform().position(), kTurnRate * Time::fixedDeltaTime);
+}
+
+} // namespace aisle
