@@ -1,3 +1,4 @@
+#include "support/started_service.h"
 #include "cart_fixture.h"
 #include "engine/platform_state.h"
 #include "service/offline_service.h"
@@ -123,13 +124,7 @@ TEST_F(UndoBuyTest, WithoutAVideoTheLaterOffersAreFreeForSevenSeconds) {
 }
 
 TEST_F(UndoBuyTest, UnwatchedVideoKeepsTheProductInTheCart) {
-    MonetisationService& previous = Monetisation();
-    OfflineServiceSettings settings;
-    settings.startupDelay = 0.0f;
-    OfflineService service(settings);
-    service.Initialize();
-    service.Tick(0.0f);
-    SetMonetisation(&service);
+    test::StartedOfflineService service;
 
     List().GenerateListFromArray({Catalog("Milk")});
     ReturnPopup::state = RETURNPOPUPSTATE::REWARDED;
@@ -140,8 +135,8 @@ TEST_F(UndoBuyTest, UnwatchedVideoKeepsTheProductInTheCart) {
     EXPECT_TRUE(VideoIcon().activeSelf());
 
     Popup().ClickUndoButton();
-    EXPECT_EQ(service.overlay(), ServiceOverlay::RewardedVideo);
-    service.CloseOverlay();
+    EXPECT_EQ(service->overlay(), ServiceOverlay::RewardedVideo);
+    service->CloseOverlay();
     Step();
     EXPECT_FALSE(PopupScreen().activeSelf());
     EXPECT_TRUE(caviar->inCart);
@@ -149,11 +144,10 @@ TEST_F(UndoBuyTest, UnwatchedVideoKeepsTheProductInTheCart) {
     // A watched one undoes.
     Popup().Reset();
     Popup().ClickUndoButton();
-    service.FinishOverlay();
+    service->FinishOverlay();
     Step();
     EXPECT_FALSE(caviar->inCart);
     EXPECT_EQ(List().GetOtherCount(), 0);
-    SetMonetisation(&previous);
 }
 
 TEST_F(UndoBuyTest, ShopperHeadsForTheCashBoxWhenTheLastListedProductLands) {

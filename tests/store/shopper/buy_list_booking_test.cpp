@@ -1,3 +1,4 @@
+#include "support/started_service.h"
 #include "list_fixture.h"
 #include "service/offline_service.h"
 #include "ui/reward_video_master.h"
@@ -174,13 +175,7 @@ TEST_F(BuyListBookingTest, NegativeBudgetLabelIsRedWithTwoDecimals) {
 }
 
 TEST_F(BuyListBookingTest, NegativeBudgetOpensTheVideoOfferForMoney) {
-    MonetisationService& previous = Monetisation();
-    OfflineServiceSettings settings;
-    settings.startupDelay = 0.0f;
-    OfflineService service(settings);
-    service.Initialize();
-    service.Tick(0.0f);
-    SetMonetisation(&service);
+    test::StartedOfflineService service;
 
     GameObject* offerPanel = Scene::Create("Offer");
     offerPanel->SetActive(false);
@@ -194,7 +189,6 @@ TEST_F(BuyListBookingTest, NegativeBudgetOpensTheVideoOfferForMoney) {
     EXPECT_EQ(MoneyLabel(), "-0.50$");
     EXPECT_TRUE(offerPanel->activeSelf());
     EXPECT_TRUE(offer->IsShowed());
-    SetMonetisation(&previous);
 }
 
 TEST_F(BuyListBookingTest, BudgetSpentExactlyReadsZeroInGreen) {
@@ -275,16 +269,10 @@ TEST_F(TwoPartListTest, SecondPartOpensWhenTheFirstFiveAreDoneAndCompletes) {
 }
 
 TEST_F(TwoPartListTest, SecondPartShowsAnInterstitialOnlyForTheAdsCohort) {
-    MonetisationService& previous = Monetisation();
     for (const bool ads : {false, true}) {
         SCOPED_TRACE(ads ? "ads cohort" : "no ads");
-        OfflineServiceSettings settings;
-        settings.startupDelay = 0.0f;
-        OfflineService service(settings);
-        service.Initialize();
-        service.Tick(0.0f);
-        ASSERT_TRUE(service.IsInitialized());
-        SetMonetisation(&service);
+        test::StartedOfflineService service;
+        ASSERT_TRUE(service->IsInitialized());
         Runtime::Get().Reset();
         ResetState();
         BuyList::isAdsOnSecondListPart = ads;
@@ -293,10 +281,9 @@ TEST_F(TwoPartListTest, SecondPartShowsAnInterstitialOnlyForTheAdsCohort) {
             Products({"Milk", "Bread", "Water", "Soap", "Cheese", "Wine", "Eggs", "Rice"}));
         for (size_t i = 0; i < 4; ++i)
             CompleteRow(i);
-        EXPECT_EQ(service.overlay(), ServiceOverlay::None);
+        EXPECT_EQ(service->overlay(), ServiceOverlay::None);
         CompleteRow(4);
-        EXPECT_EQ(service.overlay(), ads ? ServiceOverlay::Interstitial : ServiceOverlay::None);
-        SetMonetisation(&previous);
+        EXPECT_EQ(service->overlay(), ads ? ServiceOverlay::Interstitial : ServiceOverlay::None);
     }
 }
 
