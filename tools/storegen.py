@@ -16,28 +16,20 @@ scene differs.
 import json
 import sys
 
+from store_floor import cart_entry, cash_box_entries, hand_entry
+from store_menus import menu_entries, menu_controller_entries
+from store_ui import rect, stretch, text
+
 AISLE_SPACING = 4.0     # x distance between two category waypoints
-FIRST_RACK_Z = 2.2      # the first rack of a line, in front of the shopper stepping in
+# The shopper's camera in a line stands 1.2 deeper than the shopper and looks
+# across at the racks, seeing about a metre of shelf at a time (a portrait
+# screen is narrow); the first rack starts where that view starts.
+FIRST_RACK_Z = 3.45     # the first rack's centre; its 1.5 m of shelf begin at the camera's depth
+EYE_HEIGHT = 1.45       # the camera rig above the floor: every shelf but the lowest shows
 RACK_PITCH = 1.6        # z distance between racks of a line
 RACK_X = -0.55          # rack centre relative to its waypoint's x (the shopper walks the line at x - 1)
 SHAPE_TEMPLATES = {"Box": "ProductBox", "Bottle": "ProductBottle", "Cylinder": "ProductCan",
                    "Sphere": "ProductRound", "Capsule": "ProductLong"}
-
-
-def rect(anchor_min, anchor_max, pivot=(0.5, 0.5), pos=(0, 0), size=(0, 0)):
-    return {"type": "RectTransform", "anchorMin": list(anchor_min), "anchorMax": list(anchor_max),
-            "pivot": list(pivot), "anchoredPosition": list(pos), "sizeDelta": list(size)}
-
-
-def stretch(inset=0):
-    return rect((0, 0), (1, 1), size=(-2 * inset, -2 * inset))
-
-
-def text(content, size, color="#202020", alignment="MiddleCenter", **extra):
-    t = {"type": "Text", "text": content, "fontSize": size, "color": color, "alignment": alignment,
-         "raycastTarget": False}
-    t.update(extra)
-    return t
 
 
 def product_entry(pid, p):
@@ -88,7 +80,7 @@ def build(desc):
         racks.extend(line)
         last_racks.append(line[-1]["id"] if line else "")
         # A sign over the line names the category.
-        objects.append({"name": "Sign_" + category["name"], "position": [x - 0.4, 2.6, 1.6],
+        objects.append({"name": "Sign_" + category["name"], "position": [x - 0.4, 2.6, FIRST_RACK_Z - 0.6],
                         "components": [{"type": "MeshRenderer", "shape": "Quad", "size": [1.6, 0.4, 0.02],
                                         "materials": [{"color": category.get("color", "#3a7bd5")}],
                                         "label": category["name"]}]})
@@ -124,28 +116,18 @@ def build(desc):
                     "components": [{"type": "MeshRenderer", "shape": "Box", "size": [length, 3.5, 0.2],
                                     "materials": [{"color": desc.get("wallColor", "#f1eee6")}]}]})
 
-    # The cash box: a counter with its belt on the far side of the aisle.
-    objects.append({"id": "checkout", "name": "Checkout", "position": [cash_x - 1, 0, -2.6],
-                    "components": [{"type": "Checkout"},
-                                   {"type": "MeshRenderer", "shape": "Box", "size": [1.0, 0.9, 2.2],
-                                    "materials": [{"color": "#5b6770"}]}],
-                    "children": [{"name": "Belt", "position": [0, 0.46, 0],
-                                  "components": [{"type": "MeshRenderer", "shape": "Box",
-                                                  "size": [0.6, 0.02, 2.0],
-                                                  "materials": [{"color": "#222222", "texture": "belt"}]}]}]})
-    objects.append({"name": "Cashier", "position": [cash_x - 1.9, 0, -2.6], "rotation": [0, 90, 0],
-                    "components": [{"type": "MeshRenderer", "shape": "Person", "size": [0.5, 1.7, 0.3],
-                                    "materials": [{"color": "#c0392b"}, {"color": "#f2c9a0"},
-                                                  {"color": "#3b2a1a"}]}]})
+    objects.extend(cash_box_entries(cash_x))
 
     start = waypoints[0]["position"]
     # The shopper starts facing the first line, so the tablet it raises faces the camera.
     objects.append({"id": "shopper", "name": "Shopper", "position": [start[0] - 1, 0, 0.3],
                     "components": [{"type": "Player", "cameraRoot": "rig", "tabletRoot": "tabletRoot",
-                                    "borders": ["barrier"], "isHandActive": False}],
-                    "children": [{"id": "rig", "name": "CameraRig", "position": [0, 1.6, 0],
+                                    "borders": ["barrier"], "hand": "hand", "isHandActive": True}],
+                    "children": [cart_entry(),
+                                 {"id": "rig", "name": "CameraRig", "position": [0, EYE_HEIGHT, 0],
                                   "components": [{"type": "Camera", "fieldOfView": 60}],
-                                  "children": [{"id": "tabletRoot", "name": "TabletRoot",
+                                  "children": [hand_entry(),
+                                               {"id": "tabletRoot", "name": "TabletRoot",
                                                 "position": [-0.25, -0.33, 1.05], "rotation": [15, 0, 0],
                                                 "components": [{"type": "TabletRoot"}],
                                                 "children": [{"id": "tabletBody", "name": "TabletBody",
@@ -153,7 +135,11 @@ def build(desc):
                                                                               "shape": "Box",
                                                                               "size": [0.225, 0.3, 0.012],
                                                                               "materials": [{"color": "#1d1d1f"}]}]}]}]}]})
+    # Services of the floor without a place of their own.
+    objects.append({"name": "ItemRoller", "components": [{"type": "ItemRoller"}]})
+    objects.append({"name": "UndoBuy", "components": [{"type": "UndoBuy"}]})
 
+    objects.extend(menu_controller_entries())
     objects.append(build_canvas(desc, racks_by_product))
     return {"objects": objects}
 
@@ -224,7 +210,7 @@ def build_canvas(desc, racks_by_product):
               "children": [lock_screen, messenger_screen, list_screen]}
     return {"id": "canvas", "name": "Canvas",
             "components": [{"type": "RectTransform"}, {"type": "Canvas"}],
-            "children": [tablet]}
+            "children": [tablet] + menu_entries()}
 
 
 def render(desc):

@@ -1,9 +1,11 @@
 // aisle: the game. Built with the window backend it plays in a window unless
 // --headless is given, and a --script plays in that window. Headless, with
 // --script the driver plays the commands, without it the game boots and
-// plays a few seconds on its own, then reports where it got to.
+// plays a few seconds on its own, then reports where it got to; with
+// --autoplay N the bot plays N store runs and prints a line for each.
 #include "app/options.h"
 #include "engine/runtime.h"
+#include "headless/autoplay.h"
 #include "headless/driver.h"
 #include "platform/log.h"
 #include "platform/scene.h"
@@ -101,7 +103,10 @@ int main(int argc, char** argv) {
 
     const bool booted = static_cast<bool>(driver.Load(kBootScene));
     int status = 0;
-    if (options.script) {
+    if (options.autoplayRuns > 0) {
+        aisle::Autoplay bot(driver);
+        status = bot.Play(options.autoplayRuns, std::cout);
+    } else if (options.script) {
         status = PlayScript(driver, *options.script);
     }
 #ifdef AISLE_HAS_WINDOW

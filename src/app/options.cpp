@@ -1,6 +1,7 @@
 #include "app/options.h"
 
 #include <charconv>
+#include <string>
 
 namespace aisle {
 
@@ -21,6 +22,9 @@ bool ParseScreen(std::string_view s, int& width, int& height) {
            height > 0 && width <= kMaxScreenSide && height <= kMaxScreenSide;
 }
 
+// More store runs than this are surely a typing mistake.
+constexpr int kMaxAutoplayRuns = 100000;
+
 // Service durations above this (11 days) are surely a typing mistake.
 constexpr float kMaxSeconds = 1e6f;
 
@@ -38,11 +42,12 @@ bool ParseSeconds(std::string_view name, std::string_view v, float& out, std::st
 } // namespace
 
 std::string Usage() {
-    return "usage: aisle [--headless] [--script FILE|-] [--data-dir DIR] [--screen WxH] [--seed N]\n"
-           "             [--cohort NAME] [--no-video] [--no-banner] [--no-iap] [--startup-delay S]\n"
-           "             [--video-seconds S] [--interstitial-seconds S]\n"
+    return "usage: aisle [--headless] [--script FILE|-] [--autoplay N] [--data-dir DIR] [--screen WxH]\n"
+           "             [--seed N] [--cohort NAME] [--no-video] [--no-banner] [--no-iap]\n"
+           "             [--startup-delay S] [--video-seconds S] [--interstitial-seconds S]\n"
            "  --headless       run without a window (frames of 1/60 s, input from the script)\n"
            "  --script FILE    run driver commands from FILE, or from standard input with '-'\n"
+           "  --autoplay N     with --headless, the bot plays N store runs and reports each\n"
            "  --data-dir DIR   the folder for save files (default $XDG_DATA_HOME/aisle)\n"
            "  --screen WxH     the screen size in pixels (default 1080x1920, a window 540x960)\n"
            "  --seed N         fix the clock seed the store draws its random numbers from\n"
@@ -96,6 +101,15 @@ bool ParseOptions(std::span<const std::string_view> args, Options& out, std::str
                 return false;
             }
             out.script = std::string(v);
+        } else if (name == "--autoplay") {
+            if (!value(v)) return false;
+            const bool inRange = ParseNumber(v, out.autoplayRuns) && out.autoplayRuns >= 1 &&
+                                 out.autoplayRuns <= kMaxAutoplayRuns;
+            if (!inRange) {
+                error = "--autoplay needs a number of runs from 1 to " + std::to_string(kMaxAutoplayRuns) +
+                        ", got '" + std::string(v) + "'";
+                return false;
+            }
         } else if (name == "--data-dir") {
             if (!value(v)) return false;
             if (v.empty()) {
@@ -143,6 +157,11 @@ bool ParseOptions(std::span<const std::string_view> args, Options& out, std::str
             error = "unknown option '" + std::string(args[i]) + "'";
             return false;
         }
+    }
+    // The bot plays without a window and is its own script.
+    if (out.autoplayRuns > 0 && (!out.headless || out.script)) {
+        error = "--autoplay needs --headless and no --script";
+        return false;
     }
     return true;
 }

@@ -20,6 +20,7 @@ struct Options {
     bool screenGiven = false; // a window opens at 540 x 960 unless --screen says otherwise
     std::optional<uint32_t> seed;
     OfflineServiceSettings service; // the offline monetisation service
+    int autoplayRuns = 0;           // --autoplay N: the bot plays N store runs (headless)
     bool help = false;
 };
 

@@ -5,7 +5,9 @@
 #include "core/game.h"
 #include "core/registry.h"
 #include "map/map_progress.h"
+#include "platform/log.h"
 #include "platform/reflect.h"
+#include "platform/scene.h"
 #include "store/shopper/category_path.h"
 #include "ui/master_control.h"
 #include "ui/reward_video_wheel.h"
@@ -53,6 +55,13 @@ void GamePlay::UpgradeShop() {
 }
 
 void GamePlay::LoadCurrentLevel() {
+    // Until a build ships the world map there is nowhere to go: the store's
+    // last screen stays up instead of an interstitial or a cover that would
+    // never lift.
+    if (!Scene::Exists(kWorldMap)) {
+        Debug::LogWarning(std::string(kWorldMap) + " is not in this build; staying in " + Scene::ActiveName());
+        return;
+    }
     auto& hooks = SceneFlowHooks::Get();
     const bool hasRewardFlow = IsPresent(Game::rewardVideoMaster);
     if (IsInterstitialDue() && hasRewardFlow && hooks.showInterstitial) {

@@ -3,7 +3,9 @@
 #include "core/core_hooks.h"
 #include "core/game.h"
 #include "core/game_play.h"
+#include "platform/log.h"
 #include "platform/monetisation.h"
+#include "platform/scene.h"
 
 namespace aisle {
 
@@ -23,10 +25,16 @@ void InitPlay::FixedUpdate() {
     if (isLoaded) return;
     if (frameCount >= kStepsBeforeLoad) {
         isLoaded = true;
-        if (GamePlay::level == GamePlay::kFirstLevel)
+        if (GamePlay::level == GamePlay::kFirstLevel) {
             GamePlay::LoadFirstLevel();
-        else
+        } else if (!Scene::Exists(GamePlay::kWorldMap)) {
+            // A returning player of a build without the world map plays the first store again.
+            Debug::LogWarning(std::string(GamePlay::kWorldMap) + " is not in this build; opening " +
+                              GamePlay::LevelNames[0]);
+            GamePlay::LoadFirstLevel();
+        } else {
             GamePlay::LoadWorldMap();
+        }
         return;
     }
     ++frameCount;

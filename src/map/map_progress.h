@@ -19,6 +19,9 @@ public:
     // Raised by whoever changes the player's money; the money labels and the
     // box shop listen.
     static inline Event<> OnMoneyUpdateEvent;
+    // The store run just played was won; the map credits the win when it starts.
+    static inline bool isLastShopWin = false;
+    static void SetShopWin() { isLastShopWin = true; }
 };
 
 } // namespace aisle

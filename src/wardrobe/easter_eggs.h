@@ -1,10 +1,17 @@
 #pragma once
-// EasterEggs: the hidden special products of the store racks. Declared here
-// with the list of found eggs, which lives in EasterEggs.sav; the easter egg
-// work completes the class in place.
-#include "platform/component.h"
+// EasterEggs: the hidden special products of the store racks. A tapped egg is
+// not taken: it flies up before the camera and spins under a message for a
+// few seconds, then goes, and its name joins the found list that
+// EasterEggs.sav keeps and the clothes library unlocks from.
+//
+// Scene data: { "type": "EasterEggs", "findText": "<message object>", "foundFX": "<effect template>" }
+// The component's own position is where the fly-up aims.
+#include "platform/ref.h"
+#include "platform/reflect.h"
+#include "platform/scene.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace aisle {
@@ -12,13 +19,36 @@ namespace aisle {
 class Item;
 
 class EasterEggs : public Component {
-public:
+  public:
+    static constexpr std::string_view kTypeName = "EasterEggs";
+    template <class F> static void Reflect(F& f) {
+        f.data("findText", &EasterEggs::findText)
+            .data("foundFX", &EasterEggs::foundFX)
+            .data("timerDelay", &EasterEggs::timerDelay)
+            .state("timer", &EasterEggs::timer)
+            .state("isShow", &EasterEggs::isShow)
+            .state("foundItem", &EasterEggs::foundItem);
+    }
+
     // The product names of the eggs found, in the order found; duplicates are kept.
     static inline std::vector<std::string> unlockedEggs;
 
     // Whether an egg of this product's name has been found (exact name); rack
     // filling leaves found eggs out.
     static bool IsFoundedEgg(const Item& m_item);
+
+    void Awake() override;
+    void FixedUpdate() override;
+
+    // The shopper tapped an egg: record it and show it off.
+    void FoundEgg(Item& m_item);
+
+    Ref<GameObject> findText;
+    Template foundFX;
+    float timerDelay = 3.0f; // seconds a found egg is shown
+    float timer = 0.0f;
+    bool isShow = false;
+    Ref<Item> foundItem;
 };
 
 } // namespace aisle

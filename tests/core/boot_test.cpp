@@ -103,6 +103,21 @@ TEST_F(BootTest, AMissingSceneIsLoggedOnceAndTheBootStays) {
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "Scene 'Level6' does not exist"), 1);
 }
 
+TEST_F(BootTest, AReturningPlayerOfABuildWithoutTheMapPlaysTheFirstStore) {
+    const std::filesystem::path fixtures = AISLE_TEST_FIXTURES;
+    std::filesystem::create_directories(dir_ / "scenes");
+    for (const char* scene : {"Boot.json", "Level6.json"})
+        std::filesystem::copy_file(fixtures / "scenes" / scene, dir_ / "scenes" / scene);
+    Runtime::Get().SetAssetRoots({dir_});
+    WriteText("Data.sav", "2\n4\n0\n");
+    Boot();
+    Steps(3);
+    EXPECT_EQ(Scene::ActiveName(), "Level6");
+    EXPECT_EQ(GamePlay::level, 4);
+    const auto& lines = Debug::History();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "WorldMap is not in this build; opening Level6"), 1);
+}
+
 TEST_F(BootTest, TheMapStartsRightAfterTheGameCore) {
     std::vector<int32_t> levelSeen;
     BootHooks::Get().mapDoOnce = [&] { levelSeen.push_back(GamePlay::level); };

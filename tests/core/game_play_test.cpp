@@ -153,6 +153,24 @@ TEST_F(GamePlayTest, LeavingAStoreWithoutAnyRewardHooksStillLoadsTheMap) {
     EXPECT_EQ(Scene::ActiveName(), "WorldMap");
 }
 
+TEST_F(GamePlayTest, LeavingAStoreOfABuildWithoutTheMapStaysOnItsLastScreen) {
+    const std::filesystem::path fixtures = AISLE_TEST_FIXTURES;
+    std::filesystem::create_directories(dir_ / "scenes");
+    std::filesystem::copy_file(fixtures / "scenes" / "Level6.json", dir_ / "scenes" / "Level6.json");
+    Runtime::Get().SetAssetRoots({dir_});
+    ASSERT_TRUE(Runtime::Get().LoadNow("Level6"));
+    GamePlay::level = 4;
+    Game::rewardVideoMaster.SetHandle(Scene::Create("Rewards")->AddComponent<RewardFlowStandIn>()->handle());
+    int interstitials = 0, covers = 0;
+    SceneFlowHooks::Get().showInterstitial = [&] { ++interstitials; };
+    SceneFlowHooks::Get().showEmptyUI = [&](bool) { ++covers; };
+    GamePlay::LoadCurrentLevel();
+    Runtime::Get().Frame(0.0f);
+    EXPECT_EQ(Scene::ActiveName(), "Level6");
+    EXPECT_EQ(interstitials + covers, 0) << "nothing covers the screen for a load that cannot happen";
+    EXPECT_EQ(Debug::History(), std::vector<std::string>{"WorldMap is not in this build; staying in Level6"});
+}
+
 TEST_F(GamePlayTest, FirstLevelAndWorldMapLoads) {
     GamePlay::LoadFirstLevel();
     Runtime::Get().Frame(0.0f);

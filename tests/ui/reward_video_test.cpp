@@ -15,14 +15,15 @@
 namespace aisle {
 namespace {
 
-// The result panel registers itself once the result screen exists; until
-// then the tests give the run's money through this registered stand-in of
-// the same class.
+// A registered result panel without its start and count, so the tests give
+// the run's money directly and no count-up offers the wheel on its own.
 class RunResult : public LevelResult {
   public:
     static constexpr std::string_view kTypeName = "TestRunResult";
     template <class F> static void Reflect(F& f) { f.data("levelMoney", &LevelResult::levelMoney); }
     void Awake() override { GamePlay::levelResult = this; }
+    void Start() override {}
+    void FixedUpdate() override {}
 };
 [[maybe_unused]] const auto& kRunResultType = RegisterType<RunResult>();
 

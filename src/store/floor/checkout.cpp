@@ -1,11 +1,14 @@
 #include "store/floor/checkout.h"
 
+#include "core/game.h"
 #include "core/game_play.h"
+#include "core/registry.h"
 #include "platform/input.h"
 #include "platform/scene.h"
 #include "platform/time.h"
 #include "store/floor/item.h"
-#include "store/floor/menu_call.h"
+#include "store/floor/item_vault.h"
+#include "ui/master_ui.h"
 
 #include <algorithm>
 #include <glm/geometric.hpp>
@@ -59,7 +62,13 @@ void Checkout::MoveItems(float step) {
             }
             FinishItem(*item);
             itemCheckout.erase(itemCheckout.begin() + static_cast<std::ptrdiff_t>(i));
-            if (itemCheckout.empty()) CallStoreMenu("ActiveDiscountMenu");
+            // The run is paid when the last product of the cart has left the
+            // belt. A belt can run empty before that (fast mode lays products
+            // faster than the first normal hand-off comes), and opening the
+            // receipt then would book the win once per gap.
+            const ItemVault* cart = GamePlay::itemVault.get();
+            const bool cartEmpty = !cart || !cart->HasItemToCheckout();
+            if (itemCheckout.empty() && cartEmpty && IsPresent(Game::masterUI)) Game::masterUI->ActiveDiscountMenu();
             continue;
         }
         if (isFastCheckout) {

@@ -1,12 +1,13 @@
 #include "store/floor/fail_ui.h"
 
+#include "core/game.h"
 #include "core/game_play.h"
 #include "core/registry.h"
 #include "platform/camera.h"
 #include "platform/time.h"
 #include "store/floor/cashier.h"
 #include "store/floor/look_turn.h"
-#include "store/floor/menu_call.h"
+#include "ui/master_ui.h"
 
 namespace aisle {
 
@@ -86,7 +87,7 @@ void FailUI::CheckTimers(float step) {
     timerHide -= step;
     if (timerHide <= 0.0f) {
         isResultOpened = true;
-        CallStoreMenu("ActiveWinMenu");
+        if (IsPresent(Game::masterUI)) Game::masterUI->ActiveWinMenu();
     }
 }
 

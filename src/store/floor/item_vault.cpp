@@ -179,10 +179,21 @@ void ItemVault::UnpackItem(Item& m_item) {
     ForEachProductRenderer(m_item, [](MeshRenderer& r) { r.SetEnabled(true); });
 }
 
+namespace {
+// The first product among the cart's descendants, depth first, active ones only.
+Item* FirstItemIn(const Transform& cart) {
+    for (Transform* child : cart.children())
+        if (Item* product = child->gameObject().GetComponentInChildren<Item>()) return product;
+    return nullptr;
+}
+} // namespace
+
+bool ItemVault::HasItemToCheckout() const {
+    return FirstItemIn(transform()) != nullptr;
+}
+
 void ItemVault::SetItemToCheckout() {
-    Item* product = nullptr;
-    for (Transform* child : transform().children())
-        if ((product = child->gameObject().GetComponentInChildren<Item>())) break;
+    Item* product = FirstItemIn(transform());
     if (!product) return;
     if (GamePlay::checkout) GamePlay::checkout->AddItemToCheckout(*product);
     product->transform().SetParent(nullptr);

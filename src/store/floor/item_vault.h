@@ -61,6 +61,8 @@ class ItemVault : public Component {
     void AddItem(Item& n_item);
     // Hands the first product found in the cart to the checkout's belt.
     void SetItemToCheckout();
+    // Whether the cart still holds a product to hand to the checkout.
+    bool HasItemToCheckout() const;
     int GetItemCount() const { return static_cast<int>(itemInCart.size()); }
     // Whether a landed product carries the same name.
     bool IsItemInCart(const Item& item) const;

@@ -1,11 +1,13 @@
 #include "store/floor/pay_terminal.h"
 
+#include "core/game.h"
 #include "core/game_play.h"
+#include "core/registry.h"
 #include "platform/animator.h"
 #include "platform/camera.h"
 #include "platform/time.h"
 #include "store/floor/look_turn.h"
-#include "store/floor/menu_call.h"
+#include "ui/master_ui.h"
 
 namespace aisle {
 
@@ -32,7 +34,7 @@ void PayTerminal::ActiveFail() {
 
 void PayTerminal::ActiveFailUI() {
     isWork = false;
-    CallStoreMenu("ActiveUI", Json("FAIL"));
+    if (IsPresent(Game::masterUI)) Game::masterUI->ActiveUI(PlayMenuEnum::FAIL);
 }
 
 void PayTerminal::FixedUpdate() {

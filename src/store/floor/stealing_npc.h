@@ -3,7 +3,9 @@
 // shopping list calls; the thief work completes the class in place. Until
 // then the type is not registered, so no scene holds one and
 // GamePlay::stealingNPC stays absent.
-#include "platform/component.h"
+#include "platform/reflect.h"
+
+#include <string_view>
 
 namespace aisle {
 
@@ -11,8 +13,15 @@ class Rack;
 
 class StealingNPC : public Component {
   public:
+    static constexpr std::string_view kTypeName = "StealingNPC";
+    template <class F> static void Reflect(F& f) { f.state("isCanSteal", &StealingNPC::isCanSteal); }
+
     // The rack to rob and the number of thefts.
     void SetStealingRack(Rack* s_rack, int count);
+
+    // Armed by every take of the shopper while the thief is about: its next
+    // theft may start.
+    bool isCanSteal = false;
 };
 
 } // namespace aisle

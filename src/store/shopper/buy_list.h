@@ -113,6 +113,8 @@ class BuyList : public Component {
     bool IsTaskDone(int32_t ID) const;
     bool IsAllDone() const { return isAllDone; }
     const std::vector<Ref<ListItem>>& GetTaskList() const { return listTask; }
+    // The receipt takes the rows by reference and drops the "Other" row from them.
+    std::vector<Ref<ListItem>>& GetTaskList() { return listTask; }
     float GetStartMoney() const { return startMoney; }
     float GetTastMoney() const { return taskMoney; }
     void SetTaskMoney(float value) { taskMoney = value; }

@@ -4,9 +4,11 @@
 #include "platform/scene.h"
 #include "store/floor/item.h"
 #include "store/floor/item_vault.h"
+#include "store/floor/stealing_npc.h"
 #include "store/floor/undo_buy.h"
 #include "store/shopper/buy_list.h"
 #include "store/shopper/player.h"
+#include "wardrobe/easter_eggs.h"
 
 namespace aisle {
 
@@ -45,9 +47,10 @@ void Player::CheckItemTap() {
         }
     }
 
-    // An egg belongs to the egg collection, which has no entry to receive it
-    // yet: it stays where it is, untouched and out of the cart.
-    if (!item->isEasterEgg) {
+    // An egg is not taken: the egg collection shows it off and keeps its name.
+    if (item->isEasterEgg) {
+        if (EasterEggs* eggs = GamePlay::easterEggs.get()) eggs->FoundEgg(*item);
+    } else {
         UndoBuy::SetLastBuyItem(*item);
         if (ItemVault* vault = GamePlay::itemVault.get()) vault->CatchItem(*item);
         item->isTouched = true;
@@ -55,6 +58,10 @@ void Player::CheckItemTap() {
 
     if (isHandActive)
         if (Hand* h = hand.get()) h->StartAnimation(hit.point);
+
+    // Every take arms a thief standing in the store for its next theft.
+    if (StealingNPC* thief = GamePlay::stealingNPC.get(); thief && thief->gameObject().activeInHierarchy())
+        thief->isCanSteal = true;
 }
 
 } // namespace aisle

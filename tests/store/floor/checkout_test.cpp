@@ -2,30 +2,39 @@
 // at the end, two quick taps switch it to fast mode, and the removal that
 // empties it opens the receipt menu once.
 #include "store/floor/checkout.h"
+#include "store/floor/item_vault.h"
 
 #include "core/game.h"
+#include "core/game_state_reset.h"
 #include "engine/platform_state.h"
+#include "map/map_progress.h"
 #include "store/floor/floor_fixture.h"
+#include "ui/master_control.h"
 #include "ui/master_ui.h"
 
-#include <algorithm>
 #include <glm/geometric.hpp>
 
 namespace aisle::test {
 namespace {
-
-// What the belt logs while the store menu does not offer the receipt yet: it
-// marks each call the belt makes into the menu.
-constexpr const char* kDiscountCall = "MasterUI has no ActiveDiscountMenu!";
 
 class CheckoutTest : public FloorTest {
   protected:
     void SetUp() override {
         FloorTest::SetUp();
         LoadScene("CheckoutBelt");
-        Game::masterUI = Scene::Create("Menu")->AddComponent<MasterUI>();
+        menu_ = Scene::Create("Menu")->AddComponent<MasterUI>();
         Debug::ClearHistory();
     }
+    void TearDown() override {
+        FloorTest::TearDown();
+        // The receipt books a won run into the process-wide state.
+        ResetGameState();
+        MapProgress::isLastShopWin = false;
+        MasterControl::isLevelStarted = false;
+        MasterControl::isLevelFinished = false;
+        MasterControl::isInteractable = false;
+    }
+    MasterUI* menu_ = nullptr;
 
     static Checkout& Belt(const char* name = "Belt") { return *Scene::Find(name)->GetComponent<Checkout>(); }
     static Item& Product(const char* name) { return *Scene::Find(name)->GetComponent<Item>(); }
@@ -48,10 +57,8 @@ class CheckoutTest : public FloorTest {
             Step();
         return belt.itemCheckout.empty();
     }
-    static long DiscountCalls() {
-        const auto& h = Debug::History();
-        return std::count(h.begin(), h.end(), std::string(kDiscountCall));
-    }
+    // Each opening of the receipt books the run as won, which raises the level by one.
+    static int DiscountCalls() { return GamePlay::level - GamePlay::kFirstLevel; }
 };
 
 TEST_F(CheckoutTest, RegistersItselfWhenTheSceneStarts) {
@@ -120,6 +127,7 @@ TEST_F(CheckoutTest, ProductsFinishingInOneStepAreAllRemovedAndTheMenuOpensOnce)
     EXPECT_TRUE(belt.itemCheckout.empty());
     EXPECT_FALSE(Product("MilkA").gameObject().activeSelf());
     EXPECT_FALSE(Product("MilkB").gameObject().activeSelf());
+    EXPECT_EQ(menu_->GetActiveMenu(), PlayMenuEnum::DISCOUNT);
     EXPECT_EQ(DiscountCalls(), 1);
 }
 
@@ -128,6 +136,7 @@ TEST_F(CheckoutTest, EmptyingTheBeltOpensTheReceiptOnceAndEachLaterEmptyingAgain
     belt.AddItemToCheckout(Product("MilkA"));
     belt.AddItemToCheckout(Product("MilkB"));
     ASSERT_TRUE(RunUntilEmpty(belt));
+    EXPECT_EQ(menu_->GetActiveMenu(), PlayMenuEnum::DISCOUNT);
     Step(100);
     EXPECT_EQ(DiscountCalls(), 1);
 
@@ -139,6 +148,26 @@ TEST_F(CheckoutTest, EmptyingTheBeltOpensTheReceiptOnceAndEachLaterEmptyingAgain
     EXPECT_EQ(DiscountCalls(), 2);
 }
 
+TEST_F(CheckoutTest, ABeltThatRunsEmptyWhileTheCartStillHoldsProductsWaitsForThem) {
+    GameObject* cartObject = Scene::Create("Cart");
+    cartObject->AddComponent<BoxCollider>();
+    ItemVault* cart = cartObject->AddComponent<ItemVault>();
+    Product("MilkB").transform().SetParent(&cartObject->transform());
+    Step();
+    ASSERT_EQ(GamePlay::itemVault.get(), cart);
+    Checkout& belt = Belt();
+    belt.AddItemToCheckout(Product("MilkA"));
+    ASSERT_TRUE(RunUntilEmpty(belt));
+    EXPECT_EQ(DiscountCalls(), 0) << "a product is still in the cart";
+
+    GamePlay::checkout = &belt; // as the shopper arriving at this cash box makes it
+    cart->SetItemToCheckout();
+    ASSERT_EQ(belt.itemCheckout.size(), 1u);
+    ASSERT_TRUE(RunUntilEmpty(belt));
+    EXPECT_EQ(DiscountCalls(), 1);
+    EXPECT_EQ(menu_->GetActiveMenu(), PlayMenuEnum::DISCOUNT);
+}
+
 TEST_F(CheckoutTest, WithoutAStoreMenuTheBeltEmptiesQuietly) {
     Scene::Destroy(Scene::Find("Menu"));
     Step();
@@ -146,6 +175,7 @@ TEST_F(CheckoutTest, WithoutAStoreMenuTheBeltEmptiesQuietly) {
     belt.AddItemToCheckout(Product("MilkA"));
     ASSERT_TRUE(RunUntilEmpty(belt));
     EXPECT_EQ(DiscountCalls(), 0);
+    EXPECT_TRUE(Debug::History().empty());
 }
 
 struct TapCase {

@@ -3,6 +3,7 @@
 #include "store/floor/fail_ui.h"
 
 #include "core/game.h"
+#include "core/game_state_reset.h"
 #include "engine/platform_state.h"
 #include "platform/animator.h"
 #include "platform/camera.h"
@@ -11,23 +12,24 @@
 #include "store/floor/pay_terminal.h"
 #include "ui/master_ui.h"
 
-#include <algorithm>
 #include <glm/geometric.hpp>
 
 namespace aisle::test {
 namespace {
-
-constexpr const char* kWinMenuCall = "MasterUI has no ActiveWinMenu!";
-constexpr const char* kFailMenuCall = "MasterUI has no ActiveUI!";
 
 class FailSceneTest : public FloorTest {
   protected:
     void SetUp() override {
         FloorTest::SetUp();
         LoadScene("CheckoutFail");
-        Game::masterUI = Scene::Create("Menu")->AddComponent<MasterUI>();
+        menu_ = Scene::Create("Menu")->AddComponent<MasterUI>();
         Debug::ClearHistory();
     }
+    void TearDown() override {
+        FloorTest::TearDown();
+        ResetGameState(); // the menu holds the play while it shows
+    }
+    MasterUI* menu_ = nullptr;
     static Cashier& TheCashier() { return *Scene::Find("Cashier")->GetComponent<Cashier>(); }
     static Animator& CashierAnimator() { return *Scene::Find("Cashier")->GetComponent<Animator>(); }
     static FailUI& Fail() { return *Scene::Find("FailMenu")->GetComponent<FailUI>(); }
@@ -35,10 +37,6 @@ class FailSceneTest : public FloorTest {
     static void Step(int count = 1) {
         for (int i = 0; i < count; ++i)
             Runtime::Get().Frame(Time::fixedDeltaTime);
-    }
-    static long Count(const char* line) {
-        const auto& h = Debug::History();
-        return std::count(h.begin(), h.end(), std::string(line));
     }
     // How far the camera's view is from looking straight at a point, as 1 - cos.
     static float Miss(const glm::vec3& point) {
@@ -96,11 +94,14 @@ TEST_F(FailSceneTest, FailImageAfterTwoSecondsAndTheResultOnceAfterThreeAndAHalf
     Step(2);
     EXPECT_TRUE(image->activeSelf());
     Step(72);
-    EXPECT_EQ(Count(kWinMenuCall), 0);
+    EXPECT_EQ(menu_->GetActiveMenu(), PlayMenuEnum::START);
     Step(5);
-    EXPECT_EQ(Count(kWinMenuCall), 1);
+    EXPECT_EQ(menu_->GetActiveMenu(), PlayMenuEnum::WIN);
+    // The menu has no panels here, so the fail menu stays on and keeps
+    // running: it must not open the result a second time.
+    menu_->activeMenu = PlayMenuEnum::FAIL;
     Step(50);
-    EXPECT_EQ(Count(kWinMenuCall), 1);
+    EXPECT_EQ(menu_->GetActiveMenu(), PlayMenuEnum::FAIL);
 }
 
 TEST_F(FailSceneTest, SetStateIgnoresTheStateItIsIn) {
@@ -125,9 +126,14 @@ class PayTerminalTest : public FloorTest {
         terminal_ = go->AddComponent<PayTerminal>();
         terminal_->payText = text_;
         Runtime::Get().Frame(Time::fixedDeltaTime);
-        Game::masterUI = Scene::Create("Menu")->AddComponent<MasterUI>();
+        menu_ = Scene::Create("Menu")->AddComponent<MasterUI>();
         Debug::ClearHistory();
     }
+    void TearDown() override {
+        FloorTest::TearDown();
+        ResetGameState();
+    }
+    MasterUI* menu_ = nullptr;
     PayTerminal* terminal_ = nullptr;
     GameObject* text_ = nullptr;
 };
@@ -142,10 +148,10 @@ TEST_F(PayTerminalTest, ActiveFailShowsTheMessageAndTurnsTheCameraToTheTerminal)
         Runtime::Get().Frame(Time::fixedDeltaTime);
     EXPECT_LT(1.0f - glm::dot(cam.forward(), glm::normalize(at - cam.position())), 1e-3f);
 
+    ASSERT_EQ(menu_->GetActiveMenu(), PlayMenuEnum::START);
     terminal_->ActiveFailUI();
     EXPECT_FALSE(terminal_->isWork);
-    const auto& h = Debug::History();
-    EXPECT_EQ(std::count(h.begin(), h.end(), std::string(kFailMenuCall)), 1);
+    EXPECT_EQ(menu_->GetActiveMenu(), PlayMenuEnum::FAIL);
 }
 
 } // namespace

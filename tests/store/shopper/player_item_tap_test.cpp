@@ -1,4 +1,7 @@
 #include "../floor/taking_fixture.h"
+#include "core/game.h"
+#include "store/floor/stealing_npc.h"
+#include "wardrobe/easter_eggs.h"
 
 namespace aisle::test {
 namespace {
@@ -59,6 +62,55 @@ TEST_F(ItemTapTest, EasterEggStaysOutOfTheCartButMovesTheHand) {
     EXPECT_FALSE(egg.isTouched);
     EXPECT_EQ(UndoBuy::lastItem.get(), nullptr);
     EXPECT_EQ(TheHand().state, HANDSTATE::TAKE);
+}
+
+TEST_F(ItemTapTest, AnEggFoundWithTheEggCollectionIsShownThenGoes) {
+    GameObject* message = Scene::Create("FindText");
+    message->SetActive(false);
+    GameObject* collection = Scene::Create("EasterEggs");
+    collection->transform().SetPosition({0.0f, 1.6f, 2.0f}); // 2 units before the camera
+    EasterEggs* eggs = collection->AddComponent<EasterEggs>();
+    eggs->findText = message;
+    Step();
+    Item& egg = Product("Near");
+    egg.isEasterEgg = true;
+    const glm::vec3 scale = egg.transform().localScale;
+    PointAt(egg.transform().position());
+
+    GamePlay::player->CheckItemTap();
+
+    EXPECT_EQ(EasterEggs::unlockedEggs, std::vector<std::string>{"Tea"});
+    EXPECT_TRUE(Game::isNeedSave);
+    EXPECT_TRUE(egg.isTouched && egg.inCart) << "out of the shopping for good";
+    EXPECT_FALSE(InVaultFlight(egg));
+    EXPECT_EQ(UndoBuy::lastItem.get(), nullptr);
+    EXPECT_TRUE(message->activeSelf());
+    const glm::vec3 shown = GamePlay::cam->transform().position() + 0.85f * 2.0f * GamePlay::cam->transform().forward();
+    EXPECT_NEAR(glm::distance(egg.transform().position(), shown), 0.0f, 1e-4f);
+    EXPECT_NEAR(egg.transform().localScale.x, scale.x * 0.75f, 1e-6f);
+
+    const Ref<GameObject> shownEgg = &egg.gameObject();
+    Step(140); // 2.8 s: still spinning
+    EXPECT_NE(shownEgg.get(), nullptr);
+    Step(20);
+    EXPECT_EQ(shownEgg.get(), nullptr);
+    EXPECT_FALSE(message->activeSelf());
+    EasterEggs::unlockedEggs.clear();
+}
+
+TEST_F(ItemTapTest, EveryTakeArmsAThiefThatIsAbout) {
+    GameObject* thiefObject = Scene::Create("Thief");
+    StealingNPC* thief = thiefObject->AddComponent<StealingNPC>();
+    GamePlay::stealingNPC = thief;
+    thiefObject->SetActive(false);
+    PointAt(Product("Near").transform().position());
+    GamePlay::player->CheckItemTap();
+    EXPECT_FALSE(thief->isCanSteal) << "a thief who is not about is not armed";
+
+    thiefObject->SetActive(true);
+    Product("Near").isTouched = false;
+    GamePlay::player->CheckItemTap();
+    EXPECT_TRUE(thief->isCanSteal);
 }
 
 TEST_F(ItemTapTest, TakenProductFliesIntoTheCart) {

@@ -1,0 +1,665 @@
+#include "headless/autoplay.h"
+
+#include "core/game_play.h"
+#include "headless/autoplay_view.h"
+#include "map/map_progress.h"
+#include "platform/camera.h"
+#include "platform/scene.h"
+#include "platform/time.h"
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <glm/geometric.hpp>
+#include <ostream>
+#include <sys/resource.h>
+
+namespace aisle {
+
+using autoplay::ListRow;
+
+namespace {
+
+// ---- what the store scene shows, by path ----
+constexpr std::string_view kContact = "Canvas/Tablet/MessengerScreen/Contacts/ContactRow";
+constexpr std::string_view kSend = "Canvas/Tablet/MessengerScreen/Chat/SendButton";
+constexpr std::string_view kDiscountMenu = "Canvas/DiscountMenu";
+constexpr std::string_view kCouponPanel = "Canvas/DiscountMenu/CouponPanel";
+constexpr std::string_view kReceiptNext = "Canvas/DiscountMenu/NextButton";
+constexpr std::string_view kResultContinue = "Canvas/WinMenu/Result/NextButton";
+constexpr std::string_view kCart = "Shopper/Cart";
+constexpr std::string_view kCategoryPath = "CategoryPath";
+constexpr int kCouponCount = 3;
+
+// Panels that may cover the store, named in the stuck report.
+constexpr std::string_view kPanels[] = {"StartMenu", "PlayMenu",    "DiscountMenu", "WinMenu",
+                                        "FailMenu",  "LoadingMenu", "OptionsMenu",  "Offer",
+                                        "Wheel",     "Complete",    "NoInternet",   "Cover"};
+
+// ---- the service's overlay ----
+constexpr std::string_view kOverlayPanel = "ServiceOverlay/Panel";
+constexpr std::string_view kOverlayTitle = "ServiceOverlay/Panel/Title";
+constexpr std::string_view kOverlayClose = "ServiceOverlay/Panel/CloseButton";
+constexpr std::string_view kOverlayCancel = "ServiceOverlay/Panel/CancelButton";
+constexpr std::string_view kPrivacyTitle = "Privacy settings";
+
+// ---- reward panels: the button a player presses on each ----
+constexpr std::string_view kRewardButtons[][2] = {
+    {"Canvas/Complete", "Canvas/Complete/CollectButton"},
+    {"Canvas/Wheel", "Canvas/Wheel/SpinButton"},
+    {"Canvas/Offer", "Canvas/Offer/WatchButton"},
+    {"Canvas/OptionsMenu", "Canvas/OptionsMenu/OptionsBox/ResumeButton"},
+};
+
+// ---- how the store is laid out, as a player learns it ----
+// The shopper stands this far before (in x) the racks of the line beside it.
+constexpr float kRackOffset = 0.45f;
+// Products within this x distance of that are in the shopper's line.
+constexpr float kLineHalfWidth = 2.0f;
+// Deeper than this (z) the shopper is in a line rather than the aisle.
+constexpr float kInLineZ = 1.0f;
+// The tap reaches this far from the camera (the game's ray is a little longer).
+constexpr float kReach = 2.4f;
+// A product that moved this far after a tap is on its way to the cart.
+constexpr float kFlownDistance = 0.01f;
+constexpr int kFramesToSeeFlight = 4;
+constexpr int kSettledFrames = 3;
+constexpr int kMaxAisleSwipes = 12;
+constexpr int kMaxLineSwipes = 10;
+constexpr int kMaxRolls = 8;
+constexpr int kRollFrames = 30;
+// One swipe in a line walks this far deeper or back.
+constexpr float kLineStep = 1.0f;
+// The shopper's z on entering a line; a step back from here leads out of it.
+constexpr float kLowestLineZ = 1.45f;
+// A press held this long is a press, not a tap, for the start screen.
+constexpr int kHoldFrames = 3;
+// Menus and popups are looked at every this many frames while waiting.
+constexpr int kLookEvery = 6;
+constexpr int kProgressEvery = 30;
+// The fast-mode taps, in frames after a product left the cart: the next
+// leaves 30 frames (25 fixed steps) after it, and the belt's youngest
+// product needs six steps in fast mode to cross.
+constexpr int kFirstTapAfterLay = 12;
+constexpr int kSecondTapAfterLay = 24;
+constexpr int kRetryFrames = 90;
+// The store is left once no overlay has shown for this long after "Continue".
+constexpr int kLeaveFrames = 30;
+
+std::string Money(float amount) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(amount));
+    return text;
+}
+
+std::string Vec(const glm::vec3& v) {
+    char text[64];
+    std::snprintf(text, sizeof text, "(%.2f, %.2f, %.2f)", static_cast<double>(v.x), static_cast<double>(v.y),
+                  static_cast<double>(v.z));
+    return text;
+}
+
+// "-25%" as 25; 0 for anything else.
+int CouponPercent(std::string_view label) {
+    while (!label.empty() && (label.front() == '-' || label.front() == ' '))
+        label.remove_prefix(1);
+    int percent = 0;
+    std::from_chars(label.data(), label.data() + label.size(), percent);
+    return percent;
+}
+
+// Everything a player would notice changing, folded into one string; the
+// run is stuck while it stays the same.
+std::string VisibleState() {
+    std::string state = Scene::ActiveName();
+    for (std::string_view panel : kPanels)
+        if (autoplay::Shown("Canvas/" + std::string(panel))) state.append(panel);
+    if (autoplay::Shown(kOverlayPanel)) state += autoplay::LabelOf(kOverlayTitle);
+    if (const GameObject* shopper = autoplay::Shopper()) state += Vec(shopper->transform().position());
+    for (const ListRow& row : autoplay::ReadList())
+        state += row.name + std::to_string(row.taken) + (row.done ? "+" : "-");
+    state += std::to_string(autoplay::ProductsIn(kCart)); // the cart empties onto the belt
+    return state;
+}
+
+} // namespace
+
+Autoplay::Autoplay(Driver& driver, AutoplaySettings settings)
+    : driver_(driver), settings_(std::move(settings)) {}
+
+// ---- time and progress ----
+
+double Autoplay::GameSeconds() const {
+    return static_cast<double>(Time::frameCount() - runStartFrame_) * HeadlessBackend::kFrameSeconds;
+}
+
+void Autoplay::Progress() {
+    lastProgressFrame_ = Time::frameCount();
+}
+
+bool Autoplay::Fail(std::string why) {
+    if (report_.error.empty()) report_.error = std::move(why) + "; " + Where();
+    return false;
+}
+
+bool Autoplay::Step(int frames) {
+    if (!report_.error.empty()) return false;
+    for (int i = 0; i < frames; ++i) {
+        if (driver_.finished()) return Fail("the game quit");
+        driver_.Frames(1);
+        if (Time::frameCount() % kProgressEvery == 0) {
+            std::string seen = VisibleState();
+            if (seen != lastSeen_) {
+                lastSeen_ = std::move(seen);
+                Progress();
+            }
+        }
+        const float still =
+            static_cast<float>(Time::frameCount() - lastProgressFrame_) * HeadlessBackend::kFrameSeconds;
+        if (still >= settings_.stuckSeconds) {
+            char seconds[32];
+            std::snprintf(seconds, sizeof seconds, "%.0f", static_cast<double>(settings_.stuckSeconds));
+            return Fail(std::string("stuck: nothing moved for ") + seconds + " s of game time");
+        }
+    }
+    return true;
+}
+
+template <class Done> bool Autoplay::WaitFor(const Done& done, std::string_view what) {
+    waitingFor_ = what;
+    for (int frame = 0;; ++frame) {
+        if (done()) return true;
+        if (frame % kLookEvery == 0 && AnswerPopups()) continue;
+        if (!Step()) return false;
+    }
+}
+
+std::string Autoplay::Where() const {
+    std::string where = "scene '" + Scene::ActiveName() + "'";
+    std::string panels;
+    for (std::string_view panel : kPanels)
+        if (autoplay::Shown("Canvas/" + std::string(panel)))
+            panels += (panels.empty() ? "" : ", ") + std::string(panel);
+    where += ", menu " + (panels.empty() ? std::string("none") : panels);
+    if (autoplay::Shown(kOverlayPanel)) where += ", overlay '" + autoplay::LabelOf(kOverlayTitle) + "'";
+    if (const GameObject* shopper = autoplay::Shopper()) {
+        const glm::vec3 at = shopper->transform().position();
+        where += ", shopper at " + Vec(at);
+        // The waypoint the shopper stands by: the aisle point nearest its line.
+        if (const GameObject* path = Scene::Find(kCategoryPath)) {
+            int index = 0, best = -1;
+            float bestDistance = 0.0f;
+            std::string name;
+            for (const Transform* point : path->transform().children()) {
+                const float d = std::abs(point->position().x - (at.x + 1.0f));
+                if (best < 0 || d < bestDistance) {
+                    best = index;
+                    bestDistance = d;
+                    name = point->gameObject().name;
+                }
+                ++index;
+            }
+            if (best >= 0) where += " by waypoint " + std::to_string(best) + " '" + name + "'";
+        }
+        where += at.z > kInLineZ ? " in its line" : " in the aisle";
+    } else {
+        where += ", no shopper";
+    }
+    std::string list;
+    for (const ListRow& row : autoplay::ReadList()) {
+        list += (list.empty() ? "" : ", ") + row.name;
+        if (!row.other)
+            list += row.done ? " done" : " " + std::to_string(row.taken) + "/" + std::to_string(row.total);
+    }
+    where += ", list [" + list + "]";
+    if (!waitingFor_.empty()) where += ", waiting for " + waitingFor_;
+    return where;
+}
+
+// ---- a run ----
+
+RunReport Autoplay::PlayRun() {
+    report_ = RunReport{};
+    report_.run = ++runs_;
+    waitingFor_.clear();
+    tapped_.clear();
+    lastSeen_.clear();
+    runStartFrame_ = Time::frameCount();
+    Progress();
+
+    const bool played =
+        EnterStore() && AcceptMessage() && ShopList() && PayAtCheckout() && PickCoupon() && FinishResult();
+    report_.won = played && report_.error.empty();
+    report_.gameSeconds = GameSeconds();
+    report_.level = GamePlay::level;
+    report_.wallet = GamePlay::globalMoney;
+    if (const auto& record = MapProgress::playShopSave) {
+        report_.storeRuns = record->playCount;
+        report_.storeExp = record->exp;
+    }
+    for (size_t i = 0; i < GamePlay::LevelNames.size(); ++i)
+        if (GamePlay::LevelNames[i] == settings_.storeScene)
+            report_.storeUpgrades = GamePlay::LevelUpgrades[i];
+    return report_;
+}
+
+bool Autoplay::EnterStore() {
+    waitingFor_ = "the store to load";
+    if (!driver_.Load(settings_.storeScene)) return Fail("cannot load '" + settings_.storeScene + "'");
+    if (!Step(2)) return false;
+    if (!InStore()) return Fail("'" + settings_.storeScene + "' has no shopper");
+
+    // The first press both leaves the start screen and raises the tablet; it
+    // is pressed again until the tablet shows its contacts.
+    const glm::vec2 above = {autoplay::ScreenCentre().x, 0.73f * 2.0f * autoplay::ScreenCentre().y};
+    for (;;) {
+        waitingFor_ = "the tablet's contacts after the first press";
+        if (autoplay::Shown(kContact)) break;
+        if (!AnswerPopups()) {
+            driver_.Down(above.x, above.y);
+            driver_.Frames(kHoldFrames);
+            driver_.Up(above.x, above.y);
+        }
+        for (int i = 0; i < kRetryFrames && !autoplay::Shown(kContact); ++i)
+            if (!Step()) return false;
+    }
+    return true;
+}
+
+bool Autoplay::AcceptMessage() {
+    if (!PressShown(kContact)) return false;
+    if (!WaitFor([] { return autoplay::Shown(kSend) != nullptr; }, "the chat's send button")) return false;
+    if (!PressShown(kSend)) return false;
+    if (!WaitFor([] { return !autoplay::ReadList().empty(); }, "the shopping list on the tablet"))
+        return false;
+    for (const ListRow& row : autoplay::ReadList())
+        if (!row.other) report_.list.push_back({row.name, row.total});
+    return true;
+}
+
+bool Autoplay::ShopList() {
+    for (;;) {
+        if (!Settle()) return false;
+        // The open row whose products stand nearest the shopper's line.
+        const glm::vec3 here = ShopperPosition();
+        std::string next;
+        float nextX = 0.0f, best = 0.0f;
+        for (const ListRow& row : autoplay::ReadList()) {
+            if (row.missing() <= 0) continue;
+            autoplay::ProductsNamed(row.name, scratch_);
+            if (scratch_.empty()) return Fail("no '" + row.name + "' on any shelf");
+            const float x = scratch_.front()->transform().position().x;
+            const float d = std::abs(x - kRackOffset - here.x);
+            if (next.empty() || d < best) {
+                next = row.name;
+                nextX = x;
+                best = d;
+            }
+        }
+        if (next.empty()) return true; // every row is done (a second part would have shown by now)
+        const bool sameLine = std::abs(nextX - kRackOffset - here.x) < kLineHalfWidth;
+        if (here.z > kInLineZ && !sameLine && !LeaveLine()) return false;
+        if (!sameLine && !WalkToLineOf(nextX)) return false;
+        if (!TakeInLine(next)) return false;
+    }
+}
+
+bool Autoplay::WalkToLineOf(float productX) {
+    waitingFor_ = "the walk to the line at x " + Money(productX);
+    for (int swipe = 0; swipe < kMaxAisleSwipes; ++swipe) {
+        if (!Settle()) return false;
+        const float before = ShopperPosition().x;
+        const float dx = productX - kRackOffset - before;
+        if (std::abs(dx) < kLineHalfWidth) return true;
+        // Backward walks on along the aisle (growing x), forward walks back.
+        driver_.Swipe(dx > 0.0f ? SwipeDirection::Backward : SwipeDirection::Forward);
+        if (!Settle()) return false;
+        // A swipe that did nothing is not counted; the stuck clock decides.
+        if (std::abs(ShopperPosition().x - before) < 0.01f) --swipe;
+    }
+    return Fail("too many swipes along the aisle");
+}
+
+bool Autoplay::TakeInLine(const std::string& name) {
+    waitingFor_ = "'" + name + "' in its line";
+    // Into the line; a swipe that did nothing is tried again.
+    while (ShopperPosition().z < kInLineZ) {
+        driver_.Swipe(SwipeDirection::Right);
+        if (!Settle()) return false;
+    }
+    int rolls = 0, swipes = 0;
+    bool deeper = true; // a step deeper is still worth trying
+    for (;;) {
+        const std::vector<ListRow> rows = autoplay::ReadList();
+        const auto row =
+            std::find_if(rows.begin(), rows.end(), [&](const ListRow& r) { return r.name == name; });
+        if (row == rows.end() || row->missing() <= 0) return true;
+        // Each product that flies off counts at once; its booking follows when it lands.
+        int missing = row->missing();
+        bool tapped = false;
+        while (missing > 0) {
+            if (!TapReachable(name, tapped)) return false;
+            if (!tapped) break;
+            --missing;
+        }
+        if (missing == 0) {
+            // Wait for the landing products to be booked on the row.
+            const auto booked = [&] {
+                for (const ListRow& r : autoplay::ReadList())
+                    if (r.name == name) return r.missing() <= 0;
+                return true;
+            };
+            if (!WaitFor(booked, "'" + name + "' to land in the cart")) return false;
+            continue;
+        }
+        // Nothing in reach from here: the nearest place along the line from
+        // where one is, else a roll of the closing rack ahead.
+        const int steps = StepsToSee(name, deeper);
+        if (steps != 0 && swipes < kMaxLineSwipes) {
+            for (int i = 0; i < std::abs(steps); ++i) {
+                const float z = ShopperPosition().z;
+                driver_.Swipe(steps > 0 ? SwipeDirection::Right : SwipeDirection::Left);
+                ++swipes;
+                if (!Settle()) return false;
+                if (steps > 0 && ShopperPosition().z < z + 0.01f) {
+                    deeper = false; // the line ends here
+                    break;
+                }
+            }
+            tried_.clear();
+            continue;
+        }
+        if (rolls < kMaxRolls) {
+            driver_.Swipe(SwipeDirection::Forward); // rolls the closing rack ahead
+            ++rolls;
+            if (!Step(kRollFrames)) return false;
+            tried_.clear();
+            continue;
+        }
+        return Fail("'" + name + "' is out of reach in its line");
+    }
+}
+
+int Autoplay::StepsToSee(const std::string& name, bool deeper) {
+    autoplay::ProductsNamed(name, scratch_);
+    const float z = ShopperPosition().z;
+    // Nearest steps first, deeper before back.
+    for (const int steps : {1, -1, 2, -2, 3, -3, 4, -4, 5, -5, 6}) {
+        if (steps > 0 && !deeper) continue;
+        if (z + static_cast<float>(steps) * kLineStep < kLowestLineZ) continue; // that would leave the line
+        // Stepping along the line shifts the view by the step; the products
+        // seen from there are those seen from here shifted back.
+        const glm::vec3 shift(0.0f, 0.0f, static_cast<float>(steps) * kLineStep);
+        for (GameObject* go : scratch_) {
+            if (std::any_of(tapped_.begin(), tapped_.end(),
+                            [go](const Ref<GameObject>& r) { return r.get() == go; }))
+                continue;
+            float distance = 0.0f;
+            const auto screen = autoplay::OnScreen(go->transform().position() - shift, &distance);
+            if (screen && distance < kReach && !autoplay::OnInterface(*screen)) return steps;
+        }
+    }
+    return 0;
+}
+
+glm::vec3 Autoplay::CameraPosition() const {
+    const Camera* camera = Camera::main();
+    return camera ? camera->transform().position() : ShopperPosition();
+}
+
+bool Autoplay::TapReachable(const std::string& name, bool& tapped) {
+    tapped = false;
+    autoplay::ProductsNamed(name, scratch_);
+    GameObject* target = nullptr;
+    glm::vec2 point{0.0f};
+    float nearest = kReach;
+    for (GameObject* go : scratch_) {
+        const auto known = [go](const Ref<GameObject>& r) { return r.get() == go; };
+        if (std::any_of(tapped_.begin(), tapped_.end(), known) ||
+            std::any_of(tried_.begin(), tried_.end(), known))
+            continue;
+        float distance = 0.0f;
+        const auto screen = autoplay::OnScreen(go->transform().position(), &distance);
+        if (!screen || distance >= nearest || autoplay::OnInterface(*screen)) continue;
+        target = go;
+        point = *screen;
+        nearest = distance;
+    }
+    if (!target) return true;
+
+    // Every product of that name stands where it stood before the tap, so the
+    // one that flies off is seen, whichever the finger met.
+    std::vector<std::pair<Ref<GameObject>, glm::vec3>> before;
+    before.reserve(scratch_.size());
+    for (GameObject* go : scratch_)
+        before.emplace_back(go, go->transform().position());
+    driver_.Tap(point.x, point.y);
+    if (!Step(kFramesToSeeFlight)) return false;
+    for (const auto& [go, at] : before) {
+        if (!go || glm::distance(go->transform().position(), at) < kFlownDistance) continue;
+        if (std::none_of(tapped_.begin(), tapped_.end(),
+                         [&](const Ref<GameObject>& r) { return r.get() == go.get(); })) {
+            tapped_.push_back(go);
+            tapped = true;
+        }
+    }
+    if (!tapped) tried_.push_back(target);
+    return true;
+}
+
+bool Autoplay::LeaveLine() {
+    waitingFor_ = "the way back out of the line";
+    for (int swipe = 0; swipe < kMaxLineSwipes; ++swipe) {
+        if (!Settle()) return false;
+        if (ShopperPosition().z < kInLineZ) return true;
+        driver_.Swipe(SwipeDirection::Left);
+    }
+    return Fail("the shopper does not leave the line");
+}
+
+bool Autoplay::PayAtCheckout() {
+    // The shopper walks to the cash box on its own and lays the cart's
+    // products on the belt one by one, every half second. Two quick taps
+    // while the belt runs switch it to fast mode, where a product crosses
+    // the belt in a few steps: the taps are timed for just before the next
+    // product leaves the cart, so the belt never runs empty (which would
+    // open the receipt early) while the cart still holds products.
+    waitingFor_ = "the receipt after the checkout";
+    int inCart = autoplay::ProductsIn(kCart);
+    int sinceLay = -1; // frames since a product was last seen leaving the cart; -1 before the first
+    bool fast = false;
+    while (!autoplay::Shown(kDiscountMenu)) {
+        if (AnswerPopups()) continue;
+        if (!Step()) return false;
+        const int now = autoplay::ProductsIn(kCart);
+        if (now < inCart)
+            sinceLay = 0;
+        else if (sinceLay >= 0)
+            ++sinceLay;
+        inCart = now;
+        if (fast || inCart < 2) continue;
+        if (sinceLay == kFirstTapAfterLay || sinceLay == kSecondTapAfterLay) {
+            const glm::vec2 at = TapPointOffInterface();
+            driver_.Down(at.x, at.y);
+            driver_.Up(at.x, at.y); // the release is what the belt counts
+            sinceLay += 2;
+            fast = sinceLay > kSecondTapAfterLay;
+        }
+    }
+    return true;
+}
+
+glm::vec2 Autoplay::TapPointOffInterface() const {
+    // High on the screen, over the store, unless a panel is there.
+    const glm::vec2 centre = autoplay::ScreenCentre();
+    for (const float share : {1.5f, 1.25f, 1.0f, 0.5f}) {
+        const glm::vec2 at(centre.x, centre.y * share);
+        if (!autoplay::OnInterface(at)) return at;
+    }
+    return centre;
+}
+
+bool Autoplay::PickCoupon() {
+    if (!WaitFor([] { return autoplay::Shown(kCouponPanel) || autoplay::Shown(kReceiptNext); },
+                 "the coupons on the receipt"))
+        return false;
+    if (autoplay::Shown(kCouponPanel)) {
+        // The biggest discount on offer.
+        std::string best;
+        int bestPercent = -1;
+        for (int i = 0; i < kCouponCount; ++i) {
+            const std::string coupon = std::string(kCouponPanel) + "/Coupon" + std::to_string(i);
+            if (!autoplay::Shown(coupon)) continue;
+            const int percent = CouponPercent(autoplay::LabelOf(coupon + "/Value"));
+            if (percent > bestPercent) {
+                best = coupon;
+                bestPercent = percent;
+            }
+        }
+        if (best.empty()) return Fail("the coupon panel shows no coupon");
+        if (!PressShown(best)) return false;
+    }
+    if (!WaitFor([] { return autoplay::Shown(kReceiptNext) != nullptr; }, "the receipt's Next button"))
+        return false;
+    return PressShown(kReceiptNext);
+}
+
+bool Autoplay::FinishResult() {
+    ReadReceiptMoney();
+    waitingFor_ = "the result's count-up and its Continue button";
+    for (int frame = 0; !autoplay::Shown(kResultContinue) || autoplay::Shown(kDiscountMenu); ++frame) {
+        // A receipt that comes back over the result is closed again.
+        if (autoplay::Shown(kReceiptNext) && !PressShown(kReceiptNext)) return false;
+        if (frame % kLookEvery == 0 && AnswerPopups()) continue;
+        if (!Step()) return false;
+    }
+    // The bonus wheel comes up as the count-up ends.
+    if (!Step(kLookEvery)) return false;
+    while (AnswerPopups())
+        if (!Step(kLookEvery)) return false;
+    if (!PressShown(kResultContinue)) return false;
+    // Leaving may show an interstitial, which runs to its end; then the game
+    // heads for the world map (and, while there is none, stays where it is).
+    waitingFor_ = "the way out of the store";
+    for (int clear = 0; clear < kLeaveFrames;) {
+        if (!Step()) return false;
+        clear = autoplay::Shown(kOverlayPanel) ? 0 : clear + 1;
+    }
+    return true;
+}
+
+// ---- small player actions ----
+
+bool Autoplay::Settle() {
+    const GameObject* shopper = autoplay::Shopper();
+    if (!shopper) return Fail("no shopper to follow");
+    const Camera* camera = Camera::main();
+    const auto pose = [&] {
+        glm::vec3 p = shopper->transform().position() + shopper->transform().forward();
+        if (camera) p += camera->transform().position() * 3.0f + camera->transform().forward() * 5.0f;
+        return p;
+    };
+    glm::vec3 last = pose();
+    for (int still = 0; still < kSettledFrames;) {
+        if (!Step()) return false;
+        const glm::vec3 now = pose();
+        still = glm::distance(now, last) < 1e-5f ? still + 1 : 0;
+        last = now;
+    }
+    return true;
+}
+
+bool Autoplay::PressShown(std::string_view path) {
+    if (!autoplay::Shown(path)) return Fail("'" + std::string(path) + "' is not shown");
+    const Reply pressed = driver_.Press(path);
+    if (!pressed) return Fail(pressed.text);
+    return Step(2);
+}
+
+bool Autoplay::AnswerPopups() {
+    if (autoplay::Shown(kOverlayPanel)) {
+        // A purchase is declined and the privacy settings closed; videos and
+        // interstitials run to their end, so a video pays its reward.
+        if (autoplay::Shown(kOverlayCancel))
+            driver_.Press(kOverlayCancel);
+        else if (autoplay::LabelOf(kOverlayTitle) == kPrivacyTitle && autoplay::Shown(kOverlayClose))
+            driver_.Press(kOverlayClose);
+        return true;
+    }
+    for (const auto& [panel, button] : kRewardButtons) {
+        if (!autoplay::Shown(panel)) continue;
+        if (autoplay::Shown(button)) driver_.Press(button);
+        return true;
+    }
+    return autoplay::Shown("Canvas/NoInternet") != nullptr;
+}
+
+glm::vec3 Autoplay::ShopperPosition() const {
+    const GameObject* shopper = autoplay::Shopper();
+    return shopper ? shopper->transform().position() : glm::vec3(0.0f);
+}
+
+bool Autoplay::InStore() const {
+    return autoplay::Shopper() != nullptr;
+}
+
+void Autoplay::ReadReceiptMoney() {
+    // The receipt's totals: the budget and the change after the coupon.
+    const OrderedJson list = driver_.Inspect("BuyList");
+    if (!list.is_object()) return;
+    for (const auto& component : list["components"]) {
+        if (component["type"] != "BuyList") continue;
+        const auto& fields = component["fields"];
+        const float start = fields.value("startMoney", 0.0f);
+        report_.left = fields.value("taskMoney", 0.0f);
+        report_.spent = start - report_.left;
+    }
+}
+
+// ---- several runs ----
+
+int Autoplay::Play(int runs, std::ostream& out) {
+    const auto wallStart = std::chrono::steady_clock::now();
+    int won = 0;
+    double gameSeconds = 0.0;
+    for (int i = 0; i < runs; ++i) {
+        const RunReport run = PlayRun();
+        gameSeconds += run.gameSeconds;
+        out << FormatRun(run) << std::endl;
+        if (!run.won) break;
+        ++won;
+    }
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    char line[256];
+    std::snprintf(line, sizeof line,
+                  "autoplay: %d of %d runs won, %.1f s of game time in %.2f s of wall time (%.0fx), peak "
+                  "memory %.1f MB",
+                  won, runs, gameSeconds, wall, wall > 0.0 ? gameSeconds / wall : 0.0, PeakMemoryMegabytes());
+    out << line << std::endl;
+    return won == runs ? 0 : 1;
+}
+
+double PeakMemoryMegabytes() {
+    rusage usage{};
+    if (getrusage(RUSAGE_SELF, &usage) != 0) return 0.0;
+    return static_cast<double>(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
+}
+
+std::string Autoplay::FormatRun(const RunReport& run) {
+    std::string list;
+    for (const RunReport::Task& task : run.list)
+        list += (list.empty() ? "" : ", ") + task.name + " x" + std::to_string(task.count);
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.1f", run.gameSeconds);
+    std::string line = "run " + std::to_string(run.run) + ": level " + std::to_string(run.level) +
+                       ", list [" + list + "], spent " + Money(run.spent) + "$, left " + Money(run.left) +
+                       "$, wallet " + std::to_string(run.wallet) + "$, store upgrades " +
+                       std::to_string(run.storeUpgrades) + " exp " + std::to_string(run.storeExp) +
+                       " after " + std::to_string(run.storeRuns) + " runs, " + seconds + " s of game time";
+    if (!run.won) line += ", NOT WON: " + run.error;
+    return line;
+}
+
+} // namespace aisle

@@ -1,0 +1,138 @@
+#pragma once
+// The autoplay bot: plays whole store runs the way a player does, through the
+// driver's taps, presses and swipes only. It looks at the scene as a player's
+// eyes would (what the tablet's list says, which panel and button is shown,
+// where the shopper and the products stand and where they appear on the
+// screen) and never changes game state or calls into the game. Only the
+// run's report reads the progress the game keeps (level, wallet, the store's
+// record, the receipt's totals) to print it; no move depends on it.
+//
+//   Autoplay bot(driver);
+//   const RunReport run = bot.PlayRun();   // one store run, start to result
+//   if (!run.won) std::cerr << run.error;  // says where it got stuck
+//
+// A run: the first press on the start screen (which also raises the tablet),
+// the first contact's message opened and sent, then for each open row of the
+// list the line whose racks hold that product is walked to by swipes along
+// the aisle, stepped into and deeper, and the products are tapped at their
+// screen points, rolling a closing rack when the product is not in reach.
+// With the list done the shopper walks to the cash box by itself; two quick
+// taps speed the belt up, the best coupon is picked, "Next" and, after the
+// count-up, "Continue" are pressed. Reward panels and the service's
+// full-screen overlays are answered by their buttons on the way.
+#include "headless/driver.h"
+#include "platform/object.h"
+#include "platform/ref.h"
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace aisle {
+
+struct AutoplaySettings {
+    std::string storeScene = "Level6";
+    // A run that makes no visible progress for this much game time is stuck.
+    float stuckSeconds = 120.0f;
+};
+
+// What one store run came to, as the run's line prints it.
+struct RunReport {
+    struct Task {
+        std::string name;
+        int count = 0;
+    };
+    int run = 0;
+    int level = 0; // the player's level after the run
+    std::vector<Task> list;
+    float spent = 0.0f;
+    float left = 0.0f; // the change, after the coupon
+    int wallet = 0;
+    // The store's progress: its upgrades so far, and its record's experience
+    // (35 a run; every 100 upgrade it) and runs played.
+    int storeUpgrades = 0;
+    int storeExp = 0;
+    int storeRuns = 0;
+    double gameSeconds = 0.0;
+    bool won = false;
+    std::string error; // why the run stopped, empty when it was won
+};
+
+class Autoplay {
+  public:
+    explicit Autoplay(Driver& driver, AutoplaySettings settings = {});
+
+    // Plays one run from whatever the screen shows: the store is loaded when
+    // another scene (or the last run's result) is up.
+    RunReport PlayRun();
+    // Plays `runs` runs, printing a line per run and a summary; stops at the
+    // first run that is not won. Returns 0 when every run was won, else 1.
+    int Play(int runs, std::ostream& out);
+
+    // The run's line: level, list, money spent and left, wallet, store progress, game seconds.
+    static std::string FormatRun(const RunReport& run);
+
+  private:
+    // ---- time and progress ----
+    // Runs frames; false once the run is stuck (the error is set).
+    bool Step(int frames = 1);
+    // Runs frames until `done` or until the run is stuck waiting for `what`.
+    template <class Done> bool WaitFor(const Done& done, std::string_view what);
+    // Something visibly moved on: the stuck clock restarts.
+    void Progress();
+    double GameSeconds() const;
+    bool Fail(std::string why);
+    std::string Where() const;
+
+    // ---- the phases of a run ----
+    bool EnterStore();
+    bool AcceptMessage();
+    bool ShopList();
+    bool ShopRow(const std::string& name);
+    bool WalkToLineOf(float productX);
+    bool TakeInLine(const std::string& name);
+    bool LeaveLine();
+    bool PayAtCheckout();
+    bool PickCoupon();
+    bool FinishResult();
+    // The run's money for its report, as the receipt totals it.
+    void ReadReceiptMoney();
+
+    // ---- small player actions ----
+    // Waits until the shopper and its camera have stopped moving.
+    bool Settle();
+    bool PressShown(std::string_view path);
+    // Answers whatever reward panel or service overlay covers the screen;
+    // true when there was one.
+    bool AnswerPopups();
+    // Taps the nearest product named `name` the shopper can reach, if any.
+    bool TapReachable(const std::string& name, bool& tapped);
+    // A point of the screen where a tap meets the store rather than a panel.
+    glm::vec2 TapPointOffInterface() const;
+    // How many steps along the line (deeper > 0, back < 0) bring a product
+    // of that name into reach; 0 when none does.
+    int StepsToSee(const std::string& name, bool deeper);
+    glm::vec3 ShopperPosition() const;
+    glm::vec3 CameraPosition() const;
+    bool InStore() const;
+
+    Driver& driver_;
+    AutoplaySettings settings_;
+    RunReport report_;
+    std::string waitingFor_;
+    int lastProgressFrame_ = 0;
+    int runStartFrame_ = 0;
+    int runs_ = 0;
+    std::string lastSeen_;                // what the screen showed when last looked at
+    std::vector<Ref<GameObject>> tapped_; // products seen flying off after a tap, this run
+    std::vector<Ref<GameObject>> tried_;  // tapped without a take from where the shopper stands
+    std::vector<GameObject*> scratch_;
+};
+
+// The process's peak resident memory so far (getrusage's ru_maxrss), in MB.
+double PeakMemoryMegabytes();
+
+} // namespace aisle

@@ -1,0 +1,129 @@
+#include "store/floor/level_result.h"
+
+#include "core/game.h"
+#include "core/registry.h"
+#include "map/map_progress.h"
+#include "platform/log.h"
+#include "platform/scene.h"
+#include "store/shopper/buy_list.h"
+#include "store/shopper/category_path.h"
+#include "store/shopper/money_text.h"
+#include "ui/reward_video_master.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+
+namespace aisle {
+
+[[maybe_unused]] static const auto& kLevelResultType = RegisterType<LevelResult>();
+
+namespace {
+void SetShown(const Ref<GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+// The store being played, by its scene name.
+std::string PlayedLevelName() {
+    if (IsPresent(GamePlay::categoryPath)) {
+        const int32_t id = GamePlay::categoryPath->LevelID;
+        if (id >= 0 && static_cast<size_t>(id) < GamePlay::LevelNames.size())
+            return GamePlay::LevelNames[static_cast<size_t>(id)];
+    }
+    Debug::LogWarning("The result finds no store id: its record takes the scene's name.");
+    return Scene::ActiveName();
+}
+
+// The whole dollars of the money left, 0 .. max. Truncated on the cent value,
+// so a budget that float sums leave at 12.9999 still pays the 13 it shows.
+int32_t Payout(float moneyLeft, int32_t max) {
+    const long long dollars = ToCents(moneyLeft) / 100;
+    return static_cast<int32_t>(std::clamp<long long>(dollars, 0, max));
+}
+} // namespace
+
+void LevelResult::Awake() {
+    GamePlay::levelResult = this;
+}
+
+void LevelResult::Start() {
+    CalcResult();
+    SetShown(unlockText, false);
+    SetShown(nextButton, false);
+    BookRun();
+    levelMoney = Payout(remainingMoney, kMaxPayout);
+    GamePlay::IncreaseGlobalMoney(levelMoney);
+    remainingMoney = static_cast<float>(kRunProgress);
+    valueToDecrease = kProgressPerStep;
+}
+
+void LevelResult::CalcResult() {
+    remainingMoney = IsPresent(GamePlay::buyList) ? GamePlay::buyList->GetTastMoney() : 0.0f;
+    if (moneyText) moneyText->text = BuyList::FormatMoney(remainingMoney);
+    // Compared on the cents shown, so a float left at -0.001 is not "Bad" beside "0.00$".
+    const long long cents = ToCents(remainingMoney);
+    if (cents == 0) return;
+    const bool isWin = cents > 0;
+    const Color& color = isWin ? winColor : loseColor;
+    if (moneyText) moneyText->color = color;
+    if (resultText) {
+        resultText->color = color;
+        resultText->text = isWin ? "Excellent" : "Bad";
+    }
+}
+
+void LevelResult::BookRun() {
+    if (!MapProgress::playShopSave) {
+        auto record = std::make_shared<ShopSave>();
+        record->levelName = PlayedLevelName();
+        record->level = 1;
+        MapProgress::playShopSave = std::move(record);
+    }
+    ShopSave& record = *MapProgress::playShopSave;
+    GamePlay::currentMoney = static_cast<float>(record.exp);
+    ShowProgress();
+    record.playCount += 1;
+    record.exp += kRunProgress;
+}
+
+void LevelResult::FixedUpdate() {
+    if (isDone) return;
+    if (remainingMoney <= 0.0f) {
+        Finish();
+        return;
+    }
+    if (remainingMoney > valueToDecrease) {
+        remainingMoney -= valueToDecrease;
+        GamePlay::currentMoney += valueToDecrease;
+    } else {
+        remainingMoney = 0.0f; // the last sliver is dropped
+    }
+    if (GamePlay::currentMoney >= GamePlay::nextMoney) {
+        GamePlay::currentMoney = 0.0f;
+        SetShown(unlockText, true);
+        GamePlay::UpgradeShop();
+    }
+    ShowProgress();
+}
+
+void LevelResult::ShowProgress() {
+    if (currentMoney) currentMoney->text = std::to_string(std::lround(GamePlay::currentMoney)) + "%";
+    if (progress)
+        progress->SetValue(GamePlay::nextMoney > 0.0f ? GamePlay::currentMoney / GamePlay::nextMoney : 0.0f);
+}
+
+void LevelResult::Finish() {
+    isDone = true;
+    SetShown(nextButton, true);
+    if (GamePlay::level >= 1 && levelMoney >= 1 && IsPresent(Game::rewardVideoMaster))
+        Game::rewardVideoMaster->ShowRewardVideoWheelUI();
+}
+
+void LevelResult::IncreaseMoney(int32_t n_money) {
+    levelMoney += n_money;
+    GamePlay::IncreaseGlobalMoney(n_money);
+    if (moneyText) moneyText->text = BuyList::FormatMoney(static_cast<float>(levelMoney));
+}
+
+} // namespace aisle

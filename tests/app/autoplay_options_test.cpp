@@ -1,0 +1,60 @@
+// The --autoplay option of the command line.
+#include "app/options.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace aisle {
+namespace {
+
+TEST(AutoplayOptionsTest, TakesAWholeNumberOfRunsWithHeadless) {
+    struct Case {
+        std::vector<std::string_view> args;
+        int runs;
+    };
+    const Case cases[] = {
+        {{"--headless"}, 0},
+        {{"--headless", "--autoplay", "20"}, 20},
+        {{"--autoplay=1", "--headless", "--data-dir", "/tmp/d"}, 1},
+        {{"--headless", "--autoplay", "100000"}, 100000},
+    };
+    for (const Case& c : cases) {
+        Options o;
+        std::string error;
+        ASSERT_TRUE(ParseOptions(c.args, o, error)) << error;
+        EXPECT_EQ(o.autoplayRuns, c.runs);
+        EXPECT_TRUE(o.headless);
+    }
+}
+
+TEST(AutoplayOptionsTest, BadRunCountsAndCombinationsSayWhy) {
+    struct Case {
+        std::vector<std::string_view> args;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{"--headless", "--autoplay"}, "--autoplay needs a value"},
+        {{"--headless", "--autoplay", "0"}, "--autoplay needs a number of runs from 1 to 100000, got '0'"},
+        {{"--headless", "--autoplay=-3"}, "--autoplay needs a number of runs from 1 to 100000, got '-3'"},
+        {{"--headless", "--autoplay", "ten"},
+         "--autoplay needs a number of runs from 1 to 100000, got 'ten'"},
+        {{"--headless", "--autoplay", "100001"},
+         "--autoplay needs a number of runs from 1 to 100000, got '100001'"},
+        {{"--autoplay", "5"}, "--autoplay needs --headless and no --script"},
+        {{"--headless", "--autoplay", "5", "--script", "-"}, "--autoplay needs --headless and no --script"},
+    };
+    for (const Case& c : cases) {
+        Options o;
+        std::string error;
+        EXPECT_FALSE(ParseOptions(c.args, o, error));
+        EXPECT_EQ(error, c.error);
+    }
+}
+
+TEST(AutoplayOptionsTest, UsageNamesIt) {
+    EXPECT_NE(Usage().find("--autoplay N"), std::string::npos);
+}
+
+} // namespace
+} // namespace aisle

@@ -1,0 +1,171 @@
+// The result panel: its grade and pay-out from the money left, the store's
+// record and progress bar with the upgrade when the bar fills, and the bonus
+// wheel at the end of the count.
+#include "core/game.h"
+#include "platform/color.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+#include "receipt_fixture.h"
+#include "support/started_service.h"
+#include "ui/reward_video_master.h"
+
+#include <cmath>
+
+namespace aisle::test {
+namespace {
+
+enum class Look { WIN, LOSE, SCENE };
+
+class LevelResultTest : public ReceiptStoreTest {
+  protected:
+    static LevelResult& Result() {
+        return *Scene::Find("Canvas/WinMenu/Result")->GetComponent<LevelResult>();
+    }
+    static Text& Label(const char* name) {
+        return *Scene::Find(std::string("Canvas/WinMenu/Result/") + name)->GetComponent<Text>();
+    }
+    static float Bar() { return Scene::Find("Canvas/WinMenu/Result/Bar")->GetComponent<Slider>()->value(); }
+    // Opens the result with that much left of the budget.
+    static void OpenWith(float moneyLeft) {
+        List().SetTaskMoney(moneyLeft);
+        Show("WinMenu");
+    }
+    // Steps until the count is done; the steps it took, or -1 past 300.
+    static int CountUp() {
+        for (int steps = 1; steps <= 300; ++steps) {
+            Step();
+            if (Result().isDone) return steps;
+        }
+        return -1;
+    }
+};
+
+TEST_F(LevelResultTest, GradesPaysAndOffersTheWheelByTheMoneyLeft) {
+    struct Case {
+        float moneyLeft;
+        int32_t pays;
+        const char* money;
+        const char* grade;
+        Look look;
+        bool wheel;
+    };
+    const std::vector<Case> cases{
+        {-5.5f, 0, "-5.50$", "Bad", Look::LOSE, false},
+        {0.0f, 0, "0.00$", "Good", Look::SCENE, false}, // exactly 0: the scene's text and colours
+        {0.99f, 0, "0.99$", "Excellent", Look::WIN, false},
+        {12.99f, 12, "12.99$", "Excellent", Look::WIN, true},
+        {200.0f, 200, "200.00$", "Excellent", Look::WIN, true},
+        {263.4f, 200, "263.40$", "Excellent", Look::WIN, true},
+    };
+    StartedOfflineService service;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.money);
+        ResetState();
+        Load();
+        GamePlay::globalMoney = 10;
+        const Color sceneColor = Label("Money").color;
+        OpenWith(c.moneyLeft);
+        const Color color = c.look == Look::WIN    ? Result().winColor
+                            : c.look == Look::LOSE ? Result().loseColor
+                                                   : sceneColor;
+        ASSERT_NE(Result().winColor, Result().loseColor);
+        ASSERT_NE(sceneColor, Result().winColor);
+
+        EXPECT_EQ(GamePlay::levelResult.get(), &Result());
+        EXPECT_EQ(Result().levelMoney, c.pays);
+        EXPECT_EQ(GamePlay::globalMoney, 10 + c.pays); // paid before the count
+        EXPECT_EQ(Label("Money").text, c.money);
+        EXPECT_EQ(Label("Money").color, color);
+        EXPECT_EQ(Label("Grade").text, c.grade);
+        EXPECT_EQ(Label("Grade").color, color);
+        EXPECT_FALSE(Shown("Canvas/WinMenu/Result/Unlocked"));
+        EXPECT_FALSE(Shown("Canvas/WinMenu/Result/ResultNext"));
+
+        const int steps = CountUp();
+        EXPECT_GE(steps, 99);
+        EXPECT_LE(steps, 102);
+        EXPECT_TRUE(Shown("Canvas/WinMenu/Result/ResultNext"));
+        EXPECT_EQ(Shown("Canvas/Wheel"), c.wheel);
+        EXPECT_EQ(Game::isPauseInput, c.wheel);
+        // Every run counts towards the store, whatever it paid.
+        ASSERT_NE(MapProgress::playShopSave, nullptr);
+        EXPECT_EQ(MapProgress::playShopSave->exp, 35);
+        EXPECT_EQ(Label("Percent").text, "35%");
+        EXPECT_NEAR(Bar(), 0.35f, 0.01f);
+    }
+}
+
+TEST_F(LevelResultTest, TheFirstResultMakesTheStoresRecordAndTheNextAddsToIt) {
+    OpenWith(5.0f);
+    ASSERT_NE(MapProgress::playShopSave, nullptr);
+    const ShopSave* record = MapProgress::playShopSave.get();
+    EXPECT_EQ(record->levelName, "Level6");
+    EXPECT_EQ(record->level, 1);
+    EXPECT_EQ(record->playCount, 1);
+    EXPECT_EQ(record->exp, 35);
+    ASSERT_GT(CountUp(), 0);
+
+    // The next run of the same process, in a freshly loaded store.
+    Load();
+    OpenWith(5.0f);
+    EXPECT_EQ(MapProgress::playShopSave.get(), record);
+    EXPECT_EQ(Label("Percent").text, "35%"); // where the first run left the bar
+    EXPECT_NEAR(Bar(), 0.35f, 0.01f);        // the first step of the count runs with the start
+    EXPECT_EQ(record->playCount, 2);
+    EXPECT_EQ(record->exp, 70);
+    ASSERT_GT(CountUp(), 0);
+    EXPECT_EQ(Label("Percent").text, "70%");
+    EXPECT_EQ(GamePlay::globalMoney, 10);
+}
+
+TEST_F(LevelResultTest, AFullBarRestartsNearZeroShowsTheUnlockAndUpgradesTheStoreOnce) {
+    MapProgress::playShopSave = std::make_shared<ShopSave>(ShopSave{"Level6", 4, 80, 1});
+    GamePlay::maxLevelUpgrade[0] = 3;
+    OpenWith(5.0f);
+    EXPECT_EQ(Label("Percent").text, "80%");
+    EXPECT_NEAR(Bar(), 0.8f, 0.01f);
+
+    float previous = GamePlay::currentMoney;
+    int restarts = 0;
+    while (!Result().isDone && restarts < 5) {
+        Step();
+        if (GamePlay::currentMoney < previous) {
+            ++restarts;
+            EXPECT_LT(GamePlay::currentMoney, 1.0f);
+            EXPECT_EQ(Label("Percent").text, "0%");
+            EXPECT_TRUE(Shown("Canvas/WinMenu/Result/Unlocked"));
+        } else if (restarts == 0) {
+            EXPECT_FALSE(Shown("Canvas/WinMenu/Result/Unlocked"));
+        }
+        previous = GamePlay::currentMoney;
+    }
+    EXPECT_EQ(restarts, 1);
+    EXPECT_EQ(GamePlay::LevelUpgrades[0], 1);
+    // 80 + 35 - 100, less the sliver the count drops at its end.
+    EXPECT_NEAR(GamePlay::currentMoney, 15.0f, 0.75f);
+    EXPECT_EQ(MapProgress::playShopSave->exp, 115); // the map levels its records, not the result
+    EXPECT_EQ(MapProgress::playShopSave->playCount, 5);
+}
+
+TEST_F(LevelResultTest, TheWheelsRewardAddsToThePayOutAndItsLabel) {
+    GamePlay::globalMoney = 3;
+    OpenWith(12.99f);
+    Result().IncreaseMoney(24);
+    EXPECT_EQ(Result().levelMoney, 36);
+    EXPECT_EQ(GamePlay::globalMoney, 3 + 36);
+    EXPECT_EQ(Label("Money").text, "36.00$");
+}
+
+TEST_F(LevelResultTest, WithoutARewardFlowTheEarnedWheelIsSkipped) {
+    Scene::Destroy(Scene::Find("RewardVideoMaster"));
+    Step();
+    StartedOfflineService service;
+    OpenWith(50.0f);
+    ASSERT_GT(CountUp(), 0);
+    EXPECT_TRUE(Shown("Canvas/WinMenu/Result/ResultNext"));
+    EXPECT_FALSE(Game::isPauseInput);
+    EXPECT_EQ(GamePlay::globalMoney, 50);
+}
+
+} // namespace
+} // namespace aisle::test

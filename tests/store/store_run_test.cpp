@@ -1,0 +1,325 @@
+// A whole store run of the shipped "Level6", played the way a player plays
+// it: the tablet, swipes along the aisle and into lines, taps on products at
+// the points where they show on screen, the undo pop-up, the checkout belt,
+// a coupon and the result's buttons. The test reads the scene only to know
+// where to look and to check what happened.
+#include "core/data_file.h"
+#include "core/game.h"
+#include "core/game_play.h"
+#include "core/game_state_reset.h"
+#include "engine/runtime.h"
+#include "headless/driver.h"
+#include "platform/camera.h"
+#include "platform/log.h"
+#include "platform/physics.h"
+#include "platform/ui/ui.h"
+#include "platform/scene.h"
+#include "store/floor/item.h"
+#include "store/floor/checkout.h"
+#include "store/floor/item_vault.h"
+#include "store/floor/level_result.h"
+#include "store/floor/receipt_text.h"
+#include "store/floor/shop_receipt.h"
+#include "store/floor/undo_buy.h"
+#include "map/map_progress.h"
+#include "ui/master_ui.h"
+#include "store/shopper/buy_list.h"
+#include "store/shopper/category_path.h"
+#include "store/shopper/list_item.h"
+#include "store/shopper/player.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace aisle {
+namespace {
+
+constexpr const char* kContact = "Canvas/Tablet/MessengerScreen/Contacts/ContactRow";
+constexpr const char* kSend = "Canvas/Tablet/MessengerScreen/Chat/SendButton";
+constexpr float kAisleSpacing = 4.0f;
+
+class StoreRunTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Runtime::Get().Reset();
+        Runtime::Get().SetAssetRoots({AISLE_ASSETS_DIR});
+        ResetGameState();
+        Debug::ClearHistory();
+        dataDir_ = std::filesystem::temp_directory_path() / "aisle_store_run";
+        std::filesystem::remove_all(dataDir_);
+        std::filesystem::create_directories(dataDir_);
+        HeadlessSettings settings;
+        settings.dataDir = dataDir_.string();
+        settings.seed = 11;
+        backend_ = std::make_unique<HeadlessBackend>(settings);
+        driver_ = std::make_unique<Driver>(*backend_);
+    }
+    void TearDown() override {
+        driver_.reset();
+        backend_.reset();
+        Runtime::Get().Reset();
+        ResetGameState();
+        std::filesystem::remove_all(dataDir_);
+    }
+
+    Player& Shopper() const { return *Scene::FindObjectOfType<Player>(); }
+    WAYSTATE State() const { return Shopper().GetState(); }
+    BuyList& List() const { return *GamePlay::buyList.get(); }
+
+    // Steps frames until `done` or `seconds` of game time passed.
+    template <class F> bool WaitFor(F done, float seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60.0f); ++frame) {
+            if (done()) return true;
+            driver_->Frames(1);
+        }
+        return done();
+    }
+
+    void StartAndAcceptTheList() {
+        ASSERT_TRUE(driver_->Load("Level6"));
+        driver_->Frames(5);
+        driver_->Down(540, 1400); // the first press starts the run and raises the tablet
+        driver_->Frames(3);
+        driver_->Up(540, 1400);
+        driver_->Seconds(1.5f);
+        ASSERT_TRUE(driver_->Press(kContact));
+        driver_->Frames(3);
+        ASSERT_TRUE(driver_->Press(kSend));
+        ASSERT_TRUE(WaitFor([&] { return State() == WAYSTATE::CATEGORY; }, 3.0f));
+    }
+
+    // Where a product shows on the screen, if it shows within the hand's reach.
+    static bool InReach(const Item& item, glm::vec2& screen) {
+        const Camera* camera = Camera::main();
+        const glm::vec3 at = item.transform().position();
+        const glm::vec3 p = camera->WorldToScreenPoint(at);
+        screen = {p.x, p.y};
+        if (p.z <= 0.0f || p.x < 20 || p.x > 1060 || p.y < 20 || p.y > 1900) return false;
+        // Nothing in front of it, within the hand's reach, and no panel over it.
+        RaycastHit hit;
+        if (!Physics::Raycast(camera->ScreenPointToRay(screen), hit, 2.5f) || !hit.collider) return false;
+        return &hit.transform().gameObject() == &item.gameObject() && !UI::HitTest(screen);
+    }
+
+    // Products on the shelves under this name (not taken, not in the cart).
+    std::vector<Item*> OnShelves(const std::string& name) const {
+        std::vector<Item*> items, found;
+        Scene::FindObjectsOfType(items);
+        for (Item* item : items)
+            if (item->itemName == name && !item->isTouched && !item->inCart && item->gameObject().activeInHierarchy())
+                found.push_back(item);
+        return found;
+    }
+
+    // Walks the aisle to the line whose racks hold `name`, and into it.
+    void WalkIntoLineOf(const std::string& name) {
+        const std::vector<Item*> items = OnShelves(name);
+        ASSERT_FALSE(items.empty()) << name;
+        const int line = static_cast<int>(std::lround(items.front()->transform().position().x / kAisleSpacing));
+        CategoryPath& path = *GamePlay::categoryPath.get();
+        for (int step = 0; step < 12 && path.currentID != line; ++step) {
+            driver_->Swipe(path.currentID < line ? SwipeDirection::Backward : SwipeDirection::Forward);
+            ASSERT_TRUE(WaitFor([&] { return State() == WAYSTATE::CATEGORY; }, 4.0f));
+        }
+        ASSERT_EQ(path.currentID, line);
+        driver_->Swipe(SwipeDirection::Right);
+        ASSERT_TRUE(WaitFor([&] { return State() == WAYSTATE::LINE; }, 4.0f));
+        driver_->Frames(30);
+    }
+
+    // A tap on a product of this name within reach, deeper into the line
+    // until one shows; the product taken, or null.
+    Item* TakeProduct(const std::string& name) {
+        for (int step = 0; step < 6; ++step) {
+            for (Item* item : OnShelves(name)) {
+                glm::vec2 at;
+                if (!InReach(*item, at)) continue;
+                driver_->Down(at.x, at.y);
+                driver_->Frames(2);
+                driver_->Up(at.x, at.y);
+                driver_->Frames(2);
+                if (item->isTouched) return item;
+            }
+            driver_->Swipe(SwipeDirection::Right);
+            driver_->Seconds(1.0f);
+        }
+        return nullptr;
+    }
+
+    void LeaveLine() {
+        for (int step = 0; step < 8 && State() == WAYSTATE::LINE; ++step) {
+            driver_->Swipe(SwipeDirection::Left);
+            driver_->Seconds(1.0f);
+        }
+        ASSERT_TRUE(WaitFor([&] { return State() == WAYSTATE::CATEGORY; }, 4.0f));
+    }
+
+    static std::string Money(float amount) { return BuyList::FormatMoney(amount); }
+
+    // The receipt's lines as printed, column by column.
+    static std::vector<std::vector<std::string>> ReceiptLines() {
+        std::vector<std::vector<std::string>> lines;
+        for (const Ref<ReceiptText>& line : GamePlay::shopReceipt->list) {
+            std::vector<std::string> columns;
+            for (TEXTPLACE place : {TEXTPLACE::ITEMNAME, TEXTPLACE::PRICE, TEXTPLACE::QTY, TEXTPLACE::TOTAL})
+                columns.emplace_back(line->GetText(place));
+            lines.push_back(std::move(columns));
+        }
+        return lines;
+    }
+
+    std::string CouponLabel(int coupon, const char* part) const {
+        const std::string path = "Canvas/DiscountMenu/CouponPanel/Coupon" + std::to_string(coupon) + "/" + part;
+        return driver_->Inspect(path)["components"][1]["fields"]["text"].get<std::string>();
+    }
+
+    static std::vector<std::string> ReadLines(const std::filesystem::path& file) {
+        std::ifstream in(file);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    }
+
+    std::filesystem::path dataDir_;
+    std::unique_ptr<HeadlessBackend> backend_;
+    std::unique_ptr<Driver> driver_;
+};
+
+TEST_F(StoreRunTest, AWholeRunFillsTheCartPaysAndBooksTheResult) {
+    StartAndAcceptTheList();
+    EXPECT_EQ(Game::masterUI->GetActiveMenu(), PlayMenuEnum::PLAY);
+    std::vector<std::pair<std::string, int>> wanted;
+    for (const Ref<ListItem>& row : List().GetTaskList())
+        if (row) wanted.emplace_back(row->GetName(), row->GetMaxCount());
+    ASSERT_FALSE(wanted.empty());
+    const auto isWanted = [&](const std::string& name) {
+        for (const auto& [n, c] : wanted)
+            if (n == name) return true;
+        return false;
+    };
+
+    for (size_t row = 0; row < wanted.size(); ++row) {
+        const auto& [name, count] = wanted[row];
+        WalkIntoLineOf(name);
+        for (int n = 0; n < count; ++n) {
+            ASSERT_NE(TakeProduct(name), nullptr) << "could not take " << name;
+            driver_->Seconds(1.5f);
+        }
+        if (row == 0) {
+            // Deeper in the same line, a product that is not on the list goes to
+            // "Other"; the first undo is free and puts it back where it stood.
+            Item* stray = nullptr;
+            for (int step = 0; step < 4 && !stray; ++step) {
+                std::vector<Item*> items;
+                Scene::FindObjectsOfType(items);
+                for (Item* item : items) {
+                    glm::vec2 at;
+                    if (isWanted(item->itemName) || item->isTouched || !InReach(*item, at)) continue;
+                    stray = TakeProduct(item->itemName);
+                    break;
+                }
+                if (!stray) {
+                    driver_->Swipe(SwipeDirection::Right);
+                    driver_->Seconds(1.0f);
+                }
+            }
+            ASSERT_NE(stray, nullptr) << "no product off the list within reach in the first line";
+            const int listedInCart = GamePlay::itemVault->GetItemCount(); // the stray is still flying
+            const glm::vec3 shelfPosition = UndoBuy::lastPosition;
+            driver_->Seconds(1.5f);
+            ASSERT_TRUE(stray->inCart);
+            bool listedAsOther = false;
+            for (const Ref<ListItem>& r : List().GetTaskList()) listedAsOther |= r && r->IsOther();
+            EXPECT_TRUE(listedAsOther);
+            ASSERT_TRUE(driver_->Press("Canvas/ReturnPopup/Popup/UndoButton")) << "the undo pop-up is not showing";
+            driver_->Frames(2);
+            EXPECT_FALSE(stray->inCart);
+            EXPECT_FALSE(stray->isTouched);
+            EXPECT_NEAR(glm::distance(stray->transform().position(), shelfPosition), 0.0f, 1e-4f);
+            EXPECT_EQ(GamePlay::itemVault->GetItemCount(), listedInCart);
+        }
+        if (row + 1 < wanted.size()) {
+            EXPECT_NE(State(), WAYSTATE::TOCHECKOUTPOINT) << "the walk to the cash box started early";
+            LeaveLine();
+        }
+    }
+    // The landing of the last listed product sends the shopper to the cash box.
+    int listed = 0;
+    for (const auto& [name, count] : wanted) listed += count;
+    EXPECT_EQ(GamePlay::itemVault->GetItemCount(), listed);
+    ASSERT_TRUE(WaitFor([&] { return State() == WAYSTATE::CASHBOX; }, 20.0f));
+    const float startMoney = List().GetStartMoney();
+    const float change = List().GetTastMoney();
+    std::vector<std::vector<std::string>> expected;
+    for (const Ref<ListItem>& r : List().GetTaskList()) {
+        if (!r) continue;
+        if (r->IsOther())
+            expected.push_back({"Other", "", "1", Money(r->GetPrice())});
+        else
+            expected.push_back({r->GetName(), "", std::to_string(r->GetMaxCount()), Money(r->GetPrice())});
+    }
+    expected.push_back({std::string(28, '-'), "", "", ""});
+
+    // Two quick taps speed the belt up once it carries products.
+    ASSERT_TRUE(WaitFor([&] { return GamePlay::checkout->itemCheckout.size() > 0; }, 5.0f));
+    driver_->Tap(540, 1200);
+    driver_->Frames(10);
+    driver_->Tap(540, 1200);
+    driver_->Frames(2);
+    EXPECT_TRUE(GamePlay::checkout->IsFastCheckout());
+    ASSERT_TRUE(WaitFor([&] { return Game::masterUI->GetActiveMenu() == PlayMenuEnum::DISCOUNT; }, 20.0f));
+    EXPECT_EQ(GamePlay::level, 2) << "the paid cart books the win";
+    driver_->Frames(2);
+
+    // The receipt: one line per row with the count asked and the row's total
+    // (products off the list summed as "Other"), then a separator.
+    EXPECT_EQ(ReceiptLines(), expected);
+
+    // One coupon, as a player reads it off its face.
+    const std::string couponName = CouponLabel(0, "Name");
+    const int percent = -std::stoi(CouponLabel(0, "Value")); // "-25%"
+    ASSERT_TRUE(driver_->Press("Canvas/DiscountMenu/CouponPanel/Coupon0"));
+    driver_->Frames(2);
+    float discount = 0.0f;
+    for (const Ref<ListItem>& r : List().GetTaskList())
+        if (r && r->GetName() == couponName) discount = percent * 0.01f * r->GetPrice();
+    const float paidBack = change + discount;
+    expected.push_back({"Discount", "", "", Money(discount)});
+    expected.push_back({"Total", "", "", Money(startMoney - paidBack)});
+    expected.push_back({std::string(28, '-'), "", "", ""});
+    expected.push_back({"Cash", "", "", Money(startMoney)});
+    expected.push_back({"Change", "", "", Money(paidBack)});
+    EXPECT_EQ(ReceiptLines(), expected);
+    driver_->Press("Canvas/DiscountMenu/CouponPanel/Coupon1");
+    driver_->Frames(2);
+    EXPECT_EQ(ReceiptLines(), expected) << "one coupon per run";
+
+    // The result pays the money left into the wallet and counts the store's progress up.
+    ASSERT_TRUE(driver_->Press("Next"));
+    EXPECT_EQ(Game::masterUI->GetActiveMenu(), PlayMenuEnum::WIN);
+    const LevelResult& result = *GamePlay::levelResult.get();
+    ASSERT_TRUE(WaitFor([&] { return result.isDone; }, 5.0f));
+    EXPECT_TRUE(Scene::Find("Canvas/WinMenu/Result/NextButton")->activeInHierarchy());
+    const int paid = std::clamp(static_cast<int>(paidBack), 0, 200);
+    EXPECT_EQ(GamePlay::globalMoney, paid);
+    EXPECT_EQ(MapProgress::playShopSave->exp, 35);
+    EXPECT_EQ(MapProgress::playShopSave->playCount, 1);
+    EXPECT_EQ(driver_->Inspect("Canvas/WinMenu/Result/Money")["components"][1]["fields"]["text"], Money(paidBack));
+
+    // Leaving saves the new values.
+    ASSERT_TRUE(driver_->Press("Continue"));
+    driver_->Frames(5);
+    const std::vector<std::string> saved = ReadLines(dataDir_ / "Data.sav");
+    ASSERT_GE(saved.size(), 3u);
+    EXPECT_EQ(saved[1], "2") << "level";
+    EXPECT_EQ(saved[2], std::to_string(paid)) << "wallet";
+}
+
+} // namespace
+} // namespace aisle
