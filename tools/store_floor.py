@@ -13,21 +13,21 @@ def mesh(shape, size, color, **extra):
 def cart_entry():
     """The cart rolls in front of the shopper; taken products land in its basket,
     a trigger box the products are parented to, so they follow the walk."""
-    basket = {"type": "BoxCollider", "isTrigger": True, "center": [0, 0.62, 0], "size": [0.5, 0.3, 0.8]}
-    return {"id": "cart", "name": "Cart", "position": [0.25, 0, 0.95],
+    basket = {"type": "BoxCollider", "isTrigger": True, "center": [0, 0.45, 0], "size": [0.5, 0.3, 0.8]}
+    return {"id": "cart", "name": "Cart", "position": [0.3, 0, 0.7],
             "components": [basket, {"type": "ItemVault"}],
             "children": [
-                {"name": "Basket", "position": [0, 0.62, 0],
-                 "components": [mesh("Cart", [0.55, 0.34, 0.85], "#9aa5ad")]},
-                {"name": "Handle", "position": [0, 0.9, -0.45],
-                 "components": [mesh("Cylinder", [0.03, 0.55, 0.03], "#d62828"),
-                                ]}]}
+                # meshes are centred on their object: the cart stands on its wheels
+                {"name": "Basket", "position": [0, 0.47, 0],
+                 "components": [mesh("Cart", [0.55, 0.94, 0.85], "#9aa5ad")]},
+                {"name": "Handle", "position": [0, 1.0, -0.47], "rotation": [0, 0, 90],
+                 "components": [mesh("Cylinder", [0.035, 0.6, 0.035], "#d62828")]}]}
 
 
 def hand_entry():
     """The first-person hand, low on the right of the view; it reaches for
     products and pushes closing racks."""
-    return {"id": "hand", "name": "Hand", "position": [0.28, -0.42, 0.45], "rotation": [20, 0, 0],
+    return {"id": "hand", "name": "Hand", "position": [0.13, -0.25, 0.5], "rotation": [60, 0, 0],
             "components": [{"type": "Hand", "handAnimator": "hand"},
                            {"type": "Animator", "states": [{"name": "Hand", "length": 1, "loop": True},
                                                            {"name": "Action", "length": 0.5}],
@@ -36,9 +36,10 @@ def hand_entry():
 
 
 def cash_box_entries(cash_x):
-    """The counter stands across the far side of the aisle at the cash box;
-    its belt runs from the shopper's right to the cashier's left."""
-    counter_x, counter_z = cash_x - 1.0, -2.3
+    """The counter stands across the far side of the aisle, in the middle of
+    the view the shopper turns to at the cash box; its belt runs from the
+    cart's side to the cashier's."""
+    counter_x, counter_z = cash_x, -2.8
     belt_points = [{"id": "belt%d" % i, "name": "BeltPoint%d" % i, "position": [x, BELT_HEIGHT - 0.9 + 0.01, 0]}
                    for i, x in enumerate((0.95, 0.1, -0.75))]
     checkout = {"id": "checkout", "name": "Checkout", "position": [counter_x, 0.9, counter_z],
@@ -49,7 +50,7 @@ def cash_box_entries(cash_x):
                     {"name": "Belt", "position": [0.1, 0.01, 0],
                      "components": [mesh("Box", [2.0, 0.02, 0.6], "#222222",
                                          materials=[{"color": "#222222", "texture": "belt"}])]}]}
-    cashier = {"id": "cashier", "name": "Cashier", "position": [counter_x - 0.2, 0, counter_z - 0.85],
+    cashier = {"id": "cashier", "name": "Cashier", "position": [counter_x - 0.2, 0.85, counter_z - 0.85],
                "components": [{"type": "Animator",
                                "states": [{"name": "Idle", "length": 1, "loop": True},
                                           {"name": "Siting", "length": 1, "loop": True},
@@ -59,9 +60,9 @@ def cash_box_entries(cash_x):
                                "policeman": "policeman"},
                               {"type": "MeshRenderer", "shape": "Person", "size": [0.5, 1.7, 0.3],
                                "materials": [{"color": "#c0392b"}, {"color": "#f2c9a0"}, {"color": "#3b2a1a"}]}],
-               "children": [{"id": "cashierHead", "name": "Head", "position": [0, 1.55, 0]}]}
+               "children": [{"id": "cashierHead", "name": "Head", "position": [0, 0.7, 0]}]}
     policeman = {"id": "policeman", "name": "Policeman", "active": False,
-                 "position": [counter_x + 1.6, 0, counter_z - 0.9], "rotation": [0, -30, 0],
+                 "position": [counter_x + 1.6, 0.925, counter_z - 0.9], "rotation": [0, -30, 0],
                  "components": [{"type": "MeshRenderer", "shape": "Person", "size": [0.55, 1.85, 0.32],
                                  "materials": [{"color": "#1f3a93"}, {"color": "#e0b088"},
                                                {"color": "#111111"}]}]}

@@ -266,12 +266,13 @@ TEST_F(StoreRunTest, AWholeRunFillsTheCartPaysAndBooksTheResult) {
     }
     expected.push_back({std::string(28, '-'), "", "", ""});
 
-    // Two quick taps speed the belt up once it carries products.
+    // Quick taps speed the belt up once it carries products (two within the
+    // belt's one-second tap window; a third in case the window closed between).
     ASSERT_TRUE(WaitFor([&] { return GamePlay::checkout->itemCheckout.size() > 0; }, 5.0f));
-    driver_->Tap(540, 1200);
-    driver_->Frames(10);
-    driver_->Tap(540, 1200);
-    driver_->Frames(2);
+    for (int tap = 0; tap < 3; ++tap) {
+        driver_->Tap(540, 1200);
+        driver_->Frames(6);
+    }
     EXPECT_TRUE(GamePlay::checkout->IsFastCheckout());
     ASSERT_TRUE(WaitFor([&] { return Game::masterUI->GetActiveMenu() == PlayMenuEnum::DISCOUNT; }, 20.0f));
     EXPECT_EQ(GamePlay::level, 2) << "the paid cart books the win";
