@@ -81,6 +81,14 @@ void LevelResult::BookRun() {
         MapProgress::playShopSave = std::move(record);
     }
     ShopSave& record = *MapProgress::playShopSave;
+    // A bar that filled in the last run moves the record to the next shop
+    // level with an empty bar, as the world map does on the way back to the
+    // store; a store played again without passing the map would otherwise
+    // start full and unlock again at its first step.
+    if (record.exp >= static_cast<int32_t>(GamePlay::nextMoney)) {
+        ++record.level;
+        record.exp = 0;
+    }
     GamePlay::currentMoney = static_cast<float>(record.exp);
     ShowProgress();
     record.playCount += 1;

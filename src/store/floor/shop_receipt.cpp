@@ -47,7 +47,7 @@ std::vector<Ref<ListItem>>* ShopReceipt::Rows() const {
 ReceiptText* ShopReceipt::AddReceiptText(const std::string& text1, const std::string& text2,
                                          const std::string& text3, const std::string& text4,
                                          float sizeMultiply) {
-    GameObject* go = Scene::Instantiate(receiptText, lineHolder ? lineHolder.get() : &transform());
+    GameObject* go = Scene::Instantiate(receiptText, &transform());
     if (!go) return nullptr; // the scene already logged the missing template
     ReceiptText* line = go->GetComponent<ReceiptText>();
     if (!line) {

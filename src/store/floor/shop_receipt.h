@@ -8,9 +8,8 @@
 // Scene data, e.g.
 //   { "type": "ShopReceipt", "receiptText": "ReceiptLine", "discountCoupons": ["coupon1", "coupon2"],
 //     "nextButton": "receiptNext", "discountPanel": "coupons" }
-// with a VerticalLayoutGroup stacking the lines: on the receipt's object, or
-// on the child named by the optional "lineHolder" when the receipt's own
-// rectangle also holds a header.
+// and a VerticalLayoutGroup on the receipt's object stacking the lines, which
+// are made its children.
 #include "platform/reflect.h"
 #include "store/floor/discount_coupon.h"
 #include "store/floor/receipt_text.h"
@@ -34,7 +33,6 @@ class ShopReceipt : public Component {
             .data("discountCoupons", &ShopReceipt::discountCoupons)
             .data("nextButton", &ShopReceipt::nextButton)
             .data("discountPanel", &ShopReceipt::discountPanel)
-            .data("lineHolder", &ShopReceipt::lineHolder)
             .state("list", &ShopReceipt::list)
             .state("discount", &ShopReceipt::discount)
             .state("isDiscountActive", &ShopReceipt::isDiscountActive);
@@ -65,7 +63,6 @@ class ShopReceipt : public Component {
     std::vector<Ref<DiscountCoupon>> discountCoupons;
     Ref<GameObject> nextButton;
     Ref<GameObject> discountPanel;
-    Ref<Transform> lineHolder; // where the lines go; the receipt itself when unset
 
     // ---- working state ----
     std::vector<Ref<ReceiptText>> list; // the lines made, in order

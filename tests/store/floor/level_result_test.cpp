@@ -147,6 +147,17 @@ TEST_F(LevelResultTest, AFullBarRestartsNearZeroShowsTheUnlockAndUpgradesTheStor
     EXPECT_EQ(MapProgress::playShopSave->playCount, 5);
 }
 
+TEST_F(LevelResultTest, ARecordWhoseBarFilledLastRunStartsTheNextShopLevelEmpty) {
+    MapProgress::playShopSave = std::make_shared<ShopSave>(ShopSave{"Level6", 3, 105, 1});
+    OpenWith(5.0f);
+    EXPECT_EQ(MapProgress::playShopSave->level, 2);
+    EXPECT_EQ(MapProgress::playShopSave->exp, 35);
+    EXPECT_FALSE(Shown("Canvas/WinMenu/Result/Unlocked"));
+    ASSERT_GT(CountUp(), 0);
+    EXPECT_FALSE(Shown("Canvas/WinMenu/Result/Unlocked")) << "no second unlock for the same bar";
+    EXPECT_EQ(GamePlay::LevelUpgrades[0], 0);
+}
+
 TEST_F(LevelResultTest, TheWheelsRewardAddsToThePayOutAndItsLabel) {
     GamePlay::globalMoney = 3;
     OpenWith(12.99f);
