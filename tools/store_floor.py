@@ -12,8 +12,10 @@ def mesh(shape, size, color, **extra):
 
 def cart_entry():
     """The cart rolls in front of the shopper; taken products land in its basket,
-    a trigger box the products are parented to, so they follow the walk."""
-    basket = {"type": "BoxCollider", "isTrigger": True, "center": [0, 0.45, 0], "size": [0.5, 0.3, 0.8]}
+    a box the products are parented to, so they follow the walk. The box only
+    measures the basket: it is no trigger, so the store keeps no trigger
+    volume that would be tested against every product on every step."""
+    basket = {"type": "BoxCollider", "center": [0, 0.45, 0], "size": [0.5, 0.3, 0.8]}
     return {"id": "cart", "name": "Cart", "position": [0.3, 0, 0.7],
             "components": [basket, {"type": "ItemVault"}],
             "children": [

@@ -37,7 +37,11 @@ struct LayerMask {
 
 class Collider : public Component {
   public:
-    // A trigger reports overlaps and is still hit by ray casts that ask for triggers.
+    // A trigger reports overlaps and is still hit by ray casts that ask for
+    // triggers. The world notes it when the collider joins (is enabled on an
+    // active object) and at the step after; to make an enabled collider a
+    // trigger later, disable and enable it again. Switching a trigger off
+    // takes effect at the next step.
     bool isTrigger = false;
 
     // The collider's volume in world space, following its transform as it is now.

@@ -385,6 +385,11 @@ struct TypeInfo {
     const void* (*selfConst)(const Component*) = nullptr;
     FieldSet fields;
     uint32_t callbacks = 0;
+    // Which interface roles the type plays (rect, graphic, layout, ...), as
+    // the engine's user interface works them out the first time it meets
+    // the type; 0xFF until then. Kept here so the per-frame passes look it
+    // up with one load.
+    mutable uint8_t uiKinds = 0xFF;
 };
 
 const TypeInfo* FindType(std::string_view name);

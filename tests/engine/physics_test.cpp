@@ -247,6 +247,25 @@ TEST_F(PhysicsTest, NoEventsBetweenTwoSolidColliders) {
     EXPECT_EQ(TakeLines(), Lines{});
 }
 
+TEST_F(PhysicsTest, TheWorldKnowsItsTriggersWithoutLookingAtEveryCollider) {
+    BoxCollider* zone = Box("Zone", {0, 0, 0}, {2, 2, 2}, true);
+    Box("Inside", {0.5f, 0, 0});
+    Step();
+    EXPECT_EQ(PhysicsWorld::Get().triggerCount(), 1u);
+    EXPECT_EQ(TakeLines(), (Lines{"Zone+Inside", "Inside+Zone"}));
+
+    zone->isTrigger = false; // a trigger switched off ends its pairs at the next step
+    Step();
+    EXPECT_EQ(PhysicsWorld::Get().triggerCount(), 0u);
+    EXPECT_EQ(TakeLines(), (Lines{"Zone-Inside", "Inside-Zone"}));
+
+    zone->isTrigger = true; // made a trigger again while enabled: noticed once it rejoins
+    zone->SetEnabled(false);
+    zone->SetEnabled(true);
+    Step();
+    EXPECT_EQ(TakeLines(), (Lines{"Zone+Inside", "Inside+Zone"}));
+}
+
 TEST_F(PhysicsTest, CollidersOfOneObjectDoNotPair) {
     BoxCollider* zone = Box("Zone", {0, 0, 0}, {2, 2, 2}, true);
     zone->gameObject().AddComponent<BoxCollider>(); // a solid body inside its own volume

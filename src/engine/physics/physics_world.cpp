@@ -35,6 +35,7 @@ void PhysicsWorld::Add(Collider& collider) {
     if (collider.worldIndex_ >= 0) return;
     collider.worldIndex_ = static_cast<int>(colliders_.size());
     colliders_.push_back(&collider);
+    joined_.push_back(&collider);
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
@@ -45,6 +46,8 @@ void PhysicsWorld::Remove(Collider& collider) {
     last->worldIndex_ = index;
     colliders_.pop_back();
     collider.worldIndex_ = -1;
+    std::erase(triggers_, &collider);
+    std::erase(joined_, &collider);
 
     const Handle h = collider.handle();
     auto involves = [h](const Pair& p) { return p.a == h || p.b == h; };
@@ -89,9 +92,11 @@ PhysicsWorld::Pair* PhysicsWorld::FindPair(Handle a, Handle b) {
 }
 
 void PhysicsWorld::UpdateTriggers() {
-    const bool anyTrigger =
-        std::any_of(colliders_.begin(), colliders_.end(), [](const Collider* c) { return c->isTrigger; });
-    if (!anyTrigger && pairs_.empty()) return;
+    for (Collider* c : joined_)
+        if (c->isTrigger && std::find(triggers_.begin(), triggers_.end(), c) == triggers_.end()) triggers_.push_back(c);
+    joined_.clear();
+    std::erase_if(triggers_, [](const Collider* c) { return !c->isTrigger; });
+    if (triggers_.empty() && pairs_.empty()) return;
 
     // Find the overlaps first, with no callback running, so the lists cannot change under the search.
     shapes_.clear();

@@ -24,6 +24,7 @@ class PhysicsWorld {
     void UpdateTriggers();
 
     const std::vector<Collider*>& colliders() const { return colliders_; }
+    size_t triggerCount() const { return triggers_.size(); }
     size_t pairCount() const { return pairs_.size(); }
 
   private:
@@ -50,6 +51,11 @@ class PhysicsWorld {
     void SendEnters(Handle a, Handle b);
 
     std::vector<Collider*> colliders_;
+    // The triggers among them, and the colliders that joined since the last
+    // step (whose isTrigger is read then): a store of hundreds of products
+    // and no trigger skips the overlap search without touching each collider.
+    std::vector<Collider*> triggers_;
+    std::vector<Collider*> joined_;
     std::vector<Pair> pairs_;
     // Scratch lists kept between steps so a steady scene allocates nothing.
     std::vector<Shape> shapes_;

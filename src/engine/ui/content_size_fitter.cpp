@@ -5,11 +5,11 @@
 namespace aisle {
 
 void ContentSizeFitter::OnEnable() {
-    CountLayoutController(1);
+    AddLayoutController(*this);
 }
 
 void ContentSizeFitter::OnDisable() {
-    CountLayoutController(-1);
+    RemoveLayoutController(*this);
 }
 
 } // namespace aisle

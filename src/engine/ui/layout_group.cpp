@@ -6,11 +6,11 @@
 namespace aisle {
 
 void LayoutGroup::OnEnable() {
-    CountLayoutController(1);
+    AddLayoutController(*this);
 }
 
 void LayoutGroup::OnDisable() {
-    CountLayoutController(-1);
+    RemoveLayoutController(*this);
 }
 
 RectTransform* LayoutGroup::LayoutRectOf(const GameObject& child) {

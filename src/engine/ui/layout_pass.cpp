@@ -5,14 +5,56 @@
 #include "engine/ui/rect_frame.h"
 #include "engine/ui/ui_parts.h"
 #include "platform/ui/content_size_fitter.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/layout_group.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
 
 namespace aisle {
 namespace {
 
-int& ControllerCount() {
-    static int count = 0;
-    return count;
+std::vector<Component*>& Controllers() {
+    static std::vector<Component*> controllers;
+    return controllers;
+}
+
+bool CarriesController(const GameObject& go) {
+    const UiParts parts = UiPartsOf(go);
+    return (parts.group && parts.group->enabled()) || (parts.fitter && parts.fitter->enabled());
+}
+
+// A subtree the pass lays out: the object of a controller with no controller
+// above it up to its canvas, with its size and its parent's.
+struct LayoutRoot {
+    const GameObject* object = nullptr;
+    const Canvas* canvas = nullptr;
+};
+
+// The canvas a controller lays out under, or null when a controller above it
+// lays it out already (or it is on no canvas).
+const Canvas* RootCanvasOf(const GameObject& go) {
+    for (const Transform* t = go.transform().parent(); t; t = t->parent()) {
+        const GameObject& above = t->gameObject();
+        if (const Canvas* canvas = above.GetComponent<Canvas>()) return canvas;
+        if (CarriesController(above)) return nullptr;
+    }
+    return nullptr;
+}
+
+// The root's size and its parent's, worked down from the canvas the way the
+// walk from the canvas would have reached it.
+void SizesOf(const GameObject& root, const Canvas& canvas, glm::vec2& size, glm::vec2& parentSize) {
+    std::array<const GameObject*, 32> chain{};
+    size_t depth = 0;
+    for (const Transform* t = &root.transform(); t && &t->gameObject() != &canvas.gameObject(); t = t->parent())
+        if (depth < chain.size()) chain[depth++] = &t->gameObject();
+    size = parentSize = canvas.size(); // a canvas is the screen; nothing fits it
+    while (depth > 0) {
+        parentSize = size;
+        size = LocalSizeIn(*chain[--depth], size);
+    }
 }
 
 // Sizes an object to its content when it has a fitter for the axis.
@@ -26,13 +68,26 @@ void Fit(const GameObject& go, const UiParts& parts, Axis axis, glm::vec2 size, 
     SetSizeInParent(*rt, axis, mode == FitMode::MinSize ? sizes.min : sizes.preferred, parentSize);
 }
 
+// The controllers' objects and their ancestors, this frame: the only objects
+// the pass has anything to do in. A subtree without a controller keeps the
+// rects its group gave it.
+std::vector<const GameObject*>& OnControllerPath() {
+    static std::vector<const GameObject*> objects;
+    return objects;
+}
+
+bool Visits(const GameObject& go) {
+    const auto& path = OnControllerPath();
+    return go.activeSelf() && std::find(path.begin(), path.end(), &go) != path.end();
+}
+
 // Leaves first: a group's needs come from its children's. A fitter's size
 // depends only on its own content, so it is settled here too, before the
 // group above reads it.
 void CalculateInputs(const GameObject& go, Axis axis, glm::vec2 size, glm::vec2 parentSize, bool fits) {
     for (const Transform* child : go.transform().children()) {
         const GameObject& c = child->gameObject();
-        if (c.activeSelf()) CalculateInputs(c, axis, LocalSizeIn(c, size), size, true);
+        if (Visits(c)) CalculateInputs(c, axis, LocalSizeIn(c, size), size, true);
     }
     const UiParts parts = UiPartsOf(go);
     if (LayoutGroup* group = parts.group; group && group->enabled()) group->CalculateLayoutInput(axis, size);
@@ -45,25 +100,54 @@ void Apply(const GameObject& go, Axis axis, glm::vec2 size) {
     if (LayoutGroup* group = UiPartsOf(go).group; group && group->enabled()) group->SetLayout(axis, size);
     for (const Transform* child : go.transform().children()) {
         const GameObject& c = child->gameObject();
-        if (c.activeSelf()) Apply(c, axis, LocalSizeIn(c, size));
+        if (Visits(c)) Apply(c, axis, LocalSizeIn(c, size));
     }
 }
 
 } // namespace
 
-void CountLayoutController(int delta) {
-    ControllerCount() += delta;
+void AddLayoutController(Component& controller) {
+    Controllers().push_back(&controller);
+}
+
+void RemoveLayoutController(Component& controller) {
+    auto& list = Controllers();
+    if (auto it = std::find(list.begin(), list.end(), &controller); it != list.end()) {
+        *it = list.back();
+        list.pop_back();
+    }
 }
 
 void RunLayout() {
-    if (ControllerCount() <= 0) return;
+    const auto& controllers = Controllers();
+    if (controllers.empty()) return;
+    // Roots in canvas draw order; an object with two controllers is laid out once.
+    static std::vector<LayoutRoot> roots;
+    roots.clear();
+    auto& path = OnControllerPath();
+    path.clear();
+    for (const Component* c : controllers)
+        for (const Transform* t = &c->gameObject().transform(); t; t = t->parent()) {
+            if (t->gameObject().GetComponent<Canvas>()) break;
+            path.push_back(&t->gameObject());
+        }
     for (const Canvas* canvas : CanvasesInDrawOrder()) {
-        const GameObject& root = canvas->gameObject();
-        const glm::vec2 size = canvas->size(); // a canvas is the screen; nothing fits it
-        // Widths first: wrapped text needs its width before its height is asked.
+        for (const Component* c : controllers) {
+            const GameObject& go = c->gameObject();
+            if (RootCanvasOf(go) != canvas) continue;
+            const bool seen = std::any_of(roots.begin(), roots.end(), [&](const LayoutRoot& r) { return r.object == &go; });
+            if (!seen) roots.push_back({&go, canvas});
+        }
+    }
+    for (const LayoutRoot& root : roots) {
+        // Widths first: wrapped text needs its width before its height is
+        // asked. A fitting root may change its own width on the way, so the
+        // sizes are taken again for the heights.
         for (const Axis axis : {Axis::Horizontal, Axis::Vertical}) {
-            CalculateInputs(root, axis, size, size, false);
-            Apply(root, axis, size);
+            glm::vec2 size, parentSize;
+            SizesOf(*root.object, *root.canvas, size, parentSize);
+            CalculateInputs(*root.object, axis, size, parentSize, true);
+            Apply(*root.object, axis, size);
         }
     }
 }

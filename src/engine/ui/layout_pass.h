@@ -3,9 +3,13 @@
 
 namespace aisle {
 
-// Layout groups and content size fitters count themselves in while enabled,
-// so frames without any skip the walk.
-void CountLayoutController(int delta);
+class Component;
+
+// Layout groups and content size fitters sign themselves in while they are
+// enabled on an active object; the pass lays out only the subtrees under the
+// topmost of them, so panels without any cost nothing per frame.
+void AddLayoutController(Component& controller);
+void RemoveLayoutController(Component& controller);
 void RunLayout();
 
 } // namespace aisle

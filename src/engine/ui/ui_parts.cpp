@@ -22,25 +22,14 @@ template <class T> uint8_t KindIf(const Component& c, PartKind kind) {
 }
 
 // Worked out once per component type (subclasses of the interface types
-// included) and kept in a small direct-mapped table keyed by the type's
-// address: two types sharing a slot only cost a recomputation.
+// included) and kept on the type itself.
 uint8_t KindsOf(const Component& c) {
-    struct Slot {
-        const TypeInfo* type = nullptr;
-        uint8_t kinds = 0;
-    };
-    static std::array<Slot, 256> table;
-    const TypeInfo* type = &c.type();
-    const auto hash = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(type)) * 0x9E3779B97F4A7C15ull;
-    Slot& slot = table[hash >> 56];
-    if (slot.type != type) {
-        slot.type = type;
-        slot.kinds = KindIf<RectTransform>(c, kRect) | KindIf<Graphic>(c, kGraphic) |
-                     KindIf<Image>(c, kImage) | KindIf<Text>(c, kText) | KindIf<Button>(c, kButton) |
-                     KindIf<Slider>(c, kSlider) | KindIf<LayoutGroup>(c, kGroup) |
-                     KindIf<ContentSizeFitter>(c, kFitter);
-    }
-    return slot.kinds;
+    const TypeInfo& type = c.type();
+    if (type.uiKinds == 0xFF)
+        type.uiKinds = KindIf<RectTransform>(c, kRect) | KindIf<Graphic>(c, kGraphic) | KindIf<Image>(c, kImage) |
+                       KindIf<Text>(c, kText) | KindIf<Button>(c, kButton) | KindIf<Slider>(c, kSlider) |
+                       KindIf<LayoutGroup>(c, kGroup) | KindIf<ContentSizeFitter>(c, kFitter);
+    return type.uiKinds;
 }
 
 template <class T> void Keep(T*& slot, Component* c, uint8_t kinds, PartKind kind) {
