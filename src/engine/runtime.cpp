@@ -37,6 +37,7 @@ void Runtime::Reset() {
     objects_.clear();
     prototypes_.clear();
     templates_.clear();
+    sceneDocuments_.clear();
     updateList_.clear();
     fixedList_.clear();
     pendingStart_.clear();
@@ -434,18 +435,39 @@ bool Runtime::LoadNow(std::string_view name) {
         Debug::LogError("Scene '" + std::string(name) + "' does not exist");
         return false;
     }
-    Json doc;
-    if (!ReadJsonFile(path, doc)) return false; // logged; the current scene stays
+    const Json* doc = SceneFile(path);
+    if (!doc) return false; // logged; the current scene stays
     UnloadScene();
     activeScene_ = std::string(name);
     std::vector<GameObject*> created;
     ++building_;
-    BuildScene(doc, path.filename().string(), created);
+    BuildScene(*doc, path.filename().string(), created);
     --building_;
     for (GameObject* go : created)
         if (detail::Slots().Get(go->handle())) Activate(*go);
     RunSystems(SystemPhase::SceneLoaded);
     return true;
+}
+
+const Json* Runtime::SceneFile(const std::filesystem::path& path) {
+    std::error_code timeError, sizeError;
+    const auto writeTime = std::filesystem::last_write_time(path, timeError);
+    const auto size = std::filesystem::file_size(path, sizeError);
+    const bool known = !timeError && !sizeError;
+    auto it = sceneDocuments_.find(path.string());
+    if (known && it != sceneDocuments_.end() && it->second.writeTime == writeTime && it->second.size == size)
+        return &it->second.doc;
+    Json doc;
+    if (!ReadJsonFile(path, doc)) return nullptr;
+    if (!known) { // cannot tell when it changes: read it every time
+        sceneDocuments_.erase(path.string());
+        static Json uncached;
+        uncached = std::move(doc);
+        return &uncached;
+    }
+    SceneDocument& entry = sceneDocuments_[path.string()];
+    entry = {writeTime, size, std::move(doc)};
+    return &entry.doc;
 }
 
 GameObject* Runtime::TemplatePrototype(const std::string& name) {

@@ -107,6 +107,15 @@ private:
     std::vector<std::unique_ptr<GameObject>> prototypes_; // templates, never run
     std::vector<GameObject*> roots_;
     std::unordered_map<std::string, GameObject*> templates_;
+    // Scene files as parsed, by path: a store is loaded again for every run,
+    // and its file only needs reading again when it changed on disk.
+    struct SceneDocument {
+        std::filesystem::file_time_type writeTime;
+        std::uintmax_t size = 0;
+        Json doc;
+    };
+    std::unordered_map<std::string, SceneDocument> sceneDocuments_;
+    const Json* SceneFile(const std::filesystem::path& path);
     std::vector<Component*> updateList_, fixedList_, pendingStart_;
     std::vector<Handle> destroyQueue_;
     std::vector<Handle> componentDestroyQueue_;

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 namespace aisle {
 namespace {
 
@@ -162,6 +165,32 @@ TEST_F(RuntimeTest, WorldPoseFollowsParents) {
     EXPECT_NEAR(w.z, 0.0f, 1e-5f);
     child->transform().SetParent(nullptr);
     EXPECT_NEAR(child->transform().localPosition.x, 2.0f, 1e-5f);
+}
+
+} // namespace
+} // namespace aisle
+
+namespace aisle {
+namespace {
+
+TEST_F(RuntimeTest, ASceneFileIsReadAgainOnlyWhenItChanged) {
+    const std::filesystem::path root = std::filesystem::temp_directory_path() / "aisle_scene_cache";
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "scenes");
+    const auto write = [&](const std::string& name) {
+        std::ofstream(root / "scenes" / "Store.json") << R"({ "objects": [ { "name": ")" << name << R"(" } ] })";
+    };
+    Runtime::Get().SetAssetRoots({root});
+    write("Shelf");
+    ASSERT_TRUE(Runtime::Get().LoadNow("Store"));
+    ASSERT_TRUE(Runtime::Get().LoadNow("Store")); // the second load builds from the kept file
+    EXPECT_NE(Scene::Find("Shelf"), nullptr);
+
+    write("Counter");
+    ASSERT_TRUE(Runtime::Get().LoadNow("Store"));
+    EXPECT_EQ(Scene::Find("Shelf"), nullptr);
+    EXPECT_NE(Scene::Find("Counter"), nullptr);
+    std::filesystem::remove_all(root);
 }
 
 } // namespace
