@@ -65,7 +65,7 @@ def coupon(index):
     oid = "coupon%d" % index
     x = (index - (COUPONS - 1) / 2) * 320
     return {"id": oid, "name": "Coupon%d" % index,
-            "components": [centered((x, 0), (290, 250)), {"type": "Image", "color": "#f5c542"},
+            "components": [centered((x, -35), (290, 250)), {"type": "Image", "color": "#f5c542"},
                            {"type": "Button", "onClick": [{"target": oid + ":DiscountCoupon",
                                                            "method": "ActiveCoupon"}]},
                            {"type": "DiscountCoupon", "discountText": oid + "Value",
@@ -181,7 +181,8 @@ def reward_panels():
                "PlayRewardVideo"),
         button(None, "SkipButton", centered((0, -290), (360, 100)), "No thanks", REWARDS, "SkipAds",
                color="#d0d4da", caption_color=INK, caption_size=44)],
-        rect_component=centered((0, -250), (1000, 720)),
+        # low on the screen, under the result's grade and bar
+        rect_component=centered((0, -570), (1000, 700)),
         components=[{"type": "RewardVideoWheel", "arrow": "arrow", "multiplyText": "multiply",
                      "rewardButton": "wheelButton", "moveSpeed": 500, "sectors": [1, 2, 3, 4, 5]}])
     complete = panel("complete", "Complete", "#f7f7f9", [

@@ -47,7 +47,7 @@ std::string Usage() {
            "             [--startup-delay S] [--video-seconds S] [--interstitial-seconds S]\n"
            "  --headless       run without a window (frames of 1/60 s, input from the script)\n"
            "  --script FILE    run driver commands from FILE, or from standard input with '-'\n"
-           "  --autoplay N     with --headless, the bot plays N store runs and reports each\n"
+           "  --autoplay N     the bot plays N store runs and reports each (in the window, visibly)\n"
            "  --data-dir DIR   the folder for save files (default $XDG_DATA_HOME/aisle)\n"
            "  --screen WxH     the screen size in pixels (default 1080x1920, a window 540x960)\n"
            "  --seed N         fix the clock seed the store draws its random numbers from\n"
@@ -159,8 +159,8 @@ bool ParseOptions(std::span<const std::string_view> args, Options& out, std::str
         }
     }
     // The bot plays without a window and is its own script.
-    if (out.autoplayRuns > 0 && (!out.headless || out.script)) {
-        error = "--autoplay needs --headless and no --script";
+    if (out.autoplayRuns > 0 && out.script) {
+        error = "--autoplay plays without a --script";
         return false;
     }
     return true;

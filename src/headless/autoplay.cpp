@@ -45,10 +45,16 @@ constexpr std::string_view kOverlayClose = "ServiceOverlay/Panel/CloseButton";
 constexpr std::string_view kOverlayCancel = "ServiceOverlay/Panel/CancelButton";
 constexpr std::string_view kPrivacyTitle = "Privacy settings";
 
-// ---- reward panels: the button a player presses on each ----
+// ---- the bonus wheel: its arrow sweeps over the multipliers, "x3" shows the one under it ----
+constexpr std::string_view kWheel = "Canvas/Wheel";
+constexpr std::string_view kWheelSpin = "Canvas/Wheel/SpinButton";
+constexpr std::string_view kWheelMultiplier = "Canvas/Wheel/Multiply";
+// Long enough for the arrow to sweep the row both ways.
+constexpr int kWheelWatchFrames = 240;
+
+// ---- other reward panels: the button a player presses on each ----
 constexpr std::string_view kRewardButtons[][2] = {
     {"Canvas/Complete", "Canvas/Complete/CollectButton"},
-    {"Canvas/Wheel", "Canvas/Wheel/SpinButton"},
     {"Canvas/Offer", "Canvas/Offer/WatchButton"},
     {"Canvas/OptionsMenu", "Canvas/OptionsMenu/OptionsBox/ResumeButton"},
 };
@@ -588,12 +594,36 @@ bool Autoplay::AnswerPopups() {
             driver_.Press(kOverlayClose);
         return true;
     }
+    if (autoplay::Shown(kWheel)) {
+        if (autoplay::Shown(kWheelSpin)) SpinWheelAtBest();
+        return true;
+    }
     for (const auto& [panel, button] : kRewardButtons) {
         if (!autoplay::Shown(panel)) continue;
         if (autoplay::Shown(button)) driver_.Press(button);
         return true;
     }
     return autoplay::Shown("Canvas/NoInternet") != nullptr;
+}
+
+void Autoplay::SpinWheelAtBest() {
+    // The arrow is watched over a whole sweep for the biggest multiplier,
+    // then stopped the next time it shows it.
+    const auto multiplier = [] {
+        const std::string label = autoplay::LabelOf(kWheelMultiplier);
+        int value = 0;
+        if (label.size() > 1 && label.front() == 'x')
+            std::from_chars(label.data() + 1, label.data() + label.size(), value);
+        return value;
+    };
+    int best = multiplier();
+    for (int frame = 0; frame < kWheelWatchFrames; ++frame) {
+        if (!Step()) return;
+        best = std::max(best, multiplier());
+    }
+    for (int frame = 0; frame < kWheelWatchFrames && multiplier() < best; ++frame)
+        if (!Step()) return;
+    if (autoplay::Shown(kWheelSpin)) driver_.Press(kWheelSpin);
 }
 
 glm::vec3 Autoplay::ShopperPosition() const {

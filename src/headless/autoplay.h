@@ -108,6 +108,8 @@ class Autoplay {
     // Answers whatever reward panel or service overlay covers the screen;
     // true when there was one.
     bool AnswerPopups();
+    // Stops the bonus wheel's arrow on the biggest multiplier it sweeps over.
+    void SpinWheelAtBest();
     // Taps the nearest product named `name` the shopper can reach, if any.
     bool TapReachable(const std::string& name, bool& tapped);
     // A point of the screen where a tap meets the store rather than a panel.

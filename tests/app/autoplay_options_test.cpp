@@ -8,23 +8,25 @@
 namespace aisle {
 namespace {
 
-TEST(AutoplayOptionsTest, TakesAWholeNumberOfRunsWithHeadless) {
+TEST(AutoplayOptionsTest, TakesAWholeNumberOfRuns) {
     struct Case {
         std::vector<std::string_view> args;
         int runs;
+        bool headless = true;
     };
     const Case cases[] = {
         {{"--headless"}, 0},
         {{"--headless", "--autoplay", "20"}, 20},
         {{"--autoplay=1", "--headless", "--data-dir", "/tmp/d"}, 1},
         {{"--headless", "--autoplay", "100000"}, 100000},
+        {{"--autoplay", "3"}, 3, false}, // in the window, where there is one
     };
     for (const Case& c : cases) {
         Options o;
         std::string error;
         ASSERT_TRUE(ParseOptions(c.args, o, error)) << error;
         EXPECT_EQ(o.autoplayRuns, c.runs);
-        EXPECT_TRUE(o.headless);
+        EXPECT_EQ(o.headless, c.headless);
     }
 }
 
@@ -41,8 +43,7 @@ TEST(AutoplayOptionsTest, BadRunCountsAndCombinationsSayWhy) {
          "--autoplay needs a number of runs from 1 to 100000, got 'ten'"},
         {{"--headless", "--autoplay", "100001"},
          "--autoplay needs a number of runs from 1 to 100000, got '100001'"},
-        {{"--autoplay", "5"}, "--autoplay needs --headless and no --script"},
-        {{"--headless", "--autoplay", "5", "--script", "-"}, "--autoplay needs --headless and no --script"},
+        {{"--headless", "--autoplay", "5", "--script", "-"}, "--autoplay plays without a --script"},
     };
     for (const Case& c : cases) {
         Options o;
