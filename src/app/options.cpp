@@ -147,7 +147,8 @@ bool ParseOptions(std::span<const std::string_view> args, Options& out, std::str
                               : name == "--no-banner" ? out.service.bannerAvailable
                                                       : out.service.purchasesEnabled;
             available = false;
-        } else if (name == "--startup-delay" || name == "--video-seconds" || name == "--interstitial-seconds") {
+        } else if (name == "--startup-delay" || name == "--video-seconds" ||
+                   name == "--interstitial-seconds") {
             if (!value(v)) return false;
             float& seconds = name == "--startup-delay"   ? out.service.startupDelay
                              : name == "--video-seconds" ? out.service.videoSeconds

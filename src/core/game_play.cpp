@@ -59,7 +59,8 @@ void GamePlay::LoadCurrentLevel() {
     // last screen stays up instead of an interstitial or a cover that would
     // never lift.
     if (!Scene::Exists(kWorldMap)) {
-        Debug::LogWarning(std::string(kWorldMap) + " is not in this build; staying in " + Scene::ActiveName());
+        Debug::LogWarning(std::string(kWorldMap) + " is not in this build; staying in " +
+                          Scene::ActiveName());
         return;
     }
     auto& hooks = SceneFlowHooks::Get();

@@ -13,9 +13,8 @@ namespace {
 // its type's address, so a search through a full store stays cheap; a type
 // that was never registered by name is compared by name.
 bool Carries(const GameObject& go, const TypeInfo* type, std::string_view typeName) {
-    return std::any_of(go.components().begin(), go.components().end(), [&](const auto& c) {
-        return type ? &c->type() == type : TypeNameOf(*c) == typeName;
-    });
+    return std::any_of(go.components().begin(), go.components().end(),
+                       [&](const auto& c) { return type ? &c->type() == type : TypeNameOf(*c) == typeName; });
 }
 } // namespace
 

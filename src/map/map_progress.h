@@ -11,7 +11,7 @@
 namespace aisle {
 
 class MapProgress : public Component {
-public:
+  public:
     // The record of the shop being played, or none. Shared, because the store
     // scene's result adds to the record in place while the map's list of
     // records may be rebuilt meanwhile.

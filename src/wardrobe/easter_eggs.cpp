@@ -14,7 +14,7 @@ namespace aisle {
 [[maybe_unused]] static const auto& kEasterEggsType = RegisterType<EasterEggs>();
 
 namespace {
-constexpr float kFlyUpShare = 0.85f;  // of the way from the camera to this component
+constexpr float kFlyUpShare = 0.85f; // of the way from the camera to this component
 constexpr float kShownScale = 0.75f;
 constexpr float kSpinDegreesPerSecond = 140.0f;
 } // namespace
@@ -60,7 +60,9 @@ void EasterEggs::FixedUpdate() {
         timer -= Time::fixedDeltaTime;
         if (Item* egg = foundItem.get()) {
             Transform& t = egg->transform();
-            t.localRotation = t.localRotation * Transform::EulerToQuat({0.0f, kSpinDegreesPerSecond * Time::fixedDeltaTime, 0.0f});
+            t.localRotation =
+                t.localRotation *
+                Transform::EulerToQuat({0.0f, kSpinDegreesPerSecond * Time::fixedDeltaTime, 0.0f});
         }
         return;
     }

@@ -9,31 +9,31 @@
 #include "core/game_state_reset.h"
 #include "engine/runtime.h"
 #include "headless/driver.h"
+#include "map/map_progress.h"
 #include "platform/camera.h"
 #include "platform/log.h"
 #include "platform/physics.h"
-#include "platform/ui/ui.h"
 #include "platform/scene.h"
-#include "store/floor/item.h"
+#include "platform/ui/ui.h"
 #include "store/floor/checkout.h"
+#include "store/floor/item.h"
 #include "store/floor/item_vault.h"
 #include "store/floor/level_result.h"
 #include "store/floor/receipt_text.h"
 #include "store/floor/shop_receipt.h"
 #include "store/floor/undo_buy.h"
-#include "map/map_progress.h"
-#include "ui/master_ui.h"
 #include "store/shopper/buy_list.h"
 #include "store/shopper/category_path.h"
 #include "store/shopper/list_item.h"
 #include "store/shopper/player.h"
+#include "ui/master_ui.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -112,7 +112,8 @@ class StoreRunTest : public ::testing::Test {
         std::vector<Item*> items, found;
         Scene::FindObjectsOfType(items);
         for (Item* item : items)
-            if (item->itemName == name && !item->isTouched && !item->inCart && item->gameObject().activeInHierarchy())
+            if (item->itemName == name && !item->isTouched && !item->inCart &&
+                item->gameObject().activeInHierarchy())
                 found.push_back(item);
         return found;
     }
@@ -121,7 +122,8 @@ class StoreRunTest : public ::testing::Test {
     void WalkIntoLineOf(const std::string& name) {
         const std::vector<Item*> items = OnShelves(name);
         ASSERT_FALSE(items.empty()) << name;
-        const int line = static_cast<int>(std::lround(items.front()->transform().position().x / kAisleSpacing));
+        const int line =
+            static_cast<int>(std::lround(items.front()->transform().position().x / kAisleSpacing));
         CategoryPath& path = *GamePlay::categoryPath.get();
         for (int step = 0; step < 12 && path.currentID != line; ++step) {
             driver_->Swipe(path.currentID < line ? SwipeDirection::Backward : SwipeDirection::Forward);
@@ -175,14 +177,16 @@ class StoreRunTest : public ::testing::Test {
     }
 
     std::string CouponLabel(int coupon, const char* part) const {
-        const std::string path = "Canvas/DiscountMenu/CouponPanel/Coupon" + std::to_string(coupon) + "/" + part;
+        const std::string path =
+            "Canvas/DiscountMenu/CouponPanel/Coupon" + std::to_string(coupon) + "/" + part;
         return driver_->Inspect(path)["components"][1]["fields"]["text"].get<std::string>();
     }
 
     static std::vector<std::string> ReadLines(const std::filesystem::path& file) {
         std::ifstream in(file);
         std::vector<std::string> lines;
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
         return lines;
     }
 
@@ -235,9 +239,11 @@ TEST_F(StoreRunTest, AWholeRunFillsTheCartPaysAndBooksTheResult) {
             driver_->Seconds(1.5f);
             ASSERT_TRUE(stray->inCart);
             bool listedAsOther = false;
-            for (const Ref<ListItem>& r : List().GetTaskList()) listedAsOther |= r && r->IsOther();
+            for (const Ref<ListItem>& r : List().GetTaskList())
+                listedAsOther |= r && r->IsOther();
             EXPECT_TRUE(listedAsOther);
-            ASSERT_TRUE(driver_->Press("Canvas/ReturnPopup/Popup/UndoButton")) << "the undo pop-up is not showing";
+            ASSERT_TRUE(driver_->Press("Canvas/ReturnPopup/Popup/UndoButton"))
+                << "the undo pop-up is not showing";
             driver_->Frames(2);
             EXPECT_FALSE(stray->inCart);
             EXPECT_FALSE(stray->isTouched);
@@ -251,7 +257,8 @@ TEST_F(StoreRunTest, AWholeRunFillsTheCartPaysAndBooksTheResult) {
     }
     // The landing of the last listed product sends the shopper to the cash box.
     int listed = 0;
-    for (const auto& [name, count] : wanted) listed += count;
+    for (const auto& [name, count] : wanted)
+        listed += count;
     EXPECT_EQ(GamePlay::itemVault->GetItemCount(), listed);
     ASSERT_TRUE(WaitFor([&] { return State() == WAYSTATE::CASHBOX; }, 20.0f));
     const float startMoney = List().GetStartMoney();
@@ -311,7 +318,8 @@ TEST_F(StoreRunTest, AWholeRunFillsTheCartPaysAndBooksTheResult) {
     EXPECT_EQ(GamePlay::globalMoney, paid);
     EXPECT_EQ(MapProgress::playShopSave->exp, 35);
     EXPECT_EQ(MapProgress::playShopSave->playCount, 1);
-    EXPECT_EQ(driver_->Inspect("Canvas/WinMenu/Result/Money")["components"][1]["fields"]["text"], Money(paidBack));
+    EXPECT_EQ(driver_->Inspect("Canvas/WinMenu/Result/Money")["components"][1]["fields"]["text"],
+              Money(paidBack));
 
     // Leaving saves the new values.
     ASSERT_TRUE(driver_->Press("Continue"));

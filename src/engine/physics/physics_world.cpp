@@ -93,7 +93,8 @@ PhysicsWorld::Pair* PhysicsWorld::FindPair(Handle a, Handle b) {
 
 void PhysicsWorld::UpdateTriggers() {
     for (Collider* c : joined_)
-        if (c->isTrigger && std::find(triggers_.begin(), triggers_.end(), c) == triggers_.end()) triggers_.push_back(c);
+        if (c->isTrigger && std::find(triggers_.begin(), triggers_.end(), c) == triggers_.end())
+            triggers_.push_back(c);
     joined_.clear();
     std::erase_if(triggers_, [](const Collider* c) { return !c->isTrigger; });
     if (triggers_.empty() && pairs_.empty()) return;

@@ -4,8 +4,8 @@
 #include "engine/ui/layout_element.h"
 #include "engine/ui/rect_frame.h"
 #include "engine/ui/ui_parts.h"
-#include "platform/ui/content_size_fitter.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/content_size_fitter.h"
 #include "platform/ui/layout_group.h"
 
 #include <algorithm>
@@ -48,7 +48,8 @@ const Canvas* RootCanvasOf(const GameObject& go) {
 void SizesOf(const GameObject& root, const Canvas& canvas, glm::vec2& size, glm::vec2& parentSize) {
     std::array<const GameObject*, 32> chain{};
     size_t depth = 0;
-    for (const Transform* t = &root.transform(); t && &t->gameObject() != &canvas.gameObject(); t = t->parent())
+    for (const Transform* t = &root.transform(); t && &t->gameObject() != &canvas.gameObject();
+         t = t->parent())
         if (depth < chain.size()) chain[depth++] = &t->gameObject();
     size = parentSize = canvas.size(); // a canvas is the screen; nothing fits it
     while (depth > 0) {
@@ -135,7 +136,8 @@ void RunLayout() {
         for (const Component* c : controllers) {
             const GameObject& go = c->gameObject();
             if (RootCanvasOf(go) != canvas) continue;
-            const bool seen = std::any_of(roots.begin(), roots.end(), [&](const LayoutRoot& r) { return r.object == &go; });
+            const bool seen =
+                std::any_of(roots.begin(), roots.end(), [&](const LayoutRoot& r) { return r.object == &go; });
             if (!seen) roots.push_back({&go, canvas});
         }
     }

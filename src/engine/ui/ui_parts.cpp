@@ -26,9 +26,10 @@ template <class T> uint8_t KindIf(const Component& c, PartKind kind) {
 uint8_t KindsOf(const Component& c) {
     const TypeInfo& type = c.type();
     if (type.uiKinds == 0xFF)
-        type.uiKinds = KindIf<RectTransform>(c, kRect) | KindIf<Graphic>(c, kGraphic) | KindIf<Image>(c, kImage) |
-                       KindIf<Text>(c, kText) | KindIf<Button>(c, kButton) | KindIf<Slider>(c, kSlider) |
-                       KindIf<LayoutGroup>(c, kGroup) | KindIf<ContentSizeFitter>(c, kFitter);
+        type.uiKinds = KindIf<RectTransform>(c, kRect) | KindIf<Graphic>(c, kGraphic) |
+                       KindIf<Image>(c, kImage) | KindIf<Text>(c, kText) | KindIf<Button>(c, kButton) |
+                       KindIf<Slider>(c, kSlider) | KindIf<LayoutGroup>(c, kGroup) |
+                       KindIf<ContentSizeFitter>(c, kFitter);
     return type.uiKinds;
 }
 

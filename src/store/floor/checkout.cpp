@@ -68,7 +68,8 @@ void Checkout::MoveItems(float step) {
             // receipt then would book the win once per gap.
             const ItemVault* cart = GamePlay::itemVault.get();
             const bool cartEmpty = !cart || !cart->HasItemToCheckout();
-            if (itemCheckout.empty() && cartEmpty && IsPresent(Game::masterUI)) Game::masterUI->ActiveDiscountMenu();
+            if (itemCheckout.empty() && cartEmpty && IsPresent(Game::masterUI))
+                Game::masterUI->ActiveDiscountMenu();
             continue;
         }
         if (isFastCheckout) {

@@ -27,7 +27,9 @@ class ReceiptTest : public ReceiptStoreTest {
         return *Scene::Find("Canvas/DiscountMenu/Coupons/Coupon" + std::to_string(i))
                     ->GetComponent<DiscountCoupon>();
     }
-    static void Press(DiscountCoupon& coupon) { coupon.gameObject().GetComponent<Button>()->onClick.Invoke(); }
+    static void Press(DiscountCoupon& coupon) {
+        coupon.gameObject().GetComponent<Button>()->onClick.Invoke();
+    }
     static std::vector<Line> Lines() {
         std::vector<Line> out;
         for (const Ref<ReceiptText>& line : Receipt().list) {

@@ -85,7 +85,8 @@ TEST_F(ItemTapTest, AnEggFoundWithTheEggCollectionIsShownThenGoes) {
     EXPECT_FALSE(InVaultFlight(egg));
     EXPECT_EQ(UndoBuy::lastItem.get(), nullptr);
     EXPECT_TRUE(message->activeSelf());
-    const glm::vec3 shown = GamePlay::cam->transform().position() + 0.85f * 2.0f * GamePlay::cam->transform().forward();
+    const glm::vec3 shown =
+        GamePlay::cam->transform().position() + 0.85f * 2.0f * GamePlay::cam->transform().forward();
     EXPECT_NEAR(glm::distance(egg.transform().position(), shown), 0.0f, 1e-4f);
     EXPECT_NEAR(egg.transform().localScale.x, scale.x * 0.75f, 1e-6f);
 
