@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "core/game_play.h"
+#include "map/map_progress.h"
 
 namespace aisle {
 
@@ -26,6 +27,10 @@ void ResetGameState() {
     GamePlay::maxSubLevels = GamePlay::kMaxSubLevels;
     GamePlay::isTutorial = false;
     GamePlay::maxZ = 0.0f;
+
+    // The store run's record and its win, which the map credits later.
+    MapProgress::playShopSave.reset();
+    MapProgress::isLastShopWin = false;
 
     auto clear = [](const char*, auto& entry) { entry.SetHandle({}); };
     Game::ForEachRegistryEntry(clear);

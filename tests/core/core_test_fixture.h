@@ -38,7 +38,6 @@ class CoreTest : public ::testing::Test {
         FreeBoxCounter::showGifts = 0;
         FreeBoxCounter::winLevelCount = 0;
         EasterEggs::unlockedEggs.clear();
-        MapProgress::playShopSave.reset();
         RewardVideoWheel::isSeeAds = false;
         MasterControl::adsEveryLevel = 1;
         MasterControl::firstAdsLevel = 1;

@@ -31,15 +31,6 @@ constexpr std::array<const char*, 8> kPanels{"Start", "Play",    "Win",     "Dis
 
 class MasterUITest : public MonetisationTest {
   protected:
-    void SetUp() override {
-        MonetisationTest::SetUp();
-        MapProgress::isLastShopWin = false;
-    }
-    void TearDown() override {
-        MapProgress::isLastShopWin = false;
-        MonetisationTest::TearDown();
-    }
-
     // Loads the store menus and runs the frame in which they start.
     void LoadMenus() {
         ASSERT_TRUE(Runtime::Get().LoadNow("StoreMenus"));

@@ -43,7 +43,6 @@ class CartTest : public ::testing::Test {
 
     static void ResetState() {
         ResetGameState();
-        MapProgress::playShopSave.reset();
         BuyList::maxPossibleTaskCount = 8;
         BuyList::isAdsOnSecondListPart = false;
         UndoBuy::lastItem = nullptr;

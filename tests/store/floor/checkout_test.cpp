@@ -29,7 +29,6 @@ class CheckoutTest : public FloorTest {
         FloorTest::TearDown();
         // The receipt books a won run into the process-wide state.
         ResetGameState();
-        MapProgress::isLastShopWin = false;
         MasterControl::isLevelStarted = false;
         MasterControl::isLevelFinished = false;
         MasterControl::isInteractable = false;

@@ -46,7 +46,6 @@ class ReceiptStoreTest : public ::testing::Test {
 
     static void ResetState() {
         ResetGameState();
-        MapProgress::playShopSave.reset();
         UndoBuy::lastItem = nullptr;
         Random::InitState(1234);
         Debug::ClearHistory();

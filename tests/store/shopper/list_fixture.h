@@ -36,7 +36,6 @@ class ListTest : public ::testing::Test {
 
     static void ResetState() {
         ResetGameState();
-        MapProgress::playShopSave.reset();
         BuyList::maxPossibleTaskCount = 8;
         BuyList::isAdsOnSecondListPart = false;
         DeviceData().seedFixed = true;
