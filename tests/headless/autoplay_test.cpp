@@ -11,6 +11,7 @@
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "service/service_host.h"
+#include "support/shipped_game.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -28,20 +30,9 @@ namespace {
 class AutoplayTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        Runtime::Get().Reset();
-        Runtime::Get().SetAssetRoots({AISLE_ASSETS_DIR});
-        ResetGameState();
-        Debug::ClearHistory();
-        dataDir_ = std::filesystem::temp_directory_path() /
-                   ("aisle_autoplay_" +
-                    std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dataDir_);
-        std::filesystem::create_directories(dataDir_);
-        HeadlessSettings settings;
-        settings.dataDir = dataDir_.string();
-        settings.seed = 11;
-        backend_ = std::make_unique<HeadlessBackend>(settings);
-        driver_ = std::make_unique<Driver>(*backend_);
+        game_.emplace("aisle_autoplay_", 11);
+        driver_ = &game_->driver();
+        dataDir_ = game_->dataDir();
         // The offline service as the game runs it: videos, interstitials and their overlays.
         // Short ads keep twenty runs quick; the bot waits them out all the same.
         OfflineServiceSettings service;
@@ -54,14 +45,13 @@ class AutoplayTest : public ::testing::Test {
         ASSERT_TRUE(driver_->Load("Boot"));
     }
     void TearDown() override {
-        backend_->Quit();
+        // The game's objects go while the service they may call is still there.
+        game_->backend().Quit();
         Runtime::Get().Reset();
         installation_.reset();
         service_.reset();
-        driver_.reset();
-        backend_.reset();
-        ResetGameState();
-        std::filesystem::remove_all(dataDir_);
+        driver_ = nullptr;
+        game_.reset();
     }
 
     std::string ReadDataFile() const {
@@ -71,9 +61,9 @@ class AutoplayTest : public ::testing::Test {
         return text.str();
     }
 
+    std::optional<test::ShippedGame> game_;
+    Driver* driver_ = nullptr;
     std::filesystem::path dataDir_;
-    std::unique_ptr<HeadlessBackend> backend_;
-    std::unique_ptr<Driver> driver_;
     std::unique_ptr<OfflineService> service_;
     std::unique_ptr<OfflineServiceInstallation> installation_;
 

@@ -1,6 +1,7 @@
 // The first store as a player meets it: the shipped "Level6" scene driven
 // through taps, swipes and button presses only.
 #include "core/game_play.h"
+#include "support/shipped_game.h"
 #include "core/game_state_reset.h"
 #include "engine/runtime.h"
 #include "headless/driver.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace aisle {
@@ -21,26 +23,12 @@ constexpr float kAisleSpacing = 4.0f; // x distance of two category waypoints in
 class Level6Test : public ::testing::Test {
 protected:
     void SetUp() override {
-        Runtime::Get().Reset();
-        Runtime::Get().SetAssetRoots({AISLE_ASSETS_DIR});
-        ResetGameState();
-        Debug::ClearHistory();
-        dataDir_ = std::filesystem::temp_directory_path() /
-                   ("aisle_level6_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dataDir_);
-        std::filesystem::create_directories(dataDir_);
-        HeadlessSettings settings;
-        settings.dataDir = dataDir_.string();
-        settings.seed = 7;
-        backend_ = std::make_unique<HeadlessBackend>(settings);
-        driver_ = std::make_unique<Driver>(*backend_);
+        game_.emplace("aisle_level6_", 7);
+        driver_ = &game_->driver();
     }
     void TearDown() override {
-        driver_.reset();
-        backend_.reset();
-        Runtime::Get().Reset();
-        ResetGameState();
-        std::filesystem::remove_all(dataDir_);
+        driver_ = nullptr;
+        game_.reset();
     }
 
     void LoadStore() {
@@ -77,9 +65,8 @@ protected:
         return names;
     }
 
-    std::filesystem::path dataDir_;
-    std::unique_ptr<HeadlessBackend> backend_;
-    std::unique_ptr<Driver> driver_;
+    std::optional<test::ShippedGame> game_;
+    Driver* driver_ = nullptr;
 };
 
 TEST_F(Level6Test, LoadsCleanlyWithEveryOpenRackFilled) {

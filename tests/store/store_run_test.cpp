@@ -9,6 +9,7 @@
 #include "core/game_state_reset.h"
 #include "engine/runtime.h"
 #include "headless/driver.h"
+#include "support/shipped_game.h"
 #include "map/map_progress.h"
 #include "platform/camera.h"
 #include "platform/log.h"
@@ -34,6 +35,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,25 +49,13 @@ constexpr float kAisleSpacing = 4.0f;
 class StoreRunTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        Runtime::Get().Reset();
-        Runtime::Get().SetAssetRoots({AISLE_ASSETS_DIR});
-        ResetGameState();
-        Debug::ClearHistory();
-        dataDir_ = std::filesystem::temp_directory_path() / "aisle_store_run";
-        std::filesystem::remove_all(dataDir_);
-        std::filesystem::create_directories(dataDir_);
-        HeadlessSettings settings;
-        settings.dataDir = dataDir_.string();
-        settings.seed = 11;
-        backend_ = std::make_unique<HeadlessBackend>(settings);
-        driver_ = std::make_unique<Driver>(*backend_);
+        game_.emplace("aisle_store_run_", 11);
+        driver_ = &game_->driver();
+        dataDir_ = game_->dataDir();
     }
     void TearDown() override {
-        driver_.reset();
-        backend_.reset();
-        Runtime::Get().Reset();
-        ResetGameState();
-        std::filesystem::remove_all(dataDir_);
+        driver_ = nullptr;
+        game_.reset();
     }
 
     Player& Shopper() const { return *Scene::FindObjectOfType<Player>(); }
@@ -190,9 +180,9 @@ class StoreRunTest : public ::testing::Test {
         return lines;
     }
 
+    std::optional<test::ShippedGame> game_;
+    Driver* driver_ = nullptr;
     std::filesystem::path dataDir_;
-    std::unique_ptr<HeadlessBackend> backend_;
-    std::unique_ptr<Driver> driver_;
 };
 
 TEST_F(StoreRunTest, AWholeRunFillsTheCartPaysAndBooksTheResult) {

@@ -1,0 +1,56 @@
+#pragma once
+// A headless game on the shipped assets, as a player's device runs it: the
+// runtime and the game state fresh, a data folder of its own named after the
+// test, the backend and its driver. Everything goes when it does.
+#include "core/game_state_reset.h"
+#include "engine/runtime.h"
+#include "headless/driver.h"
+#include "platform/log.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace aisle::test {
+
+class ShippedGame {
+public:
+    ShippedGame(const std::string& folderPrefix, uint32_t seed) {
+        Runtime::Get().Reset();
+        Runtime::Get().SetAssetRoots({AISLE_ASSETS_DIR});
+        ResetGameState();
+        Debug::ClearHistory();
+        dataDir_ = std::filesystem::temp_directory_path() /
+                   (folderPrefix + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dataDir_);
+        std::filesystem::create_directories(dataDir_);
+        HeadlessSettings settings;
+        settings.dataDir = dataDir_.string();
+        settings.seed = seed;
+        backend_ = std::make_unique<HeadlessBackend>(settings);
+        driver_ = std::make_unique<Driver>(*backend_);
+    }
+    ~ShippedGame() {
+        driver_.reset();
+        backend_.reset();
+        Runtime::Get().Reset();
+        ResetGameState();
+        std::filesystem::remove_all(dataDir_);
+    }
+    ShippedGame(const ShippedGame&) = delete;
+    ShippedGame& operator=(const ShippedGame&) = delete;
+
+    Driver& driver() { return *driver_; }
+    HeadlessBackend& backend() { return *backend_; }
+    const std::filesystem::path& dataDir() const { return dataDir_; }
+
+private:
+    std::filesystem::path dataDir_;
+    std::unique_ptr<HeadlessBackend> backend_;
+    std::unique_ptr<Driver> driver_;
+};
+
+} // namespace aisle::test
