@@ -17,7 +17,7 @@
 namespace aisle::test {
 
 class ShippedGame {
-public:
+  public:
     ShippedGame(const std::string& folderPrefix, uint32_t seed) {
         Runtime::Get().Reset();
         Runtime::Get().SetAssetRoots({AISLE_ASSETS_DIR});
@@ -47,7 +47,7 @@ public:
     HeadlessBackend& backend() { return *backend_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
 
-private:
+  private:
     std::filesystem::path dataDir_;
     std::unique_ptr<HeadlessBackend> backend_;
     std::unique_ptr<Driver> driver_;
