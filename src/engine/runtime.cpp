@@ -457,14 +457,9 @@ const Json* Runtime::SceneFile(const std::filesystem::path& path) {
     auto it = sceneDocuments_.find(path.string());
     if (known && it != sceneDocuments_.end() && it->second.writeTime == writeTime && it->second.size == size)
         return &it->second.doc;
+    // A file whose time or size cannot be read is read again every time.
     Json doc;
     if (!ReadJsonFile(path, doc)) return nullptr;
-    if (!known) { // cannot tell when it changes: read it every time
-        sceneDocuments_.erase(path.string());
-        static Json uncached;
-        uncached = std::move(doc);
-        return &uncached;
-    }
     SceneDocument& entry = sceneDocuments_[path.string()];
     entry = {writeTime, size, std::move(doc)};
     return &entry.doc;

@@ -9,7 +9,6 @@
 #include "platform/ui/layout_group.h"
 
 #include <algorithm>
-#include <array>
 #include <vector>
 
 namespace aisle {
@@ -26,7 +25,7 @@ bool CarriesController(const GameObject& go) {
 }
 
 // A subtree the pass lays out: the object of a controller with no controller
-// above it up to its canvas, with its size and its parent's.
+// above it up to its canvas.
 struct LayoutRoot {
     const GameObject* object = nullptr;
     const Canvas* canvas = nullptr;
@@ -43,19 +42,12 @@ const Canvas* RootCanvasOf(const GameObject& go) {
     return nullptr;
 }
 
-// The root's size and its parent's, worked down from the canvas the way the
-// walk from the canvas would have reached it.
-void SizesOf(const GameObject& root, const Canvas& canvas, glm::vec2& size, glm::vec2& parentSize) {
-    std::array<const GameObject*, 32> chain{};
-    size_t depth = 0;
-    for (const Transform* t = &root.transform(); t && &t->gameObject() != &canvas.gameObject();
-         t = t->parent())
-        if (depth < chain.size()) chain[depth++] = &t->gameObject();
-    size = parentSize = canvas.size(); // a canvas is the screen; nothing fits it
-    while (depth > 0) {
-        parentSize = size;
-        size = LocalSizeIn(*chain[--depth], size);
-    }
+// An object's size, worked down from its canvas the way the walk from the
+// canvas would have reached it.
+glm::vec2 SizeUnder(const GameObject& go, const Canvas& canvas) {
+    if (&go == &canvas.gameObject()) return canvas.size(); // a canvas is the screen; nothing fits it
+    const Transform* parent = go.transform().parent();
+    return parent ? LocalSizeIn(go, SizeUnder(parent->gameObject(), canvas)) : canvas.size();
 }
 
 // Sizes an object to its content when it has a fitter for the axis.
@@ -146,8 +138,9 @@ void RunLayout() {
         // asked. A fitting root may change its own width on the way, so the
         // sizes are taken again for the heights.
         for (const Axis axis : {Axis::Horizontal, Axis::Vertical}) {
-            glm::vec2 size, parentSize;
-            SizesOf(*root.object, *root.canvas, size, parentSize);
+            const glm::vec2 parentSize =
+                SizeUnder(root.object->transform().parent()->gameObject(), *root.canvas);
+            const glm::vec2 size = LocalSizeIn(*root.object, parentSize);
             CalculateInputs(*root.object, axis, size, parentSize, true);
             Apply(*root.object, axis, size);
         }
