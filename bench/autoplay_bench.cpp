@@ -1,7 +1,7 @@
 // Whole store runs played by the autoplay bot, headless, as `aisle
 // --autoplay` plays them: the wall time of a run against the game time it
 // covers, and the process's peak memory over twenty runs in a row.
-#include "core/game_state_reset.h"
+#include "platform/static_holders.h"
 #include "engine/runtime.h"
 #include "headless/autoplay.h"
 #include "service/service_host.h"
@@ -23,7 +23,7 @@ class AutoplayGame {
   public:
     AutoplayGame() : dataDir_(std::filesystem::temp_directory_path() / "aisle_autoplay_bench") {
         Runtime::Get().Reset();
-        ResetGameState();
+        ResetStaticHolders();
         Runtime::Get().SetAssetRoots({AISLE_BENCH_ASSETS});
         std::filesystem::remove_all(dataDir_);
         std::filesystem::create_directories(dataDir_);
@@ -46,7 +46,7 @@ class AutoplayGame {
         service_.reset();
         driver_.reset();
         backend_.reset();
-        ResetGameState();
+        ResetStaticHolders();
         std::filesystem::remove_all(dataDir_);
     }
     AutoplayGame(const AutoplayGame&) = delete;

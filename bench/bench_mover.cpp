@@ -2,6 +2,7 @@
 
 #include "platform/object.h"
 #include "platform/time.h"
+#include "platform/type_registration.h"
 
 #include <glm/geometric.hpp>
 

@@ -6,6 +6,7 @@
 #include "platform/reflect.h"
 
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>

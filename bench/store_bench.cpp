@@ -2,11 +2,11 @@
 // filling its shelves and offering its products), and one fixed step of the
 // loaded store while the shopper walks the aisle.
 #include "allocation_counter.h"
-#include "core/game_state_reset.h"
+#include "platform/static_holders.h"
 #include "engine/runtime.h"
 #include "platform/scene.h"
 #include "platform/time.h"
-#include "store/shopper/category_path.h"
+#include "store/floor/category_path.h"
 #include "store/shopper/player.h"
 
 #include <benchmark/benchmark.h>
@@ -17,7 +17,7 @@ namespace {
 void LoadStore() {
     Runtime& runtime = Runtime::Get();
     runtime.Reset();
-    ResetGameState();
+    ResetStaticHolders();
     runtime.SetAssetRoots({AISLE_BENCH_ASSETS});
     runtime.LoadNow("Level6");
     runtime.Frame(0.0f); // the scene start: racks fill in their Start

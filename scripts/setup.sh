@@ -3,9 +3,9 @@
 # Safe to run again: apt skips what is already there.
 set -euo pipefail
 packages=(
-  build-essential cmake ninja-build pkg-config clang-format python3
+  build-essential cmake ninja-build pkg-config lld clang-format python3
   libglm-dev nlohmann-json3-dev libstb-dev fonts-dejavu-core
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev librecast-dev
   libsdl2-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
 )
 missing=()

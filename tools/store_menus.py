@@ -10,6 +10,32 @@ COUPONS = 3
 PAPER = "#fbfbf7"
 INK = "#202020"
 
+# The menu objects the store's path header names (see storegen.py).
+MENU_PATHS = {
+    "kMenus": "menus", "kRewards": "rewards",
+    "kStartMenu": "startMenu", "kPlayMenu": "playMenu", "kButtonsPanel": "buttonsPanel",
+    "kOptionsMenu": "optionsMenu", "kResumeButton": "resumeButton",
+    "kReturnPopup": "popupRoot", "kPopup": "popup", "kPopupFill": "popupFill", "kPopupVideo": "popupVideo",
+    "kPopupCount": "popupCount", "kUndoButton": "undoButton",
+    "kDiscountMenu": "discountMenu", "kReceipt": "receipt", "kReceiptLines": "receiptLines",
+    "kCouponPanel": "couponPanel", "kReceiptNext": "receiptNext",
+    "kWinMenu": "winMenu", "kResult": "result", "kResultMoney": "resultMoney", "kResultGrade": "resultGrade",
+    "kProgress": "progress", "kProgressValue": "progressValue", "kUnlockText": "unlockText",
+    "kResultNext": "resultNext", "kFailMenu": "failMenu", "kFailImage": "failImage", "kLoadingMenu": "loadingMenu",
+    "kOffer": "offer", "kOfferText": "offerText", "kWatchButton": "offerButton",
+    "kWheel": "wheel", "kWheelArrow": "arrow", "kMultiply": "multiply", "kSpinButton": "wheelButton",
+    "kSkipButton": "wheelSkip", "kComplete": "complete", "kCompleteText": "completeText",
+    "kCollectButton": "collect", "kNoInternet": "noInternet", "kCover": "cover",
+}
+MENU_PATH_LISTS = {
+    "kCoupons": ["coupon%d" % i for i in range(COUPONS)],
+    "kCouponValues": ["coupon%dValue" % i for i in range(COUPONS)],
+    "kCouponNames": ["coupon%dName" % i for i in range(COUPONS)],
+    # The panels that may cover the store, in the order a report names them.
+    "kMenuPanels": ["startMenu", "playMenu", "discountMenu", "winMenu", "failMenu", "loadingMenu", "optionsMenu",
+                    "offer", "wheel", "complete", "noInternet", "cover"],
+}
+
 
 def menu_controller_entries():
     """Scene-level objects: the menu controller and the rewarded-video flow."""
@@ -51,7 +77,7 @@ def start_menu():
 def options_menu():
     box = panel("optionsBox", "OptionsBox", "#f7f7f9", [
         label("Title", "Paused", 80, INK, centered((0, 260), (700, 120))),
-        button(None, "ResumeButton", centered((0, 90), (560, 130)), "Resume", MENU, "SetOptionsVisible",
+        button("resumeButton", "ResumeButton", centered((0, 90), (560, 130)), "Resume", MENU, "SetOptionsVisible",
                argument=False),
         button(None, "PrivacyButton", centered((0, -70), (560, 130)), "Privacy", MENU, "ShowPrivacyPolicy",
                color="#27405e"),
@@ -179,7 +205,7 @@ def reward_panels():
         label("Multiply", "x1", 110, "#1a9e3a", centered((0, 20), (500, 150)), oid="multiply"),
         button("wheelButton", "SpinButton", centered((0, -150), (480, 130)), "Watch video", "wheel:RewardVideoWheel",
                "PlayRewardVideo"),
-        button(None, "SkipButton", centered((0, -290), (360, 100)), "No thanks", REWARDS, "SkipAds",
+        button("wheelSkip", "SkipButton", centered((0, -290), (360, 100)), "No thanks", REWARDS, "SkipAds",
                color="#d0d4da", caption_color=INK, caption_size=44)],
         # low on the screen, under the result's grade and bar
         rect_component=centered((0, -570), (1000, 700)),
@@ -187,7 +213,7 @@ def reward_panels():
                      "rewardButton": "wheelButton", "moveSpeed": 500, "sectors": [1, 2, 3, 4, 5]}])
     complete = panel("complete", "Complete", "#f7f7f9", [
         label("CompleteText", "", 64, INK, centered((0, 100), (760, 160)), oid="completeText"),
-        button(None, "CollectButton", centered((0, -150), (420, 130)), "Collect", REWARDS, "ApplyReward")],
+        button("collect", "CollectButton", centered((0, -150), (420, 130)), "Collect", REWARDS, "ApplyReward")],
         rect_component=centered((0, 0), (900, 600)),
         components=[{"type": "RewardCompleteUI", "rewardText": "completeText"}])
     no_internet = panel("noInternet", "NoInternet", "#000000cc",

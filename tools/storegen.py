@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Builds a store scene from its compact description.
+"""Builds a store scene from its compact description, and the header of the
+object paths tests name in every store.
 
-    tools/storegen.py assets/stores/Level6.store.json assets/scenes/Level6.json
-    tools/storegen.py --check assets/stores/Level6.store.json assets/scenes/Level6.json
+    tools/storegen.py assets/stores/Level6.store.json assets/scenes/Level6.json src/headless/store_paths.h
+    tools/storegen.py --check assets/stores/Level6.store.json assets/scenes/Level6.json src/headless/store_paths.h
 
 A description names the store's categories in aisle order (each a side line of
 racks, the last one sharing its waypoint with the cash box), its product
@@ -11,13 +12,26 @@ aisle, the shopper and its camera rig, the tablet and its screens, the
 barrier, the checkout) is laid out here the same way for every store, so the
 five stores stay alike and a new one is a page of data. The output is
 deterministic: --check regenerates in memory and fails when the committed
-scene differs.
+scene or header differs.
+
+Paths: the layout is written here once. Code that has to address an exact
+object (the tests) takes its path from the generated header
+(aisle::store_paths::kSendButton, ...), made from the PATHS and PATH_LISTS
+tables below (and store_menus.py's) by tools/scenepaths.py. An entry names
+an object by its "id", so a moved or renamed object takes its path in the
+header with it, and a constant dropped from a table breaks the build of
+whatever still uses it. Another generator (the world map's) does the same
+with tables of its own and a header of its own in its own namespace. The
+autoplay bot plays without paths: it finds what it acts on by component
+type and label, as a player finds a button by what it shows; only its stuck
+report names the menu panels from the header.
 """
 import json
 import sys
 
+import scenepaths
 from store_floor import cart_entry, cash_box_entries, hand_entry
-from store_menus import menu_entries, menu_controller_entries
+from store_menus import MENU_PATHS, MENU_PATH_LISTS, menu_entries, menu_controller_entries
 from store_ui import rect, stretch, text
 
 AISLE_SPACING = 4.0     # x distance between two category waypoints
@@ -30,6 +44,18 @@ RACK_PITCH = 1.6        # z distance between racks of a line
 RACK_X = -0.55          # rack centre relative to its waypoint's x (the shopper walks the line at x - 1)
 SHAPE_TEMPLATES = {"Box": "ProductBox", "Bottle": "ProductBottle", "Cylinder": "ProductCan",
                    "Sphere": "ProductRound", "Capsule": "ProductLong"}
+CONTACT_ROW = "ContactRow"  # the messenger's template for a contact; its rows carry this name
+
+# The objects the header names: constant -> id, or (id, name) for a row the
+# game creates under that object from a template.
+PATHS = {
+    "kCatalog": "catalog", "kCategoryPath": "path", "kBarrier": "barrier", "kShopper": "shopper", "kCart": "cart",
+    "kTablet": "tablet", "kLockScreen": "lock", "kMessengerScreen": "messengerScreen", "kContacts": "contacts",
+    "kContactRow": ("contacts", CONTACT_ROW), "kChat": "chat", "kChatClouds": "clouds", "kBackButton": "back",
+    "kSendButton": "send", "kListScreen": "listScreen", "kBudget": "money", "kListRows": "rows",
+}
+PATHS.update(MENU_PATHS)
+PATH_LISTS = dict(MENU_PATH_LISTS)
 
 
 def product_entry(pid, p):
@@ -145,11 +171,22 @@ def build(desc):
 
 
 def build_canvas(desc, racks_by_product):
+    tutorial = [[racks_by_product[pid] for pid in level] for level in desc["tutorialBuyList"]]
+    return {"id": "canvas", "name": "Canvas",
+            "components": [{"type": "RectTransform"}, {"type": "Canvas"}],
+            "children": [tablet_entry(desc["messagePacks"], tutorial)] + menu_entries()}
+
+
+def tablet_entry(message_packs, tutorial_racks, anchored=True):
+    """The tablet and its three screens: lock, messenger with its chat, and
+    the shopping list. `message_packs` are a description's packs,
+    `tutorial_racks` the rack ids of each tutorial list. An anchored tablet
+    follows the tablet body the shopper holds up."""
     packs = []
-    for pack in desc["messagePacks"]:
+    for pack in message_packs:
         packs.append({"messagesData": [{"senderName": m["sender"], "senderIco": m.get("icon", ""),
                                         "lines": m["lines"], "items": m["items"]} for m in pack]})
-    tutorial = [{"tasks": [{"rack": racks_by_product[pid]} for pid in level]} for level in desc["tutorialBuyList"]]
+    tutorial = [{"tasks": [{"rack": rid} for rid in level]} for level in tutorial_racks]
 
     chat = {"id": "chat", "name": "Chat",
             "components": [stretch(),
@@ -196,44 +233,48 @@ def build_canvas(desc, racks_by_product):
                    "components": [stretch(), {"type": "Image", "color": "#27405e"}],
                    "children": [{"name": "Clock", "components": [rect((0, 0.5), (1, 1), size=(0, 0)),
                                                                   text("09:41", 140, "#ffffff")]}]}
-    tablet = {"id": "tablet", "name": "Tablet",
-              "components": [rect((0, 0), (0, 0), (0.5, 0.5), (540, 700), (900, 1200)),
-                             {"type": "Image", "color": "#f7f7f9"},
-                             {"type": "ScreenAnchor", "target": "tabletBody", "worldHeight": 0.3},
-                             {"type": "Tablet", "lockScreen": "lock", "chatScreen": "messengerScreen",
-                              "buyListScreen": "listScreen"},
-                             {"type": "BuyList", "holderObject": "rows", "moneyText": "money",
-                              "itemPrefab": "ListRow", "checkedImage": "tick", "greenColor": "#1a9e3a",
-                              "redColor": "#d62828", "tutorialBuyList": tutorial},
-                             {"type": "Messenger", "contacts": "contacts", "chat": "chat",
-                              "message": "ContactRow", "messagePack": packs}],
-              "children": [lock_screen, messenger_screen, list_screen]}
-    return {"id": "canvas", "name": "Canvas",
-            "components": [{"type": "RectTransform"}, {"type": "Canvas"}],
-            "children": [tablet] + menu_entries()}
+    anchor = [{"type": "ScreenAnchor", "target": "tabletBody", "worldHeight": 0.3}] if anchored else []
+    return {"id": "tablet", "name": "Tablet",
+            "components": [rect((0, 0), (0, 0), (0.5, 0.5), (540, 700), (900, 1200)),
+                           {"type": "Image", "color": "#f7f7f9"}] + anchor + [
+                           {"type": "Tablet", "lockScreen": "lock", "chatScreen": "messengerScreen",
+                            "buyListScreen": "listScreen"},
+                           {"type": "BuyList", "holderObject": "rows", "moneyText": "money",
+                            "itemPrefab": "ListRow", "checkedImage": "tick", "greenColor": "#1a9e3a",
+                            "redColor": "#d62828", "tutorialBuyList": tutorial},
+                           {"type": "Messenger", "contacts": "contacts", "chat": "chat",
+                            "message": CONTACT_ROW, "messagePack": packs}],
+            "children": [lock_screen, messenger_screen, list_screen]}
 
 
-def render(desc):
-    return json.dumps(build(desc), indent=1, ensure_ascii=False) + "\n"
+def scene_text(scene):
+    return json.dumps(scene, indent=1, ensure_ascii=False) + "\n"
+
+
+def render_paths(scene):
+    return scenepaths.header(scene, "tools/storegen.py", "store_paths",
+                             ["Where the objects of every store scene stand, for the code that names exact",
+                              "objects; the stores share one layout, so one header serves them all."],
+                             PATHS, PATH_LISTS)
 
 
 def main(argv):
     check = "--check" in argv
     args = [a for a in argv if a != "--check"]
-    if len(args) != 2:
+    if len(args) not in (2, 3):
         print(__doc__, file=sys.stderr)
         return 2
     with open(args[0], encoding="utf-8") as f:
-        out = render(json.load(f))
-    if check:
-        with open(args[1], encoding="utf-8") as f:
-            if f.read() != out:
-                print("%s is not what %s generates; run tools/storegen.py" % (args[1], args[0]), file=sys.stderr)
-                return 1
-        return 0
-    with open(args[1], "w", encoding="utf-8") as f:
-        f.write(out)
-    return 0
+        scene = build(json.load(f))
+    remedy = "tools/storegen.py " + " ".join(args)
+    failed = scenepaths.write_or_check(args[1], scene_text(scene), check, remedy)
+    if len(args) == 3:
+        try:
+            failed |= scenepaths.write_or_check(args[2], render_paths(scene), check, remedy)
+        except scenepaths.PathError as e:
+            print("%s: %s" % (args[2], e), file=sys.stderr)
+            return 1
+    return failed
 
 
 if __name__ == "__main__":

@@ -2,8 +2,8 @@
 
 namespace aisle {
 
-// Function-local statics, so owners may install hooks from their own static
-// initialisers whatever the order of initialisation.
+// Function-local statics, made the first time an owner's registration
+// function (see RegisterGame) installs a hook or a test swaps one in.
 BootHooks& BootHooks::Get() {
     static BootHooks hooks;
     return hooks;
@@ -11,6 +11,26 @@ BootHooks& BootHooks::Get() {
 
 SceneFlowHooks& SceneFlowHooks::Get() {
     static SceneFlowHooks hooks;
+    return hooks;
+}
+
+MapHooks& MapHooks::Get() {
+    static MapHooks hooks;
+    return hooks;
+}
+
+StoreHooks& StoreHooks::Get() {
+    static StoreHooks hooks;
+    return hooks;
+}
+
+WardrobeHooks& WardrobeHooks::Get() {
+    static WardrobeHooks hooks;
+    return hooks;
+}
+
+CohortHooks& CohortHooks::Get() {
+    static CohortHooks hooks;
     return hooks;
 }
 

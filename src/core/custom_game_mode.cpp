@@ -4,8 +4,6 @@
 
 namespace aisle {
 
-[[maybe_unused]] static const auto& kCustomGameModeType = RegisterType<CustomGameMode>();
-
 void CustomGameMode::Awake() {
     GamePlay::customGameMode = this;
 }

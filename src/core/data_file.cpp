@@ -4,7 +4,6 @@
 #include "core/game_play.h"
 #include "core/save_file.h"
 #include "platform/log.h"
-#include "ui/free_box_counter.h"
 
 #include <algorithm>
 #include <string>
@@ -19,10 +18,10 @@ void LoadCurrentVersionPart(SaveReader& reader) {
     GamePlay::currentMoney = *currentMoney;
     const auto showGifts = reader.NextInt();
     if (!showGifts) return;
-    FreeBoxCounter::showGifts = *showGifts;
+    FreeBoxSave::showGifts = *showGifts;
     const auto winLevelCount = reader.NextInt();
     if (!winLevelCount) return;
-    FreeBoxCounter::winLevelCount = *winLevelCount;
+    FreeBoxSave::winLevelCount = *winLevelCount;
 
     const auto count = reader.NextInt();
     if (!count) return;
@@ -98,8 +97,8 @@ bool SaveDataFile() {
     writer.WriteInt(GamePlay::level);
     writer.WriteInt(GamePlay::globalMoney);
     writer.WriteFloat(GamePlay::currentMoney);
-    writer.WriteInt(FreeBoxCounter::showGifts);
-    writer.WriteInt(FreeBoxCounter::winLevelCount);
+    writer.WriteInt(FreeBoxSave::showGifts);
+    writer.WriteInt(FreeBoxSave::winLevelCount);
     writer.WriteInt(static_cast<int32_t>(GamePlay::LevelUpgrades.size()));
     for (int32_t upgrades : GamePlay::LevelUpgrades)
         writer.WriteInt(upgrades);

@@ -2,11 +2,15 @@
 
 #include "core/save_file.h"
 #include "platform/log.h"
-#include "wardrobe/easter_eggs.h"
 
+#include <algorithm>
 #include <string>
 
 namespace aisle {
+
+bool EasterEggsSave::IsFound(std::string_view name) {
+    return std::find(unlockedEggs.begin(), unlockedEggs.end(), name) != unlockedEggs.end();
+}
 
 // A blank line inside the list reads as the name "0", as every save line
 // does. A count beyond the end of the file is not believed: reading stops at
@@ -27,14 +31,14 @@ void LoadEasterEggsFile() {
                               std::to_string(i) + " found");
             return;
         }
-        EasterEggs::unlockedEggs.emplace_back(reader->NextLine());
+        EasterEggsSave::unlockedEggs.emplace_back(reader->NextLine());
     }
 }
 
 bool SaveEasterEggsFile() {
     SaveWriter writer;
-    writer.WriteInt(static_cast<int32_t>(EasterEggs::unlockedEggs.size()));
-    for (const std::string& name : EasterEggs::unlockedEggs)
+    writer.WriteInt(static_cast<int32_t>(EasterEggsSave::unlockedEggs.size()));
+    for (const std::string& name : EasterEggsSave::unlockedEggs)
         writer.WriteString(name);
     return writer.Commit(SaveFilePath(kEasterEggsFileName));
 }

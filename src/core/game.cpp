@@ -4,14 +4,12 @@
 #include "core/data_file.h"
 #include "core/easter_eggs_file.h"
 #include "core/game_play.h"
+#include "core/menu_hooks.h"
 #include "core/registry.h"
 #include "core/save_file.h"
 #include "core/save_registry.h"
 #include "platform/application.h"
-#include "platform/reflect.h"
 #include "platform/scene.h"
-#include "ui/master_ui.h"
-#include "wardrobe/easter_eggs.h"
 
 namespace aisle {
 
@@ -33,7 +31,8 @@ void Game::LoadLevel(std::string_view levelName) {
 
 void Game::ExitGame() {
     // Quitting from inside a store run counts as losing it.
-    if (IsPresent(masterUI) && masterUI->GetActiveMenu() != PlayMenuEnum::START) {
+    const auto& getActiveMenu = StoreMenuHooks::Get().getActiveMenu;
+    if (IsPresent(masterUI) && getActiveMenu && getActiveMenu() != PlayMenuEnum::START) {
         if (auto& gameFinished = SceneFlowHooks::Get().gameFinished) gameFinished(false, GamePlay::level);
     }
     SaveData(true);
@@ -46,7 +45,7 @@ void Game::SaveData(bool isForce) {
         // A failed write (logged) keeps the flag, so the next save tries again.
         if (!SaveDataFile()) isNeedSave = true;
         // An empty list leaves an existing file as it is.
-        if (!EasterEggs::unlockedEggs.empty()) SaveEasterEggsFile();
+        if (!EasterEggsSave::unlockedEggs.empty()) SaveEasterEggsFile();
     }
     SaveRegistry::RunAll(isForce);
 }
@@ -55,24 +54,4 @@ std::string_view Game::GetNextLine(SaveReader& reader) {
     return reader.NextLine();
 }
 
-namespace {
-
-[[maybe_unused]] const bool kGameHolder = [] {
-    RegisterStaticHolder("Game", [](StaticHolderFields& f) {
-        f.field("isPause", &Game::isPause)
-            .field("isPauseInput", &Game::isPauseInput)
-            .field("isSkipInput", &Game::isSkipInput)
-            .field("isNeedSave", &Game::isNeedSave)
-            .field("isDoOnce", &Game::isDoOnce)
-            .field("isNelvarFinish", &Game::isNelvarFinish)
-            .field("isWipeSave", &Game::isWipeSave)
-            .field("Version", &Game::Version);
-        Game::ForEachRegistryEntry([&](const char* name, const auto& entry) {
-            f.computed(name, [&entry] { return Json(IsPresent(entry)); });
-        });
-    });
-    return true;
-}();
-
-} // namespace
 } // namespace aisle

@@ -4,6 +4,7 @@
 // scene find each other. Every entry is written by its component when it is
 // created; an entry whose scene was unloaded reads as absent (IsPresent,
 // core/registry.h) and is never cleared by hand.
+#include "platform/event.h"
 #include "platform/ref.h"
 
 #include <array>
@@ -48,8 +49,8 @@ class ShopRealControl;
 class GamePlay {
   public:
     static constexpr size_t kStoreCount = 5;
-    // The values a process starts with; the fields below and ResetGameState
-    // both take them from here.
+    // The values a process starts with, which the fields below take; the
+    // static holders' reset puts them back.
     static constexpr std::array<std::string_view, kStoreCount> kLevelNames{"Level6", "Level7", "Level8",
                                                                            "Level9", "Level3"};
     static constexpr std::array<int32_t, kStoreCount> kMaxLevelUpgrade{1, 1, 2, 1, 3};
@@ -88,6 +89,9 @@ class GamePlay {
     static inline bool isTutorial = false;
     // Deepest far end of any rack in the store, kept by the racks.
     static inline float maxZ = 0.0f;
+    // Raised by whoever changes the player's money; the money labels and the
+    // box shop listen. The map's code names it MapProgress::OnMoneyUpdateEvent.
+    static inline Event<> OnMoneyUpdateEvent;
 
     // ---- registry ----
     static inline Ref<Camera> cam;

@@ -9,8 +9,6 @@
 
 namespace aisle {
 
-[[maybe_unused]] static const auto& kInitPlayType = RegisterType<InitPlay>();
-
 void InitPlay::Start() {
     Game::DoOnce();
     if (auto& mapDoOnce = BootHooks::Get().mapDoOnce) mapDoOnce();

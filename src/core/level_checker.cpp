@@ -4,8 +4,6 @@
 
 namespace aisle {
 
-[[maybe_unused]] static const auto& kLevelCheckerType = RegisterType<LevelChecker>();
-
 void LevelChecker::Start() {
     if (GamePlay::level < level) gameObject().SetActive(false);
 }

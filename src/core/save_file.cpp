@@ -2,6 +2,7 @@
 
 #include "platform/application.h"
 #include "platform/log.h"
+#include "platform/strings.h"
 
 #include <cerrno>
 #include <charconv>
@@ -13,27 +14,6 @@
 
 namespace aisle {
 namespace {
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\v' || c == '\f';
-}
-
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i])) return false;
-    }
-    return true;
-}
 
 // Parses the whole of `text` (spaces trimmed) or nothing.
 template <class T, class... Format> std::optional<T> ParseNumber(std::string_view text, Format... format) {

@@ -11,7 +11,7 @@ struct Entry {
     SaveRegistry::Step step;
 };
 
-// A function-local static, so owners may add their steps from static initialisers.
+// A function-local static, made when the first owner adds its step from its registration function.
 std::vector<Entry>& Entries() {
     static std::vector<Entry> entries;
     return entries;

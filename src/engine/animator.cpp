@@ -10,8 +10,6 @@
 
 namespace aisle {
 
-[[maybe_unused]] static const auto& kAnimatorType = RegisterType<Animator>();
-
 namespace {
 const std::string kNoName;
 

@@ -11,8 +11,6 @@
 
 namespace aisle {
 
-[[maybe_unused]] static const auto& kCameraType = RegisterType<Camera>();
-
 namespace {
 std::vector<Camera*>& Enabled() {
     static std::vector<Camera*> cameras;

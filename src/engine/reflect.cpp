@@ -1,4 +1,4 @@
-#include "platform/reflect.h"
+#include "platform/reflect_codecs.h"
 
 #include "platform/log.h"
 #include "platform/object.h"
@@ -58,7 +58,8 @@ void FieldSet::ReadAll(void* owner, const Json& in, LoadContext& ctx) const {
 }
 
 void FieldSet::CopyAll(void* dst, const void* src, const CloneContext& ctx) const {
-    for (const auto& f : fields) f->Copy(dst, src, ctx);
+    for (const auto& f : fields)
+        f->Copy(dst, src, ctx);
 }
 
 // ---- vector and colour codecs ----
@@ -93,13 +94,17 @@ void Codec<glm::vec4>::Read(glm::vec4& v, const Json& j, LoadContext& ctx) {
     if (ReadFloats<4>(j, f, ctx)) v = {f[0], f[1], f[2], f[3]};
 }
 
-Json Codec<glm::quat>::Write(const glm::quat& q) { return Codec<glm::vec3>::Write(Transform::QuatToEuler(q)); }
+Json Codec<glm::quat>::Write(const glm::quat& q) {
+    return Codec<glm::vec3>::Write(Transform::QuatToEuler(q));
+}
 void Codec<glm::quat>::Read(glm::quat& q, const Json& j, LoadContext& ctx) {
     float f[3];
     if (ReadFloats<3>(j, f, ctx)) q = Transform::EulerToQuat({f[0], f[1], f[2]});
 }
 
-Json Codec<Color>::Write(const Color& c) { return {c.r, c.g, c.b, c.a}; }
+Json Codec<Color>::Write(const Color& c) {
+    return {c.r, c.g, c.b, c.a};
+}
 void Codec<Color>::Read(Color& c, const Json& j, LoadContext& ctx) {
     if (j.is_string()) {
         const std::string s = j.get<std::string>();
@@ -181,46 +186,20 @@ const TypeInfo* FindType(std::string_view name) {
     return it == Types().end() ? nullptr : it->second;
 }
 
-void AddType(const TypeInfo& type) { Types()[type.name] = &type; }
+void AddType(const TypeInfo& (*describe)()) {
+    const TypeInfo& type = describe();
+    Types()[type.name] = &type;
+}
 
 std::vector<const TypeInfo*> AllTypes() {
     std::vector<const TypeInfo*> out;
-    for (auto& [name, t] : Types()) out.push_back(t);
+    for (auto& [name, t] : Types())
+        out.push_back(t);
     return out;
 }
 
-std::string_view TypeNameOf(const Component& c) { return c.type().name; }
-
-// ---- static holders ----
-
-Json StaticHolderFields::Write() const {
-    Json out = Json::object();
-    for (const auto& [name, fn] : writers_) out[name] = fn();
-    return out;
-}
-
-namespace {
-std::vector<std::pair<std::string, StaticHolderFields>>& Holders() {
-    static std::vector<std::pair<std::string, StaticHolderFields>> holders;
-    return holders;
-}
-} // namespace
-
-void RegisterStaticHolder(std::string name, std::function<void(StaticHolderFields&)> declare) {
-    StaticHolderFields fields;
-    declare(fields);
-    for (auto& h : Holders())
-        if (h.first == name) {
-            h.second = std::move(fields);
-            return;
-        }
-    Holders().emplace_back(std::move(name), std::move(fields));
-}
-
-Json DumpStaticHolders() {
-    Json out = Json::object();
-    for (const auto& [name, fields] : Holders()) out[name] = fields.Write();
-    return out;
+std::string_view TypeNameOf(const Component& c) {
+    return c.type().name;
 }
 
 } // namespace aisle

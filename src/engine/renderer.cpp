@@ -6,8 +6,6 @@
 
 namespace aisle {
 
-[[maybe_unused]] static const auto& kMeshRendererType = RegisterType<MeshRenderer>();
-
 // ---- Material ----
 
 namespace {

@@ -456,29 +456,58 @@ const Json* Runtime::SceneFile(const std::filesystem::path& path) {
     const bool known = !timeError && !sizeError;
     auto it = sceneDocuments_.find(path.string());
     if (known && it != sceneDocuments_.end() && it->second.writeTime == writeTime && it->second.size == size)
-        return &it->second.doc;
+        return &it->second.doc.get();
     // A file whose time or size cannot be read is read again every time.
-    Json doc;
-    if (!ReadJsonFile(path, doc)) return nullptr;
+    JsonValue doc;
+    if (!ReadJsonFile(path, doc.get())) return nullptr;
     SceneDocument& entry = sceneDocuments_[path.string()];
     entry = {writeTime, size, std::move(doc)};
-    return &entry.doc;
+    return &entry.doc.get();
 }
 
 GameObject* Runtime::TemplatePrototype(const std::string& name) {
     if (auto it = templates_.find(name); it != templates_.end()) return it->second;
+    if (const auto at = std::find(templatesBuilding_.begin(), templatesBuilding_.end(), name);
+        at != templatesBuilding_.end()) {
+        // Building it again here would never end.
+        std::string cycle;
+        for (auto it = at; it != templatesBuilding_.end(); ++it) {
+            cycle += *it + " -> ";
+            templatesOnCycle_.insert(*it);
+        }
+        Debug::LogError("Template cycle: " + cycle + name + "; none of them is built");
+        return nullptr;
+    }
     const std::filesystem::path path = FindAsset("templates", name);
     if (path.empty()) {
         Debug::LogError("Template '" + name + "' does not exist");
         return nullptr;
     }
-    Json doc;
-    if (!ReadJsonFile(path, doc)) return nullptr;
+    JsonValue doc;
+    if (!ReadJsonFile(path, doc.get())) return nullptr;
+    templatesBuilding_.push_back(name);
     ++building_;
-    GameObject* proto = BuildPrototype(doc, path.filename().string());
+    GameObject* proto = BuildPrototype(doc.get(), path.filename().string());
     --building_;
+    templatesBuilding_.pop_back();
+    if (templatesOnCycle_.erase(name) != 0) {
+        if (proto) DiscardPrototype(*proto);
+        templates_[name] = nullptr;
+        return nullptr;
+    }
     if (proto) templates_[name] = proto;
     return proto;
+}
+
+void Runtime::DiscardPrototype(GameObject& root) {
+    std::unordered_set<const GameObject*> doomed;
+    const auto collect = [&](auto& self, const GameObject& go) -> void {
+        doomed.insert(&go);
+        for (const Transform* child : go.transform_.children_) self(self, child->gameObject());
+    };
+    collect(collect, root);
+    std::erase_if(prototypes_,
+                  [&](const std::unique_ptr<GameObject>& go) { return doomed.contains(go.get()); });
 }
 
 GameObject* Runtime::InstantiateTemplate(const std::string& name, Transform* parent) {
@@ -492,20 +521,23 @@ GameObject* Runtime::InstantiateTemplate(const std::string& name, Transform* par
 
 // ---- notifications ----
 
-void Runtime::NotifyPause(bool paused) {
+// The listeners are gathered before any is called, so one that creates or
+// destroys objects does not change who hears this notification.
+template <class Call> void Runtime::NotifyListeners(uint32_t callback, const Call& call) {
     std::vector<Component*> listeners;
     for (const auto& go : objects_)
         for (const auto& c : go->components_)
-            if ((c->type_->callbacks & kCallsApplicationPause) && c->isActiveAndEnabled()) listeners.push_back(c.get());
-    for (Component* c : listeners) c->OnApplicationPause(paused);
+            if ((c->type_->callbacks & callback) && c->isActiveAndEnabled()) listeners.push_back(c.get());
+    for (Component* c : listeners)
+        call(*c);
+}
+
+void Runtime::NotifyPause(bool paused) {
+    NotifyListeners(kCallsApplicationPause, [paused](Component& c) { c.OnApplicationPause(paused); });
 }
 
 void Runtime::NotifyQuit() {
-    std::vector<Component*> listeners;
-    for (const auto& go : objects_)
-        for (const auto& c : go->components_)
-            if ((c->type_->callbacks & kCallsApplicationQuit) && c->isActiveAndEnabled()) listeners.push_back(c.get());
-    for (Component* c : listeners) c->OnApplicationQuit();
+    NotifyListeners(kCallsApplicationQuit, [](Component& c) { c.OnApplicationQuit(); });
 }
 
 void Runtime::SendTrigger(GameObject& go, Collider& other, bool enter) {

@@ -1,6 +1,7 @@
 #pragma once
 // The engine's runtime: owns every object, runs the frame loop and the
 // component lifecycle. Only the engine, the backends and the driver see this.
+#include "platform/json_value.h"
 #include "platform/object.h"
 #include "platform/reflect.h"
 
@@ -75,15 +76,16 @@ public:
     // Delivers an animation event to every listening component on `go`.
     void SendAnimationEvent(GameObject& go, std::string_view name);
 
-    // Components of one kind of callback, kept as the runtime sees them.
-    const std::vector<Component*>& FixedUpdateList() const { return fixedList_; }
-
     // Raw flags for objects still being built, before any callback may run.
     static void SetActiveFlag(GameObject& go, bool value) { go.activeSelf_ = value; }
     static void SetEnabledFlag(Component& c, bool value) { c.enabled_ = value; }
 
-    // The prototype of a template, loaded on first use and kept for the process.
+    // The prototype of a template, loaded on first use and kept for the
+    // process; null for a template that cannot be built (missing, malformed,
+    // or containing itself: see scene_loader.h).
     GameObject* TemplatePrototype(const std::string& name);
+    // Takes a half-built prototype and its children out of the kept ones.
+    void DiscardPrototype(GameObject& root);
     // While above zero, new components wait for Activate instead of waking at once.
     int building() const { return building_; }
 
@@ -101,18 +103,24 @@ private:
     void Track(Component& c);
     void Untrack(const std::unordered_set<const Component*>& dying);
     void RunSystems(SystemPhase phase);
+    // Calls `call` on every active, enabled component whose type listens for `callback`.
+    template <class Call> void NotifyListeners(uint32_t callback, const Call& call);
     void UnloadScene();
 
     std::vector<std::unique_ptr<GameObject>> objects_;    // scene and kept objects
     std::vector<std::unique_ptr<GameObject>> prototypes_; // templates, never run
     std::vector<GameObject*> roots_;
-    std::unordered_map<std::string, GameObject*> templates_;
+    std::unordered_map<std::string, GameObject*> templates_; // null: refused for good
+    // The templates being built, outermost first: one met again on its own
+    // way down contains itself; every template on that cycle is refused.
+    std::vector<std::string> templatesBuilding_;
+    std::unordered_set<std::string> templatesOnCycle_;
     // Scene files as parsed, by path: a store is loaded again for every run,
     // and its file only needs reading again when it changed on disk.
     struct SceneDocument {
         std::filesystem::file_time_type writeTime;
         std::uintmax_t size = 0;
-        Json doc;
+        JsonValue doc;
     };
     std::unordered_map<std::string, SceneDocument> sceneDocuments_;
     const Json* SceneFile(const std::filesystem::path& path);

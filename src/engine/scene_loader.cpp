@@ -2,6 +2,7 @@
 
 #include "engine/runtime.h"
 #include "platform/log.h"
+#include "platform/reflect_codecs.h"
 
 #include <fstream>
 
@@ -28,6 +29,23 @@ struct PendingFields {
     const Json* data;
 };
 
+// How deep the objects being built lie, counted on through the templates
+// being built for them (a template's builder runs inside its user's), and how
+// many objects were left out for lying too deep.
+int nestingDepth = 0;
+int depthCuts = 0;
+
+class NestingLevel {
+  public:
+    explicit NestingLevel(int levels = 1) : levels_(levels) { nestingDepth += levels_; }
+    ~NestingLevel() { nestingDepth -= levels_; }
+    NestingLevel(const NestingLevel&) = delete;
+    NestingLevel& operator=(const NestingLevel&) = delete;
+
+  private:
+    int levels_;
+};
+
 class Builder {
 public:
     Builder(std::string fileName, bool prototype) : file_(std::move(fileName)), prototype_(prototype) {}
@@ -37,13 +55,30 @@ public:
             Debug::LogWarning(file_ + ": an object entry is not a JSON object");
             return nullptr;
         }
+        const bool templated = node.contains("template") && node["template"].is_string();
+        const std::string templateName = templated ? node["template"].get<std::string>() : std::string();
+        const NestingLevel level;
+        if (nestingDepth > kMaxNestingDepth) {
+            ++depthCuts;
+            Debug::LogWarning(file_ + ": object '" +
+                              node.value("name", templated ? templateName : "GameObject") +
+                              "' lies deeper than " + std::to_string(kMaxNestingDepth) +
+                              " nested objects; it is not built");
+            return nullptr;
+        }
         Runtime& rt = Runtime::Get();
         GameObject* go = nullptr;
-        if (node.contains("template") && node["template"].is_string()) {
-            const std::string name = node["template"].get<std::string>();
-            GameObject* proto = rt.TemplatePrototype(name);
+        if (templated) {
+            GameObject* proto = nullptr;
+            {
+                // The template's object takes this entry's place, on its level.
+                const NestingLevel samePlace(-1);
+                proto = rt.TemplatePrototype(templateName);
+            }
             if (!proto) {
-                Debug::LogWarning(file_ + ": object '" + node.value("name", name) + "' names a missing template");
+                // Why is logged where it failed: missing, malformed, too deep or containing itself.
+                Debug::LogWarning(file_ + ": object '" + node.value("name", templateName) +
+                                  "' is not built: its template '" + templateName + "' is not available");
                 return nullptr;
             }
             go = rt.Clone(*proto, parent, prototype_);
@@ -143,8 +178,14 @@ void BuildScene(const Json& doc, const std::string& fileName, std::vector<GameOb
 }
 
 GameObject* BuildPrototype(const Json& doc, const std::string& fileName) {
+    const int cutsBefore = depthCuts;
     Builder builder(fileName, true);
     GameObject* root = builder.Build(doc, nullptr);
+    if (root && depthCuts != cutsBefore) {
+        // Kept templates are whole: a use nearer the top may still build it.
+        Runtime::Get().DiscardPrototype(*root);
+        return nullptr;
+    }
     builder.FillFields();
     return root;
 }

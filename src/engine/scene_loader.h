@@ -13,6 +13,14 @@
 // the clone's component of that type (or add one) and its "children" are added.
 // References are ids, "id/Child/Path" for an object inside another, with
 // ":Type" to pick a component by type name.
+//
+// Scene data is outside input, so its shape is bounded: objects nest at most
+// kMaxNestingDepth levels, counted on through the templates they are built
+// from. A deeper object is not built (a log line names it), and a template
+// that holds one is not built at all, so a template is either whole or
+// absent. A template that contains itself, directly or through others, is
+// refused with a log line naming the cycle ("Template cycle: A -> B -> A"),
+// and so is every template on it; the rest of the scene loads.
 #include "platform/reflect.h"
 
 #include <filesystem>
@@ -21,9 +29,12 @@
 
 namespace aisle {
 
+inline constexpr int kMaxNestingDepth = 64;
+
 bool ReadJsonFile(const std::filesystem::path& path, Json& out);
 // Creates the scene's root objects (not yet awake) and appends them to `roots`.
 void BuildScene(const Json& doc, const std::string& fileName, std::vector<GameObject*>& roots);
+// The template's object, or null when it could not be built whole (it is then discarded).
 GameObject* BuildPrototype(const Json& doc, const std::string& fileName);
 
 } // namespace aisle

@@ -2,6 +2,7 @@
 
 #include "core/game_play.h"
 #include "headless/autoplay_view.h"
+#include "headless/store_paths.h"
 #include "map/map_progress.h"
 #include "platform/camera.h"
 #include "platform/scene.h"
@@ -13,6 +14,7 @@
 #include <cmath>
 #include <cstdio>
 #include <glm/geometric.hpp>
+#include <nlohmann/json.hpp>
 #include <ostream>
 #include <sys/resource.h>
 
@@ -22,42 +24,39 @@ using autoplay::ListRow;
 
 namespace {
 
-// ---- what the store scene shows, by path ----
-constexpr std::string_view kContact = "Canvas/Tablet/MessengerScreen/Contacts/ContactRow";
-constexpr std::string_view kSend = "Canvas/Tablet/MessengerScreen/Chat/SendButton";
-constexpr std::string_view kDiscountMenu = "Canvas/DiscountMenu";
-constexpr std::string_view kCouponPanel = "Canvas/DiscountMenu/CouponPanel";
-constexpr std::string_view kReceiptNext = "Canvas/DiscountMenu/NextButton";
-constexpr std::string_view kResultContinue = "Canvas/WinMenu/Result/NextButton";
-constexpr std::string_view kCart = "Shopper/Cart";
-constexpr std::string_view kCategoryPath = "CategoryPath";
-constexpr int kCouponCount = 3;
+// ---- what the store shows: parts by the component type that makes them, buttons by their labels ----
+constexpr std::string_view kContactType = "Message"; // a row of the messenger's contacts
+constexpr std::string_view kReceiptType = "ShopReceipt";
+constexpr std::string_view kCouponType = "DiscountCoupon";
+constexpr std::string_view kCategoryPathType = "CategoryPath";
+constexpr std::string_view kSendLabel = "Send";
+constexpr std::string_view kReceiptNextLabel = "Next";
+constexpr std::string_view kResultContinueLabel = "Continue";
 
-// Panels that may cover the store, named in the stuck report.
-constexpr std::string_view kPanels[] = {"StartMenu", "PlayMenu",    "DiscountMenu", "WinMenu",
-                                        "FailMenu",  "LoadingMenu", "OptionsMenu",  "Offer",
-                                        "Wheel",     "Complete",    "NoInternet",   "Cover"};
-
-// ---- the service's overlay ----
-constexpr std::string_view kOverlayPanel = "ServiceOverlay/Panel";
-constexpr std::string_view kOverlayTitle = "ServiceOverlay/Panel/Title";
-constexpr std::string_view kOverlayClose = "ServiceOverlay/Panel/CloseButton";
-constexpr std::string_view kOverlayCancel = "ServiceOverlay/Panel/CancelButton";
+// ---- the service's overlay: a purchase is declined, the privacy settings closed ----
+constexpr std::string_view kOverlayCancelLabel = "Cancel";
+constexpr std::string_view kOverlayCloseLabel = "Close";
 constexpr std::string_view kPrivacyTitle = "Privacy settings";
 
 // ---- the bonus wheel: its arrow sweeps over the multipliers, "x3" shows the one under it ----
-constexpr std::string_view kWheel = "Canvas/Wheel";
-constexpr std::string_view kWheelSpin = "Canvas/Wheel/SpinButton";
-constexpr std::string_view kWheelMultiplier = "Canvas/Wheel/Multiply";
+constexpr std::string_view kWheelType = "RewardVideoWheel";
+constexpr std::string_view kWheelSpinLabel = "Watch video";
+constexpr std::string_view kMultiplierPrefix = "x";
 // Long enough for the arrow to sweep the row both ways.
 constexpr int kWheelWatchFrames = 240;
 
-// ---- other reward panels: the button a player presses on each ----
-constexpr std::string_view kRewardButtons[][2] = {
-    {"Canvas/Complete", "Canvas/Complete/CollectButton"},
-    {"Canvas/Offer", "Canvas/Offer/WatchButton"},
-    {"Canvas/OptionsMenu", "Canvas/OptionsMenu/OptionsBox/ResumeButton"},
+// ---- other reward panels and the pause menu: how each is told apart, and the button pressed on it ----
+struct PopupButton {
+    std::string_view panelType;  // the panel's component type; empty for a panel known by its title
+    std::string_view panelTitle; // the title of a panel without a type of its own
+    std::string_view button;
 };
+constexpr PopupButton kPopupButtons[] = {
+    {"RewardCompleteUI", {}, "Collect"},
+    {"RewardVideoUI", {}, "Watch video"},
+    {{}, "Paused", "Resume"},
+};
+constexpr std::string_view kNoInternetLabel = "No internet connection";
 
 // ---- how the store is laid out, as a player learns it ----
 // The shopper stands this far before (in x) the racks of the line beside it.
@@ -116,17 +115,29 @@ int CouponPercent(std::string_view label) {
     return percent;
 }
 
+// A panel's name, the last part of its path.
+std::string_view PanelName(std::string_view path) {
+    return path.substr(path.rfind('/') + 1);
+}
+
+// The shown panels of the store's menus, by name; the report names them and
+// a change of them is progress.
+std::string ShownPanels() {
+    std::string panels;
+    for (std::string_view panel : store_paths::kMenuPanels)
+        if (autoplay::Shown(panel)) panels += (panels.empty() ? "" : ", ") + std::string(PanelName(panel));
+    return panels;
+}
+
 // Everything a player would notice changing, folded into one string; the
 // run is stuck while it stays the same.
 std::string VisibleState() {
-    std::string state = Scene::ActiveName();
-    for (std::string_view panel : kPanels)
-        if (autoplay::Shown("Canvas/" + std::string(panel))) state.append(panel);
-    if (autoplay::Shown(kOverlayPanel)) state += autoplay::LabelOf(kOverlayTitle);
+    std::string state = Scene::ActiveName() + ShownPanels();
+    if (const GameObject* overlay = autoplay::Overlay()) state += autoplay::LabelOf(*overlay);
     if (const GameObject* shopper = autoplay::Shopper()) state += Vec(shopper->transform().position());
     for (const ListRow& row : autoplay::ReadList())
         state += row.name + std::to_string(row.taken) + (row.done ? "+" : "-");
-    state += std::to_string(autoplay::ProductsIn(kCart)); // the cart empties onto the belt
+    state += std::to_string(autoplay::ProductsIn(autoplay::Cart())); // the cart empties onto the belt
     return state;
 }
 
@@ -184,17 +195,15 @@ template <class Done> bool Autoplay::WaitFor(const Done& done, std::string_view 
 
 std::string Autoplay::Where() const {
     std::string where = "scene '" + Scene::ActiveName() + "'";
-    std::string panels;
-    for (std::string_view panel : kPanels)
-        if (autoplay::Shown("Canvas/" + std::string(panel)))
-            panels += (panels.empty() ? "" : ", ") + std::string(panel);
+    const std::string panels = ShownPanels();
     where += ", menu " + (panels.empty() ? std::string("none") : panels);
-    if (autoplay::Shown(kOverlayPanel)) where += ", overlay '" + autoplay::LabelOf(kOverlayTitle) + "'";
+    if (const GameObject* overlay = autoplay::Overlay())
+        where += ", overlay '" + autoplay::LabelOf(*overlay) + "'";
     if (const GameObject* shopper = autoplay::Shopper()) {
         const glm::vec3 at = shopper->transform().position();
         where += ", shopper at " + Vec(at);
         // The waypoint the shopper stands by: the aisle point nearest its line.
-        if (const GameObject* path = Scene::Find(kCategoryPath)) {
+        if (const GameObject* path = autoplay::ShownPart(kCategoryPathType)) {
             int index = 0, best = -1;
             float bestDistance = 0.0f;
             std::string name;
@@ -262,22 +271,23 @@ bool Autoplay::EnterStore() {
     const glm::vec2 above = {autoplay::ScreenCentre().x, 0.73f * 2.0f * autoplay::ScreenCentre().y};
     for (;;) {
         waitingFor_ = "the tablet's contacts after the first press";
-        if (autoplay::Shown(kContact)) break;
+        if (autoplay::ShownOfType(kContactType)) break;
         if (!AnswerPopups()) {
             driver_.Down(above.x, above.y);
             driver_.Frames(kHoldFrames);
             driver_.Up(above.x, above.y);
         }
-        for (int i = 0; i < kRetryFrames && !autoplay::Shown(kContact); ++i)
+        for (int i = 0; i < kRetryFrames && !autoplay::ShownOfType(kContactType); ++i)
             if (!Step()) return false;
     }
     return true;
 }
 
 bool Autoplay::AcceptMessage() {
-    if (!PressShown(kContact)) return false;
-    if (!WaitFor([] { return autoplay::Shown(kSend) != nullptr; }, "the chat's send button")) return false;
-    if (!PressShown(kSend)) return false;
+    if (!PressShown(autoplay::ShownOfType(kContactType), "the first contact")) return false;
+    if (!WaitFor([] { return autoplay::ShownLabel(kSendLabel) != nullptr; }, "the chat's send button"))
+        return false;
+    if (!PressShown(autoplay::ShownLabel(kSendLabel), kSendLabel)) return false;
     if (!WaitFor([] { return !autoplay::ReadList().empty(); }, "the shopping list on the tablet"))
         return false;
     for (const ListRow& row : autoplay::ReadList())
@@ -473,13 +483,14 @@ bool Autoplay::PayAtCheckout() {
     // product leaves the cart, so the belt never runs empty (which would
     // open the receipt early) while the cart still holds products.
     waitingFor_ = "the receipt after the checkout";
-    int inCart = autoplay::ProductsIn(kCart);
+    const Ref<GameObject> cart(autoplay::Cart());
+    int inCart = autoplay::ProductsIn(cart.get());
     int sinceLay = -1; // frames since a product was last seen leaving the cart; -1 before the first
     bool fast = false;
-    while (!autoplay::Shown(kDiscountMenu)) {
+    while (!autoplay::ShownPart(kReceiptType)) {
         if (AnswerPopups()) continue;
         if (!Step()) return false;
-        const int now = autoplay::ProductsIn(kCart);
+        const int now = autoplay::ProductsIn(cart.get());
         if (now < inCart)
             sinceLay = 0;
         else if (sinceLay >= 0)
@@ -508,36 +519,42 @@ glm::vec2 Autoplay::TapPointOffInterface() const {
 }
 
 bool Autoplay::PickCoupon() {
-    if (!WaitFor([] { return autoplay::Shown(kCouponPanel) || autoplay::Shown(kReceiptNext); },
-                 "the coupons on the receipt"))
+    std::vector<GameObject*> coupons;
+    if (!WaitFor(
+            [&] {
+                autoplay::AllShownOfType(kCouponType, coupons);
+                return !coupons.empty() || autoplay::ShownLabel(kReceiptNextLabel);
+            },
+            "the coupons on the receipt"))
         return false;
-    if (autoplay::Shown(kCouponPanel)) {
-        // The biggest discount on offer.
-        std::string best;
+    if (!coupons.empty()) {
+        // The biggest discount on offer, as its face reads.
+        GameObject* best = nullptr;
         int bestPercent = -1;
-        for (int i = 0; i < kCouponCount; ++i) {
-            const std::string coupon = std::string(kCouponPanel) + "/Coupon" + std::to_string(i);
-            if (!autoplay::Shown(coupon)) continue;
-            const int percent = CouponPercent(autoplay::LabelOf(coupon + "/Value"));
+        for (GameObject* coupon : coupons) {
+            const int percent = CouponPercent(autoplay::LabelOf(*coupon));
             if (percent > bestPercent) {
                 best = coupon;
                 bestPercent = percent;
             }
         }
-        if (best.empty()) return Fail("the coupon panel shows no coupon");
-        if (!PressShown(best)) return false;
+        if (!PressShown(best, "the best coupon")) return false;
     }
-    if (!WaitFor([] { return autoplay::Shown(kReceiptNext) != nullptr; }, "the receipt's Next button"))
+    if (!WaitFor([] { return autoplay::ShownLabel(kReceiptNextLabel) != nullptr; },
+                 "the receipt's Next button"))
         return false;
-    return PressShown(kReceiptNext);
+    return PressShown(autoplay::ShownLabel(kReceiptNextLabel), kReceiptNextLabel);
 }
 
 bool Autoplay::FinishResult() {
     ReadReceiptMoney();
     waitingFor_ = "the result's count-up and its Continue button";
-    for (int frame = 0; !autoplay::Shown(kResultContinue) || autoplay::Shown(kDiscountMenu); ++frame) {
+    for (int frame = 0; !autoplay::ShownLabel(kResultContinueLabel) || autoplay::ShownPart(kReceiptType);
+         ++frame) {
         // A receipt that comes back over the result is closed again.
-        if (autoplay::Shown(kReceiptNext) && !PressShown(kReceiptNext)) return false;
+        if (GameObject* next = autoplay::ShownLabel(kReceiptNextLabel);
+            next && !PressShown(next, kReceiptNextLabel))
+            return false;
         if (frame % kLookEvery == 0 && AnswerPopups()) continue;
         if (!Step()) return false;
     }
@@ -545,13 +562,13 @@ bool Autoplay::FinishResult() {
     if (!Step(kLookEvery)) return false;
     while (AnswerPopups())
         if (!Step(kLookEvery)) return false;
-    if (!PressShown(kResultContinue)) return false;
+    if (!PressShown(autoplay::ShownLabel(kResultContinueLabel), kResultContinueLabel)) return false;
     // Leaving may show an interstitial, which runs to its end; then the game
     // heads for the world map (and, while there is none, stays where it is).
     waitingFor_ = "the way out of the store";
     for (int clear = 0; clear < kLeaveFrames;) {
         if (!Step()) return false;
-        clear = autoplay::Shown(kOverlayPanel) ? 0 : clear + 1;
+        clear = autoplay::Overlay() ? 0 : clear + 1;
     }
     return true;
 }
@@ -577,43 +594,48 @@ bool Autoplay::Settle() {
     return true;
 }
 
-bool Autoplay::PressShown(std::string_view path) {
-    if (!autoplay::Shown(path)) return Fail("'" + std::string(path) + "' is not shown");
-    const Reply pressed = driver_.Press(path);
+bool Autoplay::PressShown(GameObject* shown, std::string_view what) {
+    if (!shown) return Fail("'" + std::string(what) + "' is not shown");
+    const Reply pressed = driver_.Press(*shown);
     if (!pressed) return Fail(pressed.text);
     return Step(2);
 }
 
 bool Autoplay::AnswerPopups() {
-    if (autoplay::Shown(kOverlayPanel)) {
+    if (const GameObject* overlay = autoplay::Overlay()) {
         // A purchase is declined and the privacy settings closed; videos and
         // interstitials run to their end, so a video pays its reward.
-        if (autoplay::Shown(kOverlayCancel))
-            driver_.Press(kOverlayCancel);
-        else if (autoplay::LabelOf(kOverlayTitle) == kPrivacyTitle && autoplay::Shown(kOverlayClose))
-            driver_.Press(kOverlayClose);
+        if (GameObject* cancel = autoplay::ShownLabel(kOverlayCancelLabel, overlay))
+            driver_.Press(*cancel);
+        else if (autoplay::ShownLabel(kPrivacyTitle, overlay))
+            if (GameObject* close = autoplay::ShownLabel(kOverlayCloseLabel, overlay)) driver_.Press(*close);
         return true;
     }
-    if (autoplay::Shown(kWheel)) {
-        if (autoplay::Shown(kWheelSpin)) SpinWheelAtBest();
+    if (const GameObject* wheel = autoplay::ShownPart(kWheelType)) {
+        if (autoplay::ShownLabel(kWheelSpinLabel, wheel)) SpinWheelAtBest(*wheel);
         return true;
     }
-    for (const auto& [panel, button] : kRewardButtons) {
-        if (!autoplay::Shown(panel)) continue;
-        if (autoplay::Shown(button)) driver_.Press(button);
+    for (const PopupButton& popup : kPopupButtons) {
+        const GameObject* panel = popup.panelType.empty() ? autoplay::ShownLabel(popup.panelTitle)
+                                                          : autoplay::ShownPart(popup.panelType);
+        if (!panel) continue;
+        // A title is only a label on its panel, so that panel's button is looked for on the whole screen.
+        if (GameObject* button =
+                autoplay::ShownLabel(popup.button, popup.panelType.empty() ? nullptr : panel))
+            driver_.Press(*button);
         return true;
     }
-    return autoplay::Shown("Canvas/NoInternet") != nullptr;
+    return autoplay::ShownLabel(kNoInternetLabel) != nullptr;
 }
 
-void Autoplay::SpinWheelAtBest() {
+void Autoplay::SpinWheelAtBest(const GameObject& wheel) {
     // The arrow is watched over a whole sweep for the biggest multiplier,
     // then stopped the next time it shows it.
-    const auto multiplier = [] {
-        const std::string label = autoplay::LabelOf(kWheelMultiplier);
+    const auto multiplier = [&wheel] {
+        const std::string label = autoplay::ShownTextStartingWith(wheel, kMultiplierPrefix);
         int value = 0;
-        if (label.size() > 1 && label.front() == 'x')
-            std::from_chars(label.data() + 1, label.data() + label.size(), value);
+        if (label.size() > kMultiplierPrefix.size())
+            std::from_chars(label.data() + kMultiplierPrefix.size(), label.data() + label.size(), value);
         return value;
     };
     int best = multiplier();
@@ -623,7 +645,7 @@ void Autoplay::SpinWheelAtBest() {
     }
     for (int frame = 0; frame < kWheelWatchFrames && multiplier() < best; ++frame)
         if (!Step()) return;
-    if (autoplay::Shown(kWheelSpin)) driver_.Press(kWheelSpin);
+    if (GameObject* spin = autoplay::ShownLabel(kWheelSpinLabel, &wheel)) driver_.Press(*spin);
 }
 
 glm::vec3 Autoplay::ShopperPosition() const {

@@ -91,7 +91,6 @@ class Autoplay {
     bool EnterStore();
     bool AcceptMessage();
     bool ShopList();
-    bool ShopRow(const std::string& name);
     bool WalkToLineOf(float productX);
     bool TakeInLine(const std::string& name);
     bool LeaveLine();
@@ -104,12 +103,13 @@ class Autoplay {
     // ---- small player actions ----
     // Waits until the shopper and its camera have stopped moving.
     bool Settle();
-    bool PressShown(std::string_view path);
+    // Presses `shown`, or fails naming `what` when it is null.
+    bool PressShown(GameObject* shown, std::string_view what);
     // Answers whatever reward panel or service overlay covers the screen;
     // true when there was one.
     bool AnswerPopups();
     // Stops the bonus wheel's arrow on the biggest multiplier it sweeps over.
-    void SpinWheelAtBest();
+    void SpinWheelAtBest(const GameObject& wheel);
     // Taps the nearest product named `name` the shopper can reach, if any.
     bool TapReachable(const std::string& name, bool& tapped);
     // A point of the screen where a tap meets the store rather than a panel.

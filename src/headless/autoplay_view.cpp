@@ -5,33 +5,64 @@
 #include "platform/camera.h"
 #include "platform/reflect.h"
 #include "platform/scene.h"
+#include "platform/strings.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui.h"
+#include "service/overlay_presenter.h"
 
 #include <algorithm>
 #include <charconv>
 #include <glm/geometric.hpp>
+#include <unordered_map>
 
 namespace aisle::autoplay {
 
 namespace {
 
-constexpr std::string_view kListRows = "Canvas/Tablet/ListScreen/Rows";
-constexpr std::string_view kRowLabel = "Label";
-constexpr std::string_view kShopper = "Shopper";
+// The component types that make a thing what the bot looks for.
+constexpr std::string_view kListRowType = "ListItem";
+constexpr std::string_view kShopperType = "Player";
+constexpr std::string_view kCartType = "ItemVault";
 constexpr std::string_view kProductType = "Item";
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\n'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\n'))
-        s.remove_suffix(1);
-    return s;
-}
 
 bool ParseInt(std::string_view s, int& out) {
     auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return !s.empty() && ec == std::errc() && ptr == s.data() + s.size();
+}
+
+Component* Carried(const GameObject& go, const TypeInfo& type) {
+    for (const auto& c : go.components())
+        if (&c->type() == &type) return c.get();
+    return nullptr;
+}
+
+bool Carries(const GameObject& go, const TypeInfo& type) {
+    return Carried(go, type) != nullptr;
+}
+
+// The label on `go` itself. The bot asks this of every shown object while it
+// looks for a button, so the type is compared by address rather than cast.
+const Text* OwnLabel(const GameObject& go, const TypeInfo* textType) {
+    return textType ? static_cast<const Text*>(Carried(go, *textType)) : nullptr;
+}
+
+// The first shown object under `root` (itself included), depth first in
+// scene order, for which `match` holds; null when none. Only shown branches
+// are walked, so a hidden panel costs nothing.
+template <class Match> GameObject* FirstShownIn(GameObject& root, const Match& match) {
+    if (root.isDestroyed() || !root.activeSelf()) return nullptr;
+    if (match(root)) return &root;
+    for (const Transform* child : root.transform().children())
+        if (GameObject* found = FirstShownIn(child->gameObject(), match)) return found;
+    return nullptr;
+}
+
+template <class Match> GameObject* FirstShown(const GameObject* within, const Match& match) {
+    if (within)
+        return within->activeInHierarchy() ? FirstShownIn(const_cast<GameObject&>(*within), match) : nullptr;
+    for (GameObject* root : Scene::Roots())
+        if (GameObject* found = FirstShownIn(*root, match)) return found;
+    return nullptr;
 }
 
 bool IsProduct(const GameObject& go) {
@@ -53,6 +84,48 @@ int ProductsUnder(const GameObject& holder) {
 const Text* LabelIn(const GameObject& go) {
     if (const Text* own = go.GetComponent<Text>()) return own;
     return go.GetComponentInChildren<Text>();
+}
+
+// What the bot has found in the scene, by what it looked for: every object
+// that matched, shown or not. A store's parts and captions stay where they
+// are while the scene lives, so it is looked through once per load rather
+// than on every frame; an entry is looked for afresh once one of its objects
+// is gone or no longer matches (a new scene, a caption rewritten).
+class Sightings {
+  public:
+    template <class Match>
+    const std::vector<Ref<GameObject>>& Of(const std::string& key, const Match& match) {
+        std::vector<Ref<GameObject>>& seen = seen_[key];
+        const bool current =
+            !seen.empty() &&
+            std::all_of(seen.begin(), seen.end(), [&](const Ref<GameObject>& r) { return r && match(*r); });
+        if (current) return seen;
+        seen.clear();
+        Scene::AllObjects(all_, true);
+        for (GameObject* go : all_)
+            if (!go->isDestroyed() && match(*go)) seen.emplace_back(go);
+        all_.clear();
+        return seen;
+    }
+    // The one parent of the list's rows, once seen.
+    Ref<GameObject> rowHolder;
+
+  private:
+    std::unordered_map<std::string, std::vector<Ref<GameObject>>> seen_;
+    std::vector<GameObject*> all_;
+};
+
+Sightings& Seen() {
+    static Sightings sightings;
+    return sightings;
+}
+
+// The first of `objects` that is shown and lies under `within` (when given).
+GameObject* FirstShownOf(const std::vector<Ref<GameObject>>& objects, const GameObject* within) {
+    for (const Ref<GameObject>& r : objects)
+        if (r->activeInHierarchy() && (!within || r->transform().IsChildOf(within->transform())))
+            return r.get();
+    return nullptr;
 }
 
 } // namespace
@@ -82,17 +155,28 @@ std::optional<ListRow> ParseListRow(std::string_view text) {
 
 std::vector<ListRow> ReadList() {
     std::vector<ListRow> rows;
-    GameObject* holder = Shown(kListRows);
-    if (!holder) return rows;
-    for (const Transform* child : holder->transform().children()) {
-        const GameObject& row = child->gameObject();
-        if (!row.activeInHierarchy()) continue;
-        for (const Transform* part : row.transform().children()) {
-            if (part->gameObject().name != kRowLabel) continue;
-            if (const Text* label = part->gameObject().GetComponent<Text>())
-                if (auto parsed = ParseListRow(label->text)) rows.push_back(std::move(*parsed));
-        }
+    const TypeInfo* rowType = FindType(kListRowType);
+    if (!rowType) return rows;
+    // The rows stand under one holder: once it is known, only its children are read.
+    std::vector<const GameObject*> shown;
+    Ref<GameObject>& holder = Seen().rowHolder;
+    if (holder) {
+        for (const Transform* child : holder->transform().children())
+            if (child->gameObject().activeInHierarchy() && Carries(child->gameObject(), *rowType))
+                shown.push_back(&child->gameObject());
     }
+    if (shown.empty()) {
+        FirstShown(nullptr, [&](const GameObject& go) {
+            if (Carries(go, *rowType)) shown.push_back(&go);
+            return false; // on through the whole scene
+        });
+        if (!shown.empty())
+            if (const Transform* parent = shown.front()->transform().parent())
+                holder = const_cast<GameObject*>(&parent->gameObject());
+    }
+    for (const GameObject* row : shown)
+        if (const Text* label = LabelIn(*row))
+            if (auto parsed = ParseListRow(label->text)) rows.push_back(std::move(*parsed));
     return rows;
 }
 
@@ -101,10 +185,58 @@ GameObject* Shown(std::string_view path) {
     return go && go->activeInHierarchy() ? go : nullptr;
 }
 
-std::string LabelOf(std::string_view path) {
-    const GameObject* go = Scene::Find(path);
-    const Text* label = go ? LabelIn(*go) : nullptr;
+GameObject* ShownOfType(std::string_view type) {
+    const TypeInfo* info = FindType(type);
+    if (!info) return nullptr;
+    return FirstShown(nullptr, [&](const GameObject& go) { return Carries(go, *info); });
+}
+
+void AllShownOfType(std::string_view type, std::vector<GameObject*>& out) {
+    out.clear();
+    const TypeInfo* info = FindType(type);
+    if (!info) return;
+    FirstShown(nullptr, [&](GameObject& go) {
+        if (Carries(go, *info)) out.push_back(&go);
+        return false; // on through the whole scene
+    });
+}
+
+GameObject* ShownPart(std::string_view type) {
+    const TypeInfo* info = FindType(type);
+    if (!info) return nullptr;
+    const auto& parts =
+        Seen().Of("part:" + std::string(type), [&](const GameObject& go) { return Carries(go, *info); });
+    return FirstShownOf(parts, nullptr);
+}
+
+GameObject* ShownLabel(std::string_view text, const GameObject* within) {
+    const TypeInfo* textType = FindType(Text::kTypeName);
+    const auto& labels = Seen().Of("label:" + std::string(text), [&](const GameObject& go) {
+        const Text* label = OwnLabel(go, textType);
+        return label && label->text == text;
+    });
+    return FirstShownOf(labels, within);
+}
+
+std::string ShownTextStartingWith(const GameObject& within, std::string_view prefix) {
+    const TypeInfo* textType = FindType(Text::kTypeName);
+    const GameObject* go = FirstShown(&within, [&](const GameObject& o) {
+        const Text* label = OwnLabel(o, textType);
+        return label && label->text.starts_with(prefix);
+    });
+    return go ? OwnLabel(*go, textType)->text : std::string();
+}
+
+std::string LabelOf(const GameObject& go) {
+    const Text* label = LabelIn(go);
     return label ? label->text : std::string();
+}
+
+GameObject* Overlay() {
+    GameObject* root = Shown(OverlayPresenter::kRootName);
+    if (!root) return nullptr;
+    const GameObject* hit = UI::HitTest(ScreenCentre());
+    return hit && hit->transform().IsChildOf(root->transform()) ? root : nullptr;
 }
 
 std::optional<glm::vec2> OnScreen(const glm::vec3& world, float* distance) {
@@ -136,13 +268,16 @@ void ProductsNamed(std::string_view name, std::vector<GameObject*>& out) {
     }
 }
 
-int ProductsIn(std::string_view path) {
-    const GameObject* holder = Shown(path);
-    return holder ? ProductsUnder(*holder) : 0;
+int ProductsIn(const GameObject* holder) {
+    return holder && holder->activeInHierarchy() ? ProductsUnder(*holder) : 0;
 }
 
 GameObject* Shopper() {
-    return Shown(kShopper);
+    return ShownPart(kShopperType);
+}
+
+GameObject* Cart() {
+    return ShownPart(kCartType);
 }
 
 } // namespace aisle::autoplay

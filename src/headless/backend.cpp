@@ -2,6 +2,7 @@
 
 #include "engine/platform_state.h"
 #include "engine/runtime.h"
+#include "headless/register_game.h"
 #include "platform/application.h"
 
 #include <algorithm>
@@ -17,6 +18,7 @@ Touch* PrimaryTouch() {
 } // namespace
 
 HeadlessBackend::HeadlessBackend(const HeadlessSettings& settings) {
+    RegisterGame(); // the first backend of the process registers the game
     DeviceState& device = DeviceData();
     device.screenWidth = settings.screenWidth;
     device.screenHeight = settings.screenHeight;

@@ -1,5 +1,7 @@
 #include "headless/command.h"
 
+#include "platform/strings.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -9,15 +11,6 @@
 namespace aisle {
 
 namespace {
-
-std::string_view Trim(std::string_view s) {
-    const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!s.empty() && isSpace(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && isSpace(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
 
 // Splits off the first word; `rest` is what follows it, trimmed.
 std::string_view NextWord(std::string_view& rest) {

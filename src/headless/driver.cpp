@@ -9,6 +9,7 @@
 #include "platform/ui/rect_transform.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <istream>
 #include <ostream>
 
@@ -104,8 +105,12 @@ Reply Driver::Press(std::string_view pathOrLabel) {
     GameObject* go = Scene::Find(pathOrLabel);
     if (!go) go = FindLabel(pathOrLabel);
     if (!go) return Reply::Error("no object or label " + Quoted(pathOrLabel));
-    const auto* rect = go->GetComponent<RectTransform>();
-    if (!rect) return Reply::Error(Quoted(go->Path()) + " has no RectTransform");
+    return Press(*go);
+}
+
+Reply Driver::Press(const GameObject& element) {
+    const auto* rect = element.GetComponent<RectTransform>();
+    if (!rect) return Reply::Error(Quoted(element.Path()) + " has no RectTransform");
     // Whatever lies on top at that point takes the tap, as it would a finger's.
     const glm::vec2 centre = rect->ScreenRect().center();
     Tap(centre.x, centre.y);

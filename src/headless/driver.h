@@ -5,7 +5,7 @@
 //   driver.Frames(10);
 //   driver.Tap(540, 960);
 //   driver.Swipe(SwipeDirection::Left);
-//   driver.Press("Canvas/Tablet/SendButton");
+//   driver.Press("Send");                  // a button by its label, or an object by its path
 //
 // and scripts reach the same calls one line at a time (see Run).
 #include "headless/backend.h"
@@ -53,6 +53,8 @@ class Driver {
     // its label; the tap meets the same hit test a finger does, so a covered
     // or hidden button does not react.
     Reply Press(std::string_view pathOrLabel);
+    // Taps the centre of that interface element, the same way.
+    Reply Press(const GameObject& element);
 
     // ---- questions ----
     std::vector<std::string> Find(std::string_view name) const;

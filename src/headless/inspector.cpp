@@ -1,7 +1,9 @@
 #include "headless/inspector.h"
 
 #include "engine/platform_state.h"
+#include "platform/reflect_codecs.h"
 #include "platform/scene.h"
+#include "platform/static_holders.h"
 
 #include <charconv>
 #include <cmath>

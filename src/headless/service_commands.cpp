@@ -2,22 +2,16 @@
 
 #include "engine/platform_state.h"
 #include "platform/application.h"
+#include "platform/strings.h"
 #include "service/overlay_presenter.h"
 #include "service/service_host.h"
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace aisle {
 
 namespace {
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
-        s.remove_suffix(1);
-    return s;
-}
 
 std::string Quoted(std::string_view s) {
     return "'" + std::string(s) + "'";

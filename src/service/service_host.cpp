@@ -20,18 +20,6 @@ Host& TheHost() {
     return host;
 }
 
-// Registered at start-up, as the interface's own systems are, so no hook is
-// added while the runtime walks them; with nothing installed both return at once.
-[[maybe_unused]] const bool kServiceSystemsRegistered = [] {
-    Runtime::Get().AddSystem(SystemPhase::BeforeUpdate, [] {
-        if (OfflineService* service = TheHost().service) service->Tick(Time::deltaTime());
-    });
-    Runtime::Get().AddSystem(SystemPhase::AfterUpdate, [] {
-        if (OverlayPresenter* presenter = TheHost().presenter.get()) presenter->Sync();
-    });
-    return true;
-}();
-
 } // namespace
 
 void InstallOfflineService(OfflineService* service) {
@@ -44,6 +32,15 @@ void InstallOfflineService(OfflineService* service) {
 
 OfflineService* InstalledOfflineService() {
     return TheHost().service;
+}
+
+void RegisterServiceSystems() {
+    Runtime::Get().AddSystem(SystemPhase::BeforeUpdate, [] {
+        if (OfflineService* service = TheHost().service) service->Tick(Time::deltaTime());
+    });
+    Runtime::Get().AddSystem(SystemPhase::AfterUpdate, [] {
+        if (OverlayPresenter* presenter = TheHost().presenter.get()) presenter->Sync();
+    });
 }
 
 } // namespace aisle

@@ -13,6 +13,11 @@ namespace aisle {
 void InstallOfflineService(OfflineService* service);
 OfflineService* InstalledOfflineService();
 
+// Adds the per-frame steps that advance and draw whichever service is
+// installed; RegisterGame calls it once, before the first frame, so no step is
+// added while the runtime walks them. With nothing installed both return at once.
+void RegisterServiceSystems();
+
 // Keeps a service installed for as long as it lives.
 class OfflineServiceInstallation {
   public:

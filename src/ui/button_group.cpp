@@ -7,8 +7,6 @@
 
 namespace aisle {
 
-[[maybe_unused]] static const auto& kButtonGroupType = RegisterType<ButtonGroup>();
-
 namespace {
 constexpr float kDimmedAlpha = 0.5f;
 } // namespace

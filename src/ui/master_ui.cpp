@@ -2,16 +2,15 @@
 
 #include "core/game.h"
 #include "core/game_play.h"
+#include "core/menu_hooks.h"
 #include "core/registry.h"
 #include "map/map_progress.h"
 #include "platform/input.h"
 #include "platform/object.h"
 #include "store/floor/cashier.h"
-#include "ui/master_control.h"
+#include "ui/bridge/master_control.h"
 
 namespace aisle {
-
-[[maybe_unused]] static const auto& kMasterUIType = RegisterType<MasterUI>();
 
 namespace {
 

@@ -11,7 +11,7 @@
 //     "buttonsPanel": "buttons", "optionsUI": "options" }
 // Any panel may be left out; the controller skips it.
 #include "platform/reflect.h"
-#include "ui/play_menu_enum.h"
+#include "core/play_menu_enum.h"
 
 #include <string>
 #include <string_view>

@@ -5,8 +5,6 @@
 
 namespace aisle {
 
-[[maybe_unused]] static const auto& kMenuSwitchType = RegisterType<MenuSwitch>();
-
 void MenuSwitch::Switch() {
     Animator* a = animator.get();
     if (!a) return;

@@ -8,8 +8,6 @@
 
 namespace aisle {
 
-[[maybe_unused]] static const auto& kMoneyTextUpdaterType = RegisterType<MoneyTextUpdater>();
-
 void MoneyTextUpdater::Awake() {
     // Tied to this component: the event drops the listener with its scene.
     MapProgress::OnMoneyUpdateEvent.AddListener(this, [this] { UpdateMoneyText(); });

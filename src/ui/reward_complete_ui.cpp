@@ -4,8 +4,6 @@
 
 namespace aisle {
 
-[[maybe_unused]] static const auto& kRewardCompleteUIType = RegisterType<RewardCompleteUI>();
-
 void RewardCompleteUI::SetRewardValue(int32_t reward) {
     if (rewardText) rewardText->text = std::to_string(reward) + "$";
 }

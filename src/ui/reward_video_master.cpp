@@ -3,18 +3,17 @@
 #include "core/core_hooks.h"
 #include "core/game.h"
 #include "core/game_play.h"
+#include "core/menu_hooks.h"
 #include "core/registry.h"
 #include "platform/application.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/time.h"
-#include "store/floor/level_result.h"
+#include "store/shopper/level_result.h"
 #include "store/shopper/buy_list.h"
-#include "ui/master_control.h"
+#include "ui/bridge/master_control.h"
 
 namespace aisle {
-
-[[maybe_unused]] static const auto& kRewardVideoMasterType = RegisterType<RewardVideoMaster>();
 
 namespace {
 
@@ -22,27 +21,24 @@ template <class T> GameObject* PanelOf(const Ref<T>& part) {
     return part ? &part->gameObject() : nullptr;
 }
 
-// Leaving a store reaches the reward flow through the game core's hooks.
-[[maybe_unused]] const bool kSceneFlowHooksInstalled = [] {
-    auto& hooks = SceneFlowHooks::Get();
-    hooks.showInterstitial = [] {
+} // namespace
+
+// Leaving a store reaches the reward flow through the game core's hooks; the
+// store's list and result panel (below the menus) offer the videos through
+// the reward-flow hooks.
+void InstallRewardFlowHooks() {
+    SceneFlowHooks& flow = SceneFlowHooks::Get();
+    flow.showInterstitial = [] {
         if (IsPresent(Game::rewardVideoMaster)) Game::rewardVideoMaster->ShowInterstitial();
     };
-    hooks.showEmptyUI = [](bool mode) {
+    flow.showEmptyUI = [](bool mode) {
         if (IsPresent(Game::rewardVideoMaster)) Game::rewardVideoMaster->ShowEmptyUI(mode);
     };
-    return true;
-}();
 
-[[maybe_unused]] const bool kRewardFlowHolder = [] {
-    RegisterStaticHolder("RewardVideo", [](StaticHolderFields& f) {
-        f.field("isBannerShowed", &RewardVideoMaster::isBannerShowed)
-            .field("isSeeAds", &RewardVideoWheel::isSeeAds);
-    });
-    return true;
-}();
-
-} // namespace
+    RewardFlowHooks& reward = RewardFlowHooks::Get();
+    reward.showRewardVideoUI = [] { Game::rewardVideoMaster->ShowRewardVideoUI(); };
+    reward.showRewardVideoWheelUI = [] { Game::rewardVideoMaster->ShowRewardVideoWheelUI(); };
+}
 
 void RewardVideoMaster::Awake() {
     Game::rewardVideoMaster = this;

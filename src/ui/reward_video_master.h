@@ -119,4 +119,8 @@ class RewardVideoMaster : public Component {
     float noInternetTimer = 0.0f;
 };
 
+// Installs the core's scene-flow and reward-flow hooks that lead here; called
+// by RegisterUiTypes.
+void InstallRewardFlowHooks();
+
 } // namespace aisle

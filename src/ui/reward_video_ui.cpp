@@ -9,8 +9,6 @@
 
 namespace aisle {
 
-[[maybe_unused]] static const auto& kRewardVideoUIType = RegisterType<RewardVideoUI>();
-
 void RewardVideoUI::Awake() {
     Restart();
 }

@@ -5,7 +5,7 @@
 #include "core/registry.h"
 #include "platform/log.h"
 #include "platform/time.h"
-#include "store/floor/level_result.h"
+#include "store/shopper/level_result.h"
 #include "ui/reward_video_master.h"
 
 #include <algorithm>
@@ -14,8 +14,6 @@
 #include <string>
 
 namespace aisle {
-
-[[maybe_unused]] static const auto& kRewardVideoWheelType = RegisterType<RewardVideoWheel>();
 
 int32_t SectorAt(float fraction, size_t sectorCount) {
     if (sectorCount == 0) return 0;

@@ -12,6 +12,7 @@
 //   { "type": "RewardVideoWheel", "arrow": "arrow", "multiplyText": "multiply",
 //     "rewardButton": "wheelButton", "moveSpeed": 500, "sectors": [2, 3, 5, 3, 2] }
 // with the button bound to { "target": "wheel:RewardVideoWheel", "method": "PlayRewardVideo" }.
+#include "core/interstitial_rule.h"
 #include "platform/reflect.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
@@ -54,7 +55,9 @@ class RewardVideoWheel : public Component {
 
     // The wheel's video was requested in this run; it spares the player the
     // interstitial on the way out. A run without a wheel keeps the last value.
-    static inline bool isSeeAds = false;
+    // The core's interstitial rule reads it, so the core keeps it
+    // (core/interstitial_rule.h); this is the wheel's name for it.
+    static inline bool& isSeeAds = InterstitialRule::isSeeAds;
 
     // First shown: takes the arrow's turning points and starts rolling.
     void Start() override;
@@ -69,7 +72,6 @@ class RewardVideoWheel : public Component {
     int32_t GetRewardValue() const;
 
     RVSTATE GetState() const { return state; }
-    int32_t GetCurrentSector() const { return currentSector; }
 
     // ---- scene data ----
     Ref<RectTransform> arrow;

@@ -7,11 +7,7 @@
 #include "platform/time.h"
 #include "store/floor/item.h"
 
-#include <algorithm>
-
 namespace aisle {
-
-[[maybe_unused]] static const auto& kEasterEggsType = RegisterType<EasterEggs>();
 
 namespace {
 constexpr float kFlyUpShare = 0.85f; // of the way from the camera to this component
@@ -20,7 +16,7 @@ constexpr float kSpinDegreesPerSecond = 140.0f;
 } // namespace
 
 bool EasterEggs::IsFoundedEgg(const Item& m_item) {
-    return std::find(unlockedEggs.begin(), unlockedEggs.end(), m_item.itemName) != unlockedEggs.end();
+    return EasterEggsSave::IsFound(m_item.itemName);
 }
 
 void EasterEggs::Awake() {

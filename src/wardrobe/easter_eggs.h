@@ -6,6 +6,7 @@
 //
 // Scene data: { "type": "EasterEggs", "findText": "<message object>", "foundFX": "<effect template>" }
 // The component's own position is where the fly-up aims.
+#include "core/easter_eggs_file.h"
 #include "platform/ref.h"
 #include "platform/reflect.h"
 #include "platform/scene.h"
@@ -30,8 +31,10 @@ class EasterEggs : public Component {
             .state("foundItem", &EasterEggs::foundItem);
     }
 
-    // The product names of the eggs found, in the order found; duplicates are kept.
-    static inline std::vector<std::string> unlockedEggs;
+    // The product names of the eggs found, in the order found; duplicates are
+    // kept. EasterEggs.sav keeps the list, so it is the core's
+    // (core/easter_eggs_file.h); this is the collection's name for it.
+    static inline std::vector<std::string>& unlockedEggs = EasterEggsSave::unlockedEggs;
 
     // Whether an egg of this product's name has been found (exact name); rack
     // filling leaves found eggs out.

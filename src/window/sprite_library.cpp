@@ -1,5 +1,7 @@
 #include "window/sprite_library.h"
 
+#include "platform/strings.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -14,13 +16,6 @@ namespace {
 constexpr int kSize = 128;
 constexpr float kS = static_cast<float>(kSize);
 constexpr Color kInk = Color::White();
-
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
-    return out;
-}
 
 SpriteImage RoundedPanel() {
     SpriteImage s{PixelImage(64, 64), 20.0f};
@@ -127,8 +122,8 @@ SpriteImage Badge(std::string_view name) {
     std::string letters;
     for (char ch : word) {
         if (!std::isalnum(static_cast<unsigned char>(ch))) continue;
-        letters += letters.empty() ? static_cast<char>(std::toupper(static_cast<unsigned char>(ch)))
-                                   : static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        letters +=
+            letters.empty() ? static_cast<char>(std::toupper(static_cast<unsigned char>(ch))) : ToLower(ch);
         if (letters.size() == 2) break;
     }
     if (!letters.empty()) DrawTextCentered(s.image, letters, {18, 18}, {kS - 18, kS - 18}, 80.0f, kInk);
@@ -146,7 +141,7 @@ Color ColorForName(std::string_view name) {
 }
 
 SpriteImage GenerateSprite(std::string_view name) {
-    const std::string key = Lower(name);
+    const std::string key = ToLower(name);
     struct Entry {
         std::string_view word;
         SpriteImage (*make)();

@@ -1,9 +1,9 @@
 #include "window/texture_library.h"
 
+#include "platform/strings.h"
 #include "window/sprite_library.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <string>
 
@@ -12,13 +12,6 @@ namespace aisle {
 namespace {
 
 constexpr int kSize = 128;
-
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
-    return out;
-}
 
 // Bands across v: the belt moves along its texture's v, so a scrolled offset
 // is plainly visible as the bands travelling.
@@ -81,7 +74,7 @@ PixelImage ProductPrint(std::string_view name) {
 } // namespace
 
 SurfaceImage GenerateSurface(std::string_view name) {
-    const std::string key = Lower(name);
+    const std::string key = ToLower(name);
     const auto has = [&](std::string_view word) { return key.find(word) != std::string::npos; };
     if (has("belt") || has("stripe")) return {Belt(), true};
     if (has("checker")) return {Checker(), true};

@@ -9,6 +9,8 @@
 #include "platform/time.h"
 #include "service/offline_service.h"
 
+#include <nlohmann/json.hpp>
+
 namespace aisle {
 namespace {
 
@@ -71,7 +73,7 @@ TEST_F(BootTest, WhereTheBootGoesFollowsTheSavedLevel) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Runtime::Get().Reset();
-        ResetGameState();
+        ResetStaticHolders();
         std::filesystem::remove(File("Data.sav"));
         if (c.dataFile) WriteText("Data.sav", c.dataFile);
         Boot();

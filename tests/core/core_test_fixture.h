@@ -5,13 +5,13 @@
 // and "WorldMap" stand in for them), and no hooks or device state carried
 // over from other tests.
 #include "core/core_hooks.h"
-#include "core/game_state_reset.h"
 #include "engine/platform_state.h"
 #include "engine/runtime.h"
 #include "map/map_progress.h"
 #include "platform/log.h"
+#include "platform/static_holders.h"
+#include "ui/bridge/master_control.h"
 #include "ui/free_box_counter.h"
-#include "ui/master_control.h"
 #include "ui/reward_video_wheel.h"
 #include "wardrobe/easter_eggs.h"
 
@@ -33,14 +33,7 @@ class CoreTest : public ::testing::Test {
         savedRoots_ = rt.assetRoots();
         rt.SetAssetRoots({AISLE_TEST_FIXTURES});
 
-        ResetGameState();
-        // What the core reads and writes of other subsystems' static state.
-        FreeBoxCounter::showGifts = 0;
-        FreeBoxCounter::winLevelCount = 0;
-        EasterEggs::unlockedEggs.clear();
-        RewardVideoWheel::isSeeAds = false;
-        MasterControl::adsEveryLevel = 1;
-        MasterControl::firstAdsLevel = 1;
+        ResetStaticHolders();
 
         savedDevice_ = DeviceData();
         std::string pattern = (std::filesystem::temp_directory_path() / "aisle_core_XXXXXX").string();
@@ -63,7 +56,7 @@ class CoreTest : public ::testing::Test {
         DeviceData() = savedDevice_;
         std::error_code ec;
         std::filesystem::remove_all(dir_, ec);
-        ResetGameState();
+        ResetStaticHolders();
     }
 
     std::filesystem::path File(const std::string& name) const { return dir_ / name; }

@@ -124,7 +124,7 @@ TEST_F(DataFileTest, DamagedLinesStopTheLoadAndKeepWhatWasReadBefore) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ResetGameState();
+        ResetStaticHolders();
         FreeBoxCounter::showGifts = 0;
         FreeBoxCounter::winLevelCount = 0;
         Debug::ClearHistory();
@@ -145,7 +145,7 @@ TEST_F(DataFileTest, AShortUpgradeListLeavesTheOtherStoresLocked) {
 TEST_F(DataFileTest, EveryFieldSurvivesASaveAndALoad) {
     for (float currentMoney : {0.1f, 35.5f, 99.99f, 0.0f, 1e-3f}) {
         SCOPED_TRACE(currentMoney);
-        ResetGameState();
+        ResetStaticHolders();
         const Progress saved{12, 345, currentMoney, 2, 3, {1, 0, 2, 1, 3}};
         GamePlay::level = saved.level;
         GamePlay::globalMoney = saved.globalMoney;
@@ -155,7 +155,7 @@ TEST_F(DataFileTest, EveryFieldSurvivesASaveAndALoad) {
         GamePlay::LevelUpgrades = saved.upgrades;
         ASSERT_TRUE(SaveDataFile());
 
-        ResetGameState();
+        ResetStaticHolders();
         FreeBoxCounter::showGifts = 0;
         FreeBoxCounter::winLevelCount = 0;
         LoadDataFile();
@@ -172,7 +172,7 @@ TEST_F(DataFileTest, ASaveKilledBeforeItsRenameLeavesThePreviousFile) {
     const std::string complete = ReadText("Data.sav");
     std::ofstream(TemporaryPathFor(File("Data.sav")), std::ios::binary) << "2\n6\n12";
 
-    ResetGameState();
+    ResetStaticHolders();
     LoadDataFile();
     EXPECT_EQ(GamePlay::level, 5);
     EXPECT_EQ(GamePlay::LevelUpgrades, (Upgrades{1, 1, 0, 0, 0}));
@@ -182,7 +182,7 @@ TEST_F(DataFileTest, ASaveKilledBeforeItsRenameLeavesThePreviousFile) {
     GamePlay::level = 6;
     ASSERT_TRUE(SaveDataFile());
     EXPECT_FALSE(std::filesystem::exists(TemporaryPathFor(File("Data.sav"))));
-    ResetGameState();
+    ResetStaticHolders();
     LoadDataFile();
     EXPECT_EQ(GamePlay::level, 6);
 }
@@ -202,7 +202,7 @@ TEST_F(DataFileTest, CrAndCrlfFilesReadLikeLfFiles) {
     const Progress expected{6, 80, 35.5f, 1, 2, {1, 1, 1, 0, 2}};
     for (const char* end : {"\n", "\r\n", "\r"}) {
         SCOPED_TRACE(testing::PrintToString(std::string(end)));
-        ResetGameState();
+        ResetStaticHolders();
         FreeBoxCounter::showGifts = 0;
         FreeBoxCounter::winLevelCount = 0;
         std::string text;

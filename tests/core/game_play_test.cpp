@@ -4,7 +4,8 @@
 #include "core/level_checker.h"
 #include "core_test_fixture.h"
 #include "platform/scene.h"
-#include "store/shopper/category_path.h"
+#include "platform/type_registration.h"
+#include "store/floor/category_path.h"
 
 #include <limits>
 

@@ -6,6 +6,8 @@
 #include "platform/reflect.h"
 #include "platform/scene.h"
 
+#include <nlohmann/json.hpp>
+
 namespace aisle {
 namespace {
 
@@ -59,7 +61,7 @@ TEST_F(GameStateTest, ResetRestoresEveryInitialValue) {
     Game::rewardVideoMaster.SetHandle(mode->handle());
     GamePlay::ForEachRegistryEntry([&](const char*, auto& entry) { entry.SetHandle(mode->handle()); });
 
-    ResetGameState();
+    ResetStaticHolders();
     ExpectInitialValues();
 }
 

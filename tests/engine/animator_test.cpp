@@ -2,9 +2,11 @@
 #include "platform/animator.h"
 #include "platform/log.h"
 #include "platform/scene.h"
+#include "platform/type_registration.h"
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace aisle {
 namespace {

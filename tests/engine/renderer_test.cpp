@@ -1,10 +1,12 @@
 #include "engine/runtime.h"
 #include "platform/log.h"
+#include "platform/reflect_codecs.h"
 #include "platform/renderer.h"
 #include "platform/scene.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace aisle {
 namespace {

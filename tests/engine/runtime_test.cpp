@@ -3,6 +3,7 @@
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/time.h"
+#include "platform/type_registration.h"
 
 #include <gtest/gtest.h>
 

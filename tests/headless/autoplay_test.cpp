@@ -4,16 +4,18 @@
 
 #include "core/game.h"
 #include "core/game_play.h"
-#include "core/game_state_reset.h"
 #include "engine/runtime.h"
 #include "headless/autoplay_view.h"
+#include "headless/store_paths.h"
 #include "map/map_progress.h"
 #include "platform/log.h"
 #include "platform/scene.h"
+#include "platform/static_holders.h"
 #include "service/service_host.h"
 #include "support/shipped_game.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <filesystem>
@@ -86,7 +88,7 @@ class AutoplayTest : public ::testing::Test {
 TEST_F(AutoplayTest, WinsTwentyRunsInARowAndTheStoreIsUpgradedOnTheWay) {
     ASSERT_TRUE(driver_->Load("Level6"));
     driver_->Frames(2);
-    EXPECT_TRUE(driver_->Inspect("Barrier")["activeSelf"].get<bool>());
+    EXPECT_TRUE(driver_->Inspect(store_paths::kBarrier)["activeSelf"].get<bool>());
     EXPECT_FALSE(Offers(Offer(), "Toilet Paper"));
 
     Autoplay bot(*driver_);
@@ -109,7 +111,7 @@ TEST_F(AutoplayTest, WinsTwentyRunsInARowAndTheStoreIsUpgradedOnTheWay) {
     // unlocked department's products are on offer.
     ASSERT_TRUE(driver_->Load("Level6"));
     driver_->Frames(2);
-    EXPECT_FALSE(driver_->Inspect("Barrier")["activeSelf"].get<bool>());
+    EXPECT_FALSE(driver_->Inspect(store_paths::kBarrier)["activeSelf"].get<bool>());
     EXPECT_TRUE(Offers(Offer(), "Toilet Paper"));
 
     driver_->Quit();

@@ -1,13 +1,15 @@
 // The first store as a player meets it: the shipped "Level6" scene driven
 // through taps, swipes and button presses only.
 #include "core/game_play.h"
-#include "support/shipped_game.h"
-#include "core/game_state_reset.h"
 #include "engine/runtime.h"
 #include "headless/driver.h"
+#include "headless/store_paths.h"
 #include "platform/log.h"
+#include "platform/static_holders.h"
+#include "support/shipped_game.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <optional>
@@ -16,12 +18,12 @@
 namespace aisle {
 namespace {
 
-constexpr const char* kContact = "Canvas/Tablet/MessengerScreen/Contacts/ContactRow";
-constexpr const char* kSend = "Canvas/Tablet/MessengerScreen/Chat/SendButton";
+using store_paths::kContactRow;
+using store_paths::kSendButton;
 constexpr float kAisleSpacing = 4.0f; // x distance of two category waypoints in the store
 
 class Level6Test : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         game_.emplace("aisle_level6_", 7);
         driver_ = &game_->driver();
@@ -46,22 +48,23 @@ protected:
     void AcceptFirstMessage() {
         FirstPress();
         driver_->Seconds(1.5f);
-        ASSERT_TRUE(driver_->Press(kContact)) << "no contact row to open";
+        ASSERT_TRUE(driver_->Press(kContactRow)) << "no contact row to open";
         driver_->Frames(3);
-        ASSERT_TRUE(driver_->Press(kSend));
+        ASSERT_TRUE(driver_->Press(kSendButton));
         driver_->Seconds(1.0f);
     }
     OrderedJson PlayerFields() const { return driver_->Inspect("Player")["components"][0]["fields"]; }
     std::string WayState() const { return PlayerFields()["wayState"].get<std::string>(); }
-    float ShopperX() const { return driver_->Inspect("Shopper")["position"][0].get<float>(); }
-    float ShopperZ() const { return driver_->Inspect("Shopper")["position"][2].get<float>(); }
+    float ShopperX() const { return driver_->Inspect(store_paths::kShopper)["position"][0].get<float>(); }
+    float ShopperZ() const { return driver_->Inspect(store_paths::kShopper)["position"][2].get<float>(); }
     // The catalogue names of every product the racks offer the list.
     std::vector<std::string> Offer() const {
         std::vector<std::string> names;
         const OrderedJson list = driver_->Inspect("BuyList");
         for (const auto& entry : list["components"])
             if (entry["type"] == "BuyList")
-                for (const auto& item : entry["fields"]["levelItem"]) names.push_back(item["item"].get<std::string>());
+                for (const auto& item : entry["fields"]["levelItem"])
+                    names.push_back(item["item"].get<std::string>());
         return names;
     }
 
@@ -71,13 +74,15 @@ protected:
 
 TEST_F(Level6Test, LoadsCleanlyWithEveryOpenRackFilled) {
     LoadStore();
-    for (const std::string& line : Debug::History()) ADD_FAILURE() << "unexpected log line: " << line;
+    for (const std::string& line : Debug::History())
+        ADD_FAILURE() << "unexpected log line: " << line;
     // Six open categories of four racks each offer their products; the line
     // behind the barrier offers none.
     const auto offer = Offer();
     EXPECT_GE(offer.size(), 24u);
     for (const char* locked : {"Toilet Paper", "Toothpaste", "Dish Soap", "Laundry Detergent"})
-        for (const std::string& name : offer) EXPECT_EQ(name.find(locked), std::string::npos) << name;
+        for (const std::string& name : offer)
+            EXPECT_EQ(name.find(locked), std::string::npos) << name;
     EXPECT_EQ(WayState(), "START");
 }
 
@@ -88,16 +93,16 @@ TEST_F(Level6Test, FirstPressRaisesTheTabletAndSendingTheMessageStartsTheRun) {
     driver_->Seconds(1.5f);
     const auto contacts = driver_->Find("ContactRow");
     ASSERT_EQ(contacts.size(), 2u); // the first pack holds two messages
-    ASSERT_TRUE(driver_->Press(kContact));
+    ASSERT_TRUE(driver_->Press(kContactRow));
     driver_->Frames(3);
-    EXPECT_EQ(driver_->Find("ChatCloud").size(), 3u);      // greeting, request, the product list
+    EXPECT_EQ(driver_->Find("ChatCloud").size(), 3u);       // greeting, request, the product list
     EXPECT_EQ(driver_->Find("ChatCloudAnswer").size(), 1u); // the player's answer
     EXPECT_TRUE(driver_->Find("ListRow").empty());
-    ASSERT_TRUE(driver_->Press(kSend));
+    ASSERT_TRUE(driver_->Press(kSendButton));
     driver_->Seconds(1.0f);
     EXPECT_EQ(driver_->Find("ListRow").size(), 3u); // milk, apples, corn flakes
     EXPECT_EQ(WayState(), "CATEGORY");
-    const auto budget = driver_->Inspect("Canvas/Tablet/ListScreen/Budget")["components"][1]["fields"]["text"];
+    const auto budget = driver_->Inspect(store_paths::kBudget)["components"][1]["fields"]["text"];
     EXPECT_NE(budget.get<std::string>().find("$"), std::string::npos) << budget;
 }
 
@@ -149,7 +154,7 @@ TEST_F(Level6Test, AForwardSwipeDuringAWalkIsCarriedOutOnArrival) {
 
 TEST_F(Level6Test, TheBarrierStandsAtTheLastOpenWaypointUntilTheStoreIsUpgraded) {
     LoadStore();
-    auto barrier = driver_->Inspect("Barrier");
+    auto barrier = driver_->Inspect(store_paths::kBarrier);
     EXPECT_TRUE(barrier["activeSelf"].get<bool>());
     EXPECT_NEAR(barrier["position"][0].get<float>(), 5 * kAisleSpacing, 1e-4f);
 
@@ -163,18 +168,25 @@ TEST_F(Level6Test, TheBarrierStandsAtTheLastOpenWaypointUntilTheStoreIsUpgraded)
 
     GamePlay::LevelUpgrades[0] = 1;
     LoadStore();
-    EXPECT_FALSE(driver_->Inspect("Barrier")["activeSelf"].get<bool>());
+    EXPECT_FALSE(driver_->Inspect(store_paths::kBarrier)["activeSelf"].get<bool>());
     bool offersToiletPaper = false;
-    for (const std::string& name : Offer()) offersToiletPaper |= name.find("Toilet Paper") != std::string::npos;
+    for (const std::string& name : Offer())
+        offersToiletPaper |= name.find("Toilet Paper") != std::string::npos;
     EXPECT_TRUE(offersToiletPaper);
 }
 
+// The scene and the path header are what the generator makes of the
+// description now; so are the fixtures built from the store's pieces.
 TEST(Level6SceneTest, TheSceneIsWhatItsDescriptionGenerates) {
     const std::string root = std::filesystem::path(AISLE_ASSETS_DIR).parent_path().string();
-    const std::string command = "python3 " + root + "/tools/storegen.py --check " + root +
-                                "/assets/stores/Level6.store.json " + root + "/assets/scenes/Level6.json";
+    const std::string commands[] = {
+        "python3 " + root + "/tools/storegen.py --check " + root + "/assets/stores/Level6.store.json " +
+            root + "/assets/scenes/Level6.json " + root + "/src/headless/store_paths.h",
+        "python3 " + root + "/tools/fixturegen.py --check " + std::string(AISLE_TEST_FIXTURES) + "/scenes",
+    };
     if (std::system("python3 --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "python3 is not installed";
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    for (const std::string& command : commands)
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
 }
 
 } // namespace

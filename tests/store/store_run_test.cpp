@@ -6,30 +6,32 @@
 #include "core/data_file.h"
 #include "core/game.h"
 #include "core/game_play.h"
-#include "core/game_state_reset.h"
 #include "engine/runtime.h"
 #include "headless/driver.h"
-#include "support/shipped_game.h"
+#include "headless/store_paths.h"
 #include "map/map_progress.h"
 #include "platform/camera.h"
 #include "platform/log.h"
 #include "platform/physics.h"
 #include "platform/scene.h"
+#include "platform/static_holders.h"
 #include "platform/ui/ui.h"
+#include "store/floor/category_path.h"
 #include "store/floor/checkout.h"
 #include "store/floor/item.h"
 #include "store/floor/item_vault.h"
-#include "store/floor/level_result.h"
-#include "store/floor/receipt_text.h"
-#include "store/floor/shop_receipt.h"
 #include "store/floor/undo_buy.h"
 #include "store/shopper/buy_list.h"
-#include "store/shopper/category_path.h"
+#include "store/shopper/level_result.h"
 #include "store/shopper/list_item.h"
 #include "store/shopper/player.h"
+#include "store/shopper/receipt_text.h"
+#include "store/shopper/shop_receipt.h"
+#include "support/shipped_game.h"
 #include "ui/master_ui.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -42,8 +44,8 @@
 namespace aisle {
 namespace {
 
-constexpr const char* kContact = "Canvas/Tablet/MessengerScreen/Contacts/ContactRow";
-constexpr const char* kSend = "Canvas/Tablet/MessengerScreen/Chat/SendButton";
+using store_paths::kContactRow;
+using store_paths::kSendButton;
 constexpr float kAisleSpacing = 4.0f;
 
 class StoreRunTest : public ::testing::Test {
@@ -78,9 +80,9 @@ class StoreRunTest : public ::testing::Test {
         driver_->Frames(3);
         driver_->Up(540, 1400);
         driver_->Seconds(1.5f);
-        ASSERT_TRUE(driver_->Press(kContact));
+        ASSERT_TRUE(driver_->Press(kContactRow));
         driver_->Frames(3);
-        ASSERT_TRUE(driver_->Press(kSend));
+        ASSERT_TRUE(driver_->Press(kSendButton));
         ASSERT_TRUE(WaitFor([&] { return State() == WAYSTATE::CATEGORY; }, 3.0f));
     }
 
@@ -166,9 +168,7 @@ class StoreRunTest : public ::testing::Test {
         return lines;
     }
 
-    std::string CouponLabel(int coupon, const char* part) const {
-        const std::string path =
-            "Canvas/DiscountMenu/CouponPanel/Coupon" + std::to_string(coupon) + "/" + part;
+    std::string LabelText(std::string_view path) const {
         return driver_->Inspect(path)["components"][1]["fields"]["text"].get<std::string>();
     }
 
@@ -232,8 +232,7 @@ TEST_F(StoreRunTest, AWholeRunFillsTheCartPaysAndBooksTheResult) {
             for (const Ref<ListItem>& r : List().GetTaskList())
                 listedAsOther |= r && r->IsOther();
             EXPECT_TRUE(listedAsOther);
-            ASSERT_TRUE(driver_->Press("Canvas/ReturnPopup/Popup/UndoButton"))
-                << "the undo pop-up is not showing";
+            ASSERT_TRUE(driver_->Press(store_paths::kUndoButton)) << "the undo pop-up is not showing";
             driver_->Frames(2);
             EXPECT_FALSE(stray->inCart);
             EXPECT_FALSE(stray->isTouched);
@@ -280,9 +279,9 @@ TEST_F(StoreRunTest, AWholeRunFillsTheCartPaysAndBooksTheResult) {
     EXPECT_EQ(ReceiptLines(), expected);
 
     // One coupon, as a player reads it off its face.
-    const std::string couponName = CouponLabel(0, "Name");
-    const int percent = -std::stoi(CouponLabel(0, "Value")); // "-25%"
-    ASSERT_TRUE(driver_->Press("Canvas/DiscountMenu/CouponPanel/Coupon0"));
+    const std::string couponName = LabelText(store_paths::kCouponNames[0]);
+    const int percent = -std::stoi(LabelText(store_paths::kCouponValues[0])); // "-25%"
+    ASSERT_TRUE(driver_->Press(store_paths::kCoupons[0]));
     driver_->Frames(2);
     float discount = 0.0f;
     for (const Ref<ListItem>& r : List().GetTaskList())
@@ -294,7 +293,7 @@ TEST_F(StoreRunTest, AWholeRunFillsTheCartPaysAndBooksTheResult) {
     expected.push_back({"Cash", "", "", Money(startMoney)});
     expected.push_back({"Change", "", "", Money(paidBack)});
     EXPECT_EQ(ReceiptLines(), expected);
-    driver_->Press("Canvas/DiscountMenu/CouponPanel/Coupon1");
+    driver_->Press(store_paths::kCoupons[1]);
     driver_->Frames(2);
     EXPECT_EQ(ReceiptLines(), expected) << "one coupon per run";
 
@@ -303,12 +302,12 @@ TEST_F(StoreRunTest, AWholeRunFillsTheCartPaysAndBooksTheResult) {
     EXPECT_EQ(Game::masterUI->GetActiveMenu(), PlayMenuEnum::WIN);
     const LevelResult& result = *GamePlay::levelResult.get();
     ASSERT_TRUE(WaitFor([&] { return result.isDone; }, 5.0f));
-    EXPECT_TRUE(Scene::Find("Canvas/WinMenu/Result/NextButton")->activeInHierarchy());
+    EXPECT_TRUE(Scene::Find(store_paths::kResultNext)->activeInHierarchy());
     const int paid = std::clamp(static_cast<int>(paidBack), 0, 200);
     EXPECT_EQ(GamePlay::globalMoney, paid);
     EXPECT_EQ(MapProgress::playShopSave->exp, 35);
     EXPECT_EQ(MapProgress::playShopSave->playCount, 1);
-    EXPECT_EQ(driver_->Inspect("Canvas/WinMenu/Result/Money")["components"][1]["fields"]["text"],
+    EXPECT_EQ(driver_->Inspect(store_paths::kResultMoney)["components"][1]["fields"]["text"],
               Money(paidBack));
 
     // Leaving saves the new values.

@@ -2,10 +2,10 @@
 // A headless game on the shipped assets, as a player's device runs it: the
 // runtime and the game state fresh, a data folder of its own named after the
 // test, the backend and its driver. Everything goes when it does.
-#include "core/game_state_reset.h"
 #include "engine/runtime.h"
 #include "headless/driver.h"
 #include "platform/log.h"
+#include "platform/static_holders.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ class ShippedGame {
     ShippedGame(const std::string& folderPrefix, uint32_t seed) {
         Runtime::Get().Reset();
         Runtime::Get().SetAssetRoots({AISLE_ASSETS_DIR});
-        ResetGameState();
+        ResetStaticHolders();
         Debug::ClearHistory();
         dataDir_ = std::filesystem::temp_directory_path() /
                    (folderPrefix + ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -37,7 +37,7 @@ class ShippedGame {
         driver_.reset();
         backend_.reset();
         Runtime::Get().Reset();
-        ResetGameState();
+        ResetStaticHolders();
         std::filesystem::remove_all(dataDir_);
     }
     ShippedGame(const ShippedGame&) = delete;

@@ -3,61 +3,36 @@
 // tuned parameters back at the values a new process starts with, one offline
 // service installed (ticked by the frame loop, its overlays drawn) writing its
 // analytics to a fresh folder, and the fixture scenes first on the asset path.
-#include "support/fixture_world.h"
-#include "core/game_state_reset.h"
 #include "engine/platform_state.h"
 #include "engine/runtime.h"
 #include "map/win_button.h"
 #include "platform/log.h"
 #include "platform/main_thread.h"
 #include "platform/random.h"
+#include "platform/static_holders.h"
 #include "platform/time.h"
 #include "service/service_host.h"
 #include "store/shopper/buy_list.h"
 #include "store/shopper/guide_button.h"
 #include "store/shopper/player.h"
+#include "support/fixture_world.h"
+#include "ui/bridge/master_control.h"
 #include "ui/free_box_counter.h"
-#include "ui/master_control.h"
 #include "ui/reward_video_master.h"
 #include "ui/reward_video_wheel.h"
 #include "ui/shop_real_control.h"
 #include "wardrobe/battle_panel.h"
 
-#include <optional>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace aisle {
-
-// What a process starts with, for everything the bridge and the reward flow keep.
-inline void ResetMonetisationState() {
-    MasterControl::isInit = false;
-    MasterControl::OnRewardEvent.RemoveAllListeners();
-    MasterControl::isInteractable = false;
-    MasterControl::isLevelStarted = false;
-    MasterControl::isLevelFinished = false;
-    MasterControl::adsEveryLevel = 1;
-    MasterControl::firstAdsLevel = 1;
-    MasterControl::isReturnButtonActive = true;
-    FreeBoxCounter::giftLevel = 3;
-    Player::moveSpeedMultiply = 1.0f;
-    Player::lineMoveSpeedMultiply = 1.0f;
-    WinButton::isUse = true;
-    GuideButton::isAltView = false;
-    GuideButton::isUse = true;
-    GuideButton::isFree = false;
-    BattlePanel::isUse = true;
-    BuyList::maxPossibleTaskCount = 8;
-    BuyList::isAdsOnSecondListPart = false;
-    ShopRealControl::isFreeFirstSibling = false;
-    RewardVideoMaster::isBannerShowed = false;
-    RewardVideoWheel::isSeeAds = false;
-}
 
 class MonetisationTest : public ::testing::Test {
   protected:
@@ -65,8 +40,7 @@ class MonetisationTest : public ::testing::Test {
         world_.emplace();
         MainThread::Drain();
 
-        ResetGameState();
-        ResetMonetisationState();
+        ResetStaticHolders();
         DeviceData().reachability = NetworkReachability::ReachableViaLocalArea;
         std::string pattern = (std::filesystem::temp_directory_path() / "aisle_monetisation_XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
@@ -82,8 +56,7 @@ class MonetisationTest : public ::testing::Test {
         InstallOfflineService(nullptr);
         world_.reset();
         MainThread::Drain();
-        ResetGameState();
-        ResetMonetisationState();
+        ResetStaticHolders();
         std::error_code ec;
         std::filesystem::remove_all(dir_, ec);
     }

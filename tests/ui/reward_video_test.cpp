@@ -4,10 +4,12 @@
 #include "core/game_play.h"
 #include "core/registry.h"
 #include "headless/driver.h"
+#include "headless/store_paths.h"
 #include "platform/scene.h"
+#include "platform/type_registration.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui.h"
-#include "store/floor/level_result.h"
+#include "store/shopper/level_result.h"
 
 #include <cmath>
 #include <set>
@@ -27,9 +29,9 @@ class RunResult : public LevelResult {
 };
 [[maybe_unused]] const auto& kRunResultType = RegisterType<RunResult>();
 
-// The fixture store: a reward flow with every panel, a shopping list and a
-// wheel of five sectors x1 .. x5 whose arrow starts 400 units left of the
-// centre and moves 10 units per fixed step.
+// The fixture store: the store's reward flow with every panel, a shopping
+// list and a wheel of five sectors x1 .. x5 whose arrow starts 400 units left
+// of the centre and moves 10 units per fixed step.
 class RewardTest : public MonetisationTest {
   protected:
     void SetUp() override {
@@ -43,9 +45,9 @@ class RewardTest : public MonetisationTest {
         Steps(1); // the master takes over the reward event when the scene starts
     }
 
-    GameObject& Panel(const char* path) const { return *Scene::Find(path); }
-    bool Shown(const char* path) const { return Panel(path).activeInHierarchy(); }
-    std::string TextOf(const char* path) const { return Panel(path).GetComponent<Text>()->text; }
+    GameObject& Panel(std::string_view path) const { return *Scene::Find(path); }
+    bool Shown(std::string_view path) const { return Panel(path).activeInHierarchy(); }
+    std::string TextOf(std::string_view path) const { return Panel(path).GetComponent<Text>()->text; }
 
     // The list has gone over budget and redraws its money.
     void OverBudget() {
@@ -68,8 +70,8 @@ class RewardTest : public MonetisationTest {
 TEST_F(RewardTest, TheMasterRegistersAndStartsWithEveryPanelHidden) {
     EXPECT_TRUE(IsPresent(Game::rewardVideoMaster));
     EXPECT_EQ(Game::rewardVideoMaster.get(), master_);
-    for (const char* panel :
-         {"Canvas/Offer", "Canvas/Wheel", "Canvas/Complete", "Canvas/NoInternet", "Canvas/Cover"})
+    for (std::string_view panel : {store_paths::kOffer, store_paths::kWheel, store_paths::kComplete,
+                                   store_paths::kNoInternet, store_paths::kCover})
         EXPECT_FALSE(Shown(panel)) << panel;
     EXPECT_EQ(MasterControl::OnRewardEvent.ListenerCount(), 1u);
     EXPECT_FALSE(Debug::Contains("RewardVideoMaster: the offer panel must start hidden"));
@@ -100,11 +102,11 @@ TEST_F(RewardTest, BadSceneDataIsLogged) {
 
 TEST_F(RewardTest, TheBudgetOfferNeedsAVideo) {
     OverBudget(); // the service has not started: no video
-    EXPECT_FALSE(Shown("Canvas/Offer"));
+    EXPECT_FALSE(Shown(store_paths::kOffer));
     EXPECT_EQ(master_->GetCurrentReward(), REWARDTYPE::EMPTY);
     StartService();
     OverBudget();
-    EXPECT_TRUE(Shown("Canvas/Offer"));
+    EXPECT_TRUE(Shown(store_paths::kOffer));
     EXPECT_EQ(master_->GetCurrentReward(), REWARDTYPE::LEVELBUDGET);
     EXPECT_TRUE(offer_->IsShowed());
     EXPECT_EQ(offer_->buttonAnimator->currentStateName(), "Move");
@@ -115,19 +117,19 @@ TEST_F(RewardTest, TheBudgetOfferStandsTenSecondsAndComesBackWithAFreshAmount) {
     std::set<int32_t> amounts;
     for (int round = 0; round < 12; ++round) {
         OverBudget();
-        ASSERT_TRUE(Shown("Canvas/Offer"));
+        ASSERT_TRUE(Shown(store_paths::kOffer));
         const int32_t amount = master_->GetReward();
         amounts.insert(amount);
         EXPECT_EQ(offer_->GetReward(), amount);
-        EXPECT_EQ(TextOf("Canvas/Offer/OfferText"), "+" + std::to_string(amount) + "$");
+        EXPECT_EQ(TextOf(store_paths::kOfferText), "+" + std::to_string(amount) + "$");
         EXPECT_FLOAT_EQ(offer_->GetTimer(), RewardVideoUI::kOfferSeconds);
 
         Seconds(9.9f);
         OverBudget(); // a redraw while it stands changes nothing
         EXPECT_EQ(master_->GetReward(), amount);
-        ASSERT_TRUE(Shown("Canvas/Offer"));
+        ASSERT_TRUE(Shown(store_paths::kOffer));
         Seconds(0.2f);
-        EXPECT_FALSE(Shown("Canvas/Offer"));
+        EXPECT_FALSE(Shown(store_paths::kOffer));
         EXPECT_FALSE(offer_->IsShowed());
         EXPECT_EQ(master_->GetActiveObject(), nullptr);
     }
@@ -159,20 +161,20 @@ TEST_F(RewardTest, TheBudgetOfferPaysOnlyForAVideoWatchedToTheEnd) {
         StartService();
         OverBudget();
         const int32_t amount = master_->GetReward();
-        ASSERT_TRUE(driver.Press("Canvas/Offer/OfferButton"));
-        EXPECT_FALSE(Shown("Canvas/Offer"));
+        ASSERT_TRUE(driver.Press(store_paths::kWatchButton));
+        EXPECT_FALSE(Shown(store_paths::kOffer));
         EXPECT_EQ(service_.overlay(), ServiceOverlay::RewardedVideo);
 
         const std::optional<std::string> answer = driver.RunLine(c.answer);
         ASSERT_TRUE(answer && !answer->starts_with("error")) << answer.value_or("");
         driver.Frames(2); // the outcome arrives between frames
         EXPECT_EQ(service_.overlay(), ServiceOverlay::None);
-        ASSERT_EQ(Shown("Canvas/Complete"), c.rewarded);
+        ASSERT_EQ(Shown(store_paths::kComplete), c.rewarded);
         EXPECT_EQ(Game::isPauseInput, c.rewarded);
         if (c.rewarded) {
-            EXPECT_EQ(TextOf("Canvas/Complete/CompleteText"), std::to_string(amount) + "$");
-            ASSERT_TRUE(driver.Press("Canvas/Complete/CollectButton"));
-            EXPECT_FALSE(Shown("Canvas/Complete"));
+            EXPECT_EQ(TextOf(store_paths::kCompleteText), std::to_string(amount) + "$");
+            ASSERT_TRUE(driver.Press(store_paths::kCollectButton));
+            EXPECT_FALSE(Shown(store_paths::kComplete));
             EXPECT_FALSE(Game::isPauseInput);
             EXPECT_TRUE(Game::isSkipInput); // the collecting tap is not the shopper's
         }
@@ -222,7 +224,7 @@ TEST_F(RewardTest, TheWheelPaysTheRunsMoneyTimesTheSectorUnderTheArrow) {
         RewardVideoWheel::isSeeAds = true; // left over from an earlier run
 
         master_->ShowRewardVideoWheelUI();
-        EXPECT_TRUE(Shown("Canvas/Wheel"));
+        EXPECT_TRUE(Shown(store_paths::kWheel));
         EXPECT_TRUE(Game::isPauseInput);
         EXPECT_EQ(master_->GetCurrentReward(), REWARDTYPE::LEVELWHEEL);
         Runtime::Get().Frame(0.0f); // the wheel starts without a fixed step
@@ -230,13 +232,13 @@ TEST_F(RewardTest, TheWheelPaysTheRunsMoneyTimesTheSectorUnderTheArrow) {
         EXPECT_EQ(wheel_->GetState(), RVSTATE::ROLLING);
         Steps(c.steps);
         if (c.steps > 0) {
-            EXPECT_EQ(TextOf("Canvas/Wheel/Multiply"), c.multiplier);
+            EXPECT_EQ(TextOf(store_paths::kMultiply), c.multiplier);
         }
 
         wheel_->PlayRewardVideo(); // the wheel's button
         EXPECT_TRUE(RewardVideoWheel::isSeeAds);
         EXPECT_EQ(wheel_->GetState(), RVSTATE::COMPLETE);
-        EXPECT_FALSE(Shown("Canvas/Wheel/WheelButton"));
+        EXPECT_FALSE(Shown(store_paths::kSpinButton));
         EXPECT_EQ(master_->GetReward(), c.reward);
         const glm::vec2 stopped = wheel_->arrow->anchoredPosition;
         Steps(3);
@@ -244,9 +246,9 @@ TEST_F(RewardTest, TheWheelPaysTheRunsMoneyTimesTheSectorUnderTheArrow) {
 
         service_.FinishOverlay();
         Steps(1);
-        ASSERT_TRUE(Shown("Canvas/Complete"));
-        EXPECT_FALSE(Shown("Canvas/Wheel"));
-        EXPECT_EQ(TextOf("Canvas/Complete/CompleteText"), std::to_string(c.reward) + "$");
+        ASSERT_TRUE(Shown(store_paths::kComplete));
+        EXPECT_FALSE(Shown(store_paths::kWheel));
+        EXPECT_EQ(TextOf(store_paths::kCompleteText), std::to_string(c.reward) + "$");
         master_->ApplyReward();
         EXPECT_EQ(result.levelMoney, 40 + c.reward); // the run pays money x multiplier in all
         EXPECT_EQ(GamePlay::globalMoney, 40 + c.reward);
@@ -259,11 +261,12 @@ TEST_F(RewardTest, TheArrowSweepsBetweenItsStartAndItsMirror) {
     StartService();
     master_->ShowRewardVideoWheelUI();
     float lowest = 0.0f, highest = 0.0f;
+    const float height = Panel(store_paths::kWheelArrow).GetComponent<RectTransform>()->anchoredPosition.y;
     for (int i = 0; i < 300; ++i) {
         Steps(1);
         lowest = std::min(lowest, wheel_->arrow->anchoredPosition.x);
         highest = std::max(highest, wheel_->arrow->anchoredPosition.x);
-        EXPECT_FLOAT_EQ(wheel_->arrow->anchoredPosition.y, 200.0f);
+        EXPECT_FLOAT_EQ(wheel_->arrow->anchoredPosition.y, height);
     }
     EXPECT_FLOAT_EQ(lowest, -400.0f);
     EXPECT_FLOAT_EQ(highest, 400.0f);
@@ -274,8 +277,8 @@ TEST_F(RewardTest, WithoutAVideoNoOfferOrWheelShowsAndNothingWaits) {
     StartService();
     OverBudget();
     master_->ShowRewardVideoWheelUI();
-    EXPECT_FALSE(Shown("Canvas/Offer"));
-    EXPECT_FALSE(Shown("Canvas/Wheel"));
+    EXPECT_FALSE(Shown(store_paths::kOffer));
+    EXPECT_FALSE(Shown(store_paths::kWheel));
     EXPECT_FALSE(Game::isPauseInput);
     EXPECT_EQ(master_->GetCurrentReward(), REWARDTYPE::EMPTY);
 
@@ -284,16 +287,16 @@ TEST_F(RewardTest, WithoutAVideoNoOfferOrWheelShowsAndNothingWaits) {
     service_.settings().videoAvailable = true;
     Result(40);
     master_->ShowRewardVideoWheelUI();
-    ASSERT_TRUE(Shown("Canvas/Wheel"));
+    ASSERT_TRUE(Shown(store_paths::kWheel));
     service_.settings().videoAvailable = false;
     Steps(10);
     wheel_->PlayRewardVideo();
     EXPECT_EQ(service_.overlay(), ServiceOverlay::None);
     EXPECT_TRUE(Debug::Contains("Rewarded video not available"));
-    EXPECT_FALSE(Shown("Canvas/Wheel"));
+    EXPECT_FALSE(Shown(store_paths::kWheel));
     EXPECT_FALSE(Game::isPauseInput);
     Steps(400);
-    EXPECT_FALSE(Shown("Canvas/Complete"));
+    EXPECT_FALSE(Shown(store_paths::kComplete));
     EXPECT_EQ(GamePlay::levelResult->levelMoney, 40);
 }
 
@@ -306,8 +309,8 @@ TEST_F(RewardTest, AWheelVideoClosedEarlyPaysNothingAndGivesTheInputBack) {
     Seconds(2.0f);
     service_.CloseOverlay();
     Steps(1);
-    EXPECT_FALSE(Shown("Canvas/Wheel"));
-    EXPECT_FALSE(Shown("Canvas/Complete"));
+    EXPECT_FALSE(Shown(store_paths::kWheel));
+    EXPECT_FALSE(Shown(store_paths::kComplete));
     EXPECT_FALSE(Game::isPauseInput);
     EXPECT_EQ(GamePlay::levelResult->levelMoney, 40);
     EXPECT_TRUE(RewardVideoWheel::isSeeAds); // requested, so no interstitial on the way out
@@ -319,8 +322,8 @@ TEST_F(RewardTest, TheWheelsSkipButtonGivesTheInputBack) {
     ASSERT_TRUE(Game::isPauseInput);
     HeadlessBackend backend;
     Driver driver(backend);
-    ASSERT_TRUE(driver.Press("Canvas/Wheel/SkipButton"));
-    EXPECT_FALSE(Shown("Canvas/Wheel"));
+    ASSERT_TRUE(driver.Press(store_paths::kSkipButton));
+    EXPECT_FALSE(Shown(store_paths::kWheel));
     EXPECT_FALSE(Game::isPauseInput);
     EXPECT_EQ(service_.overlay(), ServiceOverlay::None);
 }
@@ -336,38 +339,38 @@ TEST_F(RewardTest, AfterAnotherRequestersVideoTheWheelStillEndsInTheCompletePane
     service_.FinishOverlay();
     Steps(1);
     EXPECT_EQ(guide, std::vector<bool>{true});
-    EXPECT_FALSE(Shown("Canvas/Complete"));
+    EXPECT_FALSE(Shown(store_paths::kComplete));
 
     master_->ShowRewardVideoWheelUI();
     Steps(40);
     wheel_->PlayRewardVideo();
     service_.FinishOverlay();
     Steps(1);
-    EXPECT_TRUE(Shown("Canvas/Complete"));
-    EXPECT_EQ(TextOf("Canvas/Complete/CompleteText"), "80$");
+    EXPECT_TRUE(Shown(store_paths::kComplete));
+    EXPECT_EQ(TextOf(store_paths::kCompleteText), "80$");
     EXPECT_EQ(guide, std::vector<bool>{true}); // the guide's handler heard nothing more
 }
 
 TEST_F(RewardTest, OfflineForMoreThanThreeSecondsHoldsTheInputUntilTheNetworkReturns) {
     SetOnline(false);
     Seconds(2.9f);
-    EXPECT_FALSE(Shown("Canvas/NoInternet"));
+    EXPECT_FALSE(Shown(store_paths::kNoInternet));
     EXPECT_FALSE(Game::isPauseInput);
     Seconds(0.2f);
-    EXPECT_TRUE(Shown("Canvas/NoInternet"));
+    EXPECT_TRUE(Shown(store_paths::kNoInternet));
     EXPECT_TRUE(master_->IsShowedNoInternetUI());
     EXPECT_TRUE(Game::isPauseInput);
     // The panel covers the screen, so presses stop there too.
     const GameObject* hit = UI::HitTest({540.0f, 960.0f});
     ASSERT_NE(hit, nullptr);
-    EXPECT_TRUE(hit->transform().IsChildOf(Panel("Canvas/NoInternet").transform()));
+    EXPECT_TRUE(hit->transform().IsChildOf(Panel(store_paths::kNoInternet).transform()));
     Seconds(10.0f);
-    EXPECT_TRUE(Shown("Canvas/NoInternet"));
+    EXPECT_TRUE(Shown(store_paths::kNoInternet));
     EXPECT_TRUE(Game::isPauseInput);
 
     SetOnline(true);
     Steps(1);
-    EXPECT_FALSE(Shown("Canvas/NoInternet"));
+    EXPECT_FALSE(Shown(store_paths::kNoInternet));
     EXPECT_FALSE(master_->IsShowedNoInternetUI());
     EXPECT_FALSE(Game::isPauseInput);
 }
@@ -379,9 +382,9 @@ TEST_F(RewardTest, ShortOfflineSpellsAddUp) {
     Seconds(1.0f);
     SetOnline(false);
     Seconds(0.9f);
-    EXPECT_FALSE(Shown("Canvas/NoInternet"));
+    EXPECT_FALSE(Shown(store_paths::kNoInternet));
     Seconds(0.2f);
-    EXPECT_TRUE(Shown("Canvas/NoInternet"));
+    EXPECT_TRUE(Shown(store_paths::kNoInternet));
     EXPECT_TRUE(Game::isPauseInput);
 }
 
@@ -437,7 +440,7 @@ TEST_F(RewardTest, LeavingAStoreShowsTheInterstitialByTheFrequencyRule) {
         RewardVideoWheel::isSeeAds = c.wheelVideoSeen;
 
         GamePlay::LoadCurrentLevel();
-        EXPECT_TRUE(Shown("Canvas/Cover"));
+        EXPECT_TRUE(Shown(store_paths::kCover));
         EXPECT_EQ(service_.overlay() == ServiceOverlay::Interstitial, c.interstitial);
         Steps(1);
         if (c.interstitial) {

@@ -4,6 +4,7 @@
 #include "engine/runtime.h"
 #include "platform/application.h"
 #include "platform/scene.h"
+#include "platform/type_registration.h"
 #include "window/window_input.h"
 
 #include <gtest/gtest.h>

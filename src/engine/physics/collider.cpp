@@ -8,8 +8,6 @@
 
 namespace aisle {
 
-[[maybe_unused]] static const auto& kBoxColliderType = RegisterType<BoxCollider>();
-
 uint32_t LayerMask::Of(int layer) {
     if (layer < 0 || layer > 31) {
         Debug::LogWarning("LayerMask: layer " + std::to_string(layer) + " is outside 0..31");

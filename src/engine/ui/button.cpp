@@ -15,8 +15,8 @@ void ButtonClickedEvent::Invoke() {
             Debug::Log("Button missed!");
             continue;
         }
-        const Json argument = binding.argument; // the binding may go away during the call
-        method->call(target->type().self(target), argument);
+        const JsonValue argument = binding.argument; // the binding may go away during the call
+        method->call(target->type().self(target), argument.get());
     }
     listeners_.Invoke();
 }

@@ -8,8 +8,6 @@
 
 namespace aisle {
 
-[[maybe_unused]] static const auto& kScreenAnchorType = RegisterType<ScreenAnchor>();
-
 void ScreenAnchor::Start() {
     rect_ = gameObject().GetComponent<RectTransform>();
     canvas_ = gameObject().GetComponentInParent<Canvas>();

@@ -8,8 +8,10 @@
 //                                    true } ] }
 // A binding whose target is gone or has no such method (declared with
 // f.method in the target's Reflect) logs "Button missed!" and is skipped.
+// How the bindings are read and written is in platform/ui/button_codec.h.
 #include "platform/color.h"
 #include "platform/event.h"
+#include "platform/json_value.h"
 #include "platform/reflect.h"
 
 #include <functional>
@@ -29,7 +31,7 @@ struct ButtonBinding {
     }
     Ref<Component> target; // "objectId:TypeName" in scene files
     std::string method;
-    Json argument; // handed to the method; null for a method without one
+    JsonValue argument; // handed to the method; null for a method without one
 };
 
 class ButtonClickedEvent {
@@ -50,20 +52,6 @@ class ButtonClickedEvent {
 
   private:
     Event<> listeners_;
-};
-
-// Written in scene files as the list of bindings; a copy takes the bindings
-// (pointing into the copy where they did into the original), not the listeners.
-template <> struct Codec<ButtonClickedEvent> {
-    static Json Write(const ButtonClickedEvent& e) {
-        return Codec<std::vector<ButtonBinding>>::Write(e.bindings);
-    }
-    static void Read(ButtonClickedEvent& e, const Json& j, LoadContext& ctx) {
-        Codec<std::vector<ButtonBinding>>::Read(e.bindings, j, ctx);
-    }
-    static void Copy(ButtonClickedEvent& dst, const ButtonClickedEvent& src, const CloneContext& ctx) {
-        Codec<std::vector<ButtonBinding>>::Copy(dst.bindings, src.bindings, ctx);
-    }
 };
 
 class Button : public Component {

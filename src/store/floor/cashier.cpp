@@ -5,8 +5,6 @@
 
 namespace aisle {
 
-[[maybe_unused]] static const auto& kCashierType = RegisterType<Cashier>();
-
 namespace {
 constexpr float kFadeSeconds = 0.2f;
 } // namespace

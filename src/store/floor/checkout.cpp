@@ -2,20 +2,18 @@
 
 #include "core/game.h"
 #include "core/game_play.h"
+#include "core/menu_hooks.h"
 #include "core/registry.h"
 #include "platform/input.h"
 #include "platform/scene.h"
 #include "platform/time.h"
 #include "store/floor/item.h"
 #include "store/floor/item_vault.h"
-#include "ui/master_ui.h"
 
 #include <algorithm>
 #include <glm/geometric.hpp>
 
 namespace aisle {
-
-[[maybe_unused]] static const auto& kCheckoutType = RegisterType<Checkout>();
 
 namespace {
 constexpr float kArrivalDistance = 0.1f;
@@ -69,7 +67,7 @@ void Checkout::MoveItems(float step) {
             const ItemVault* cart = GamePlay::itemVault.get();
             const bool cartEmpty = !cart || !cart->HasItemToCheckout();
             if (itemCheckout.empty() && cartEmpty && IsPresent(Game::masterUI))
-                Game::masterUI->ActiveDiscountMenu();
+                CallHook(StoreMenuHooks::Get().activeDiscountMenu);
             continue;
         }
         if (isFastCheckout) {

@@ -2,16 +2,14 @@
 
 #include "core/game.h"
 #include "core/game_play.h"
+#include "core/menu_hooks.h"
 #include "core/registry.h"
 #include "platform/camera.h"
 #include "platform/time.h"
 #include "store/floor/cashier.h"
 #include "store/floor/look_turn.h"
-#include "ui/master_ui.h"
 
 namespace aisle {
-
-[[maybe_unused]] static const auto& kFailUIType = RegisterType<FailUI>();
 
 namespace {
 constexpr float kTurnRate = 3.0f;
@@ -87,7 +85,7 @@ void FailUI::CheckTimers(float step) {
     timerHide -= step;
     if (timerHide <= 0.0f) {
         isResultOpened = true;
-        if (IsPresent(Game::masterUI)) Game::masterUI->ActiveWinMenu();
+        if (IsPresent(Game::masterUI)) CallHook(StoreMenuHooks::Get().activeWinMenu);
     }
 }
 

@@ -2,13 +2,11 @@
 
 #include "platform/time.h"
 #include "store/floor/look_turn.h"
-#include "store/motion.h"
+#include "core/motion.h"
 
 #include <glm/geometric.hpp>
 
 namespace aisle {
-
-[[maybe_unused]] static const auto& kHandType = RegisterType<Hand>();
 
 void Hand::Start() {
     const Transform& t = transform();

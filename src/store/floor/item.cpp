@@ -7,8 +7,6 @@
 
 namespace aisle {
 
-[[maybe_unused]] static const auto& kItemType = RegisterType<Item>();
-
 void Item::Start() {
     basePositionOffset = positionOffset;
     Transform& t = transform();

@@ -5,8 +5,6 @@
 
 namespace aisle {
 
-[[maybe_unused]] static const auto& kItemCatcherType = RegisterType<ItemCatcher>();
-
 void ItemCatcher::OnTriggerEnter(Collider& other) {
     Item* item = other.gameObject().GetComponent<Item>();
     if (!item || !vault) return;

@@ -9,8 +9,6 @@
 
 namespace aisle {
 
-[[maybe_unused]] static const auto& kItemRollerType = RegisterType<ItemRoller>();
-
 namespace {
 
 // The ease-in of the single motions: the remaining way shrinks by the fraction

@@ -1,7 +1,9 @@
 #include "store/floor/item_vault.h"
 
 #include "core/custom_game_mode.h"
+#include "core/core_hooks.h"
 #include "core/game_play.h"
+#include "core/registry.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/renderer.h"
@@ -9,15 +11,12 @@
 #include "platform/time.h"
 #include "store/floor/checkout.h"
 #include "store/floor/item.h"
-#include "store/shopper/buy_list.h"
-#include "store/shopper/player.h"
+#include "store/floor/shopping_list_hooks.h"
 
 #include <algorithm>
 #include <glm/geometric.hpp>
 
 namespace aisle {
-
-[[maybe_unused]] static const auto& kItemVaultType = RegisterType<ItemVault>();
 
 namespace {
 
@@ -72,7 +71,7 @@ void ItemVault::AddItem(Item& n_item) {
     // Only a product deeper than the box is pulled inside; there is no far limit.
     if (box && spot.z < box->bounds().min().z) spot.z = box->bounds().min().z + kMinZMargin;
     moveItem.push_back({&n_item, spot - transform().position()});
-    if (GamePlay::buyList) GamePlay::buyList->CompleteTask(&n_item);
+    if (IsPresent(GamePlay::buyList)) CallHook(ShoppingListHooks::Get().completeTask, &n_item);
 }
 
 glm::vec3 ItemVault::RandomBoxPoint(const Collider& col) {
@@ -117,8 +116,10 @@ void ItemVault::StepLanding(float step) {
         moveItem.erase(moveItem.begin() + static_cast<std::ptrdiff_t>(i));
         Land(*product, target);
         // Only the landing of the last product in flight sends the shopper on, never the tap.
-        if (moveItem.empty() && GamePlay::buyList && GamePlay::buyList->IsAllDone() && GamePlay::player)
-            GamePlay::player->SetState(WAYSTATE::TOCHECKOUTPOINT);
+        const ShoppingListHooks& list = ShoppingListHooks::Get();
+        if (moveItem.empty() && IsPresent(GamePlay::buyList) && list.isAllDone && list.isAllDone() &&
+            IsPresent(GamePlay::player))
+            CallHook(list.goToCheckout);
     }
 }
 

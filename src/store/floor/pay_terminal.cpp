@@ -2,16 +2,14 @@
 
 #include "core/game.h"
 #include "core/game_play.h"
+#include "core/menu_hooks.h"
 #include "core/registry.h"
 #include "platform/animator.h"
 #include "platform/camera.h"
 #include "platform/time.h"
 #include "store/floor/look_turn.h"
-#include "ui/master_ui.h"
 
 namespace aisle {
-
-[[maybe_unused]] static const auto& kPayTerminalType = RegisterType<PayTerminal>();
 
 namespace {
 constexpr float kTurnRate = 3.0f;
@@ -34,7 +32,7 @@ void PayTerminal::ActiveFail() {
 
 void PayTerminal::ActiveFailUI() {
     isWork = false;
-    if (IsPresent(Game::masterUI)) Game::masterUI->ActiveUI(PlayMenuEnum::FAIL);
+    if (IsPresent(Game::masterUI)) CallHook(StoreMenuHooks::Get().activeUI, PlayMenuEnum::FAIL);
 }
 
 void PayTerminal::FixedUpdate() {

@@ -4,8 +4,6 @@
 
 namespace aisle {
 
-[[maybe_unused]] static const auto& kPriceTagType = RegisterType<PriceTag>();
-
 std::string PriceTag::FormatPrice(float amount) {
     if (!(amount > 0.0f)) return "Free!";
     char text[32];

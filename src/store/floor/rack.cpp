@@ -1,15 +1,15 @@
 #include "store/floor/rack.h"
 
+#include "core/core_hooks.h"
 #include "core/game_play.h"
+#include "core/registry.h"
 #include "platform/log.h"
 #include "platform/random.h"
-#include "store/shopper/buy_list.h"
-#include "store/shopper/category_path.h"
-#include "store/shopper/level_item.h"
+#include "store/floor/category_path.h"
+#include "store/floor/level_item.h"
+#include "store/floor/shopping_list_hooks.h"
 
 namespace aisle {
-
-[[maybe_unused]] static const auto& kRackType = RegisterType<Rack>();
 
 void Rack::Start() {
     if (!IsOnOpenPath()) return;
@@ -53,12 +53,11 @@ bool Rack::HasShelves() const {
 }
 
 void Rack::OfferToList(Item* product) {
-    BuyList* list = GamePlay::buyList.get();
-    if (!list || !product) return;
+    if (!IsPresent(GamePlay::buyList) || !product) return;
     LevelItem entry;
     entry.item = product;
     entry.rack = this;
-    list->AddItem(entry);
+    CallHook(ShoppingListHooks::Get().addItem, entry);
 }
 
 void Rack::DrawDiscountShelf() {

@@ -4,8 +4,6 @@
 
 namespace aisle {
 
-[[maybe_unused]] static const auto& kRackButtonType = RegisterType<RackButton>();
-
 void RackButton::ActiveButton() {
     if (Rack* target = rack.get())
         target->RollItems(true);

@@ -1,12 +1,10 @@
 #include "store/floor/rack_closing.h"
 
+#include "core/easter_eggs_file.h"
 #include "core/game_play.h"
 #include "platform/log.h"
-#include "wardrobe/easter_eggs.h"
 
 namespace aisle {
-
-[[maybe_unused]] static const auto& kRackClosingType = RegisterType<RackClosing>();
 
 void RackClosing::Start() {
     if (!IsOnOpenPath()) return;
@@ -46,7 +44,7 @@ void RackClosing::BuildLine(std::vector<Ref<Item>>& line) const {
             continue;
         }
         // Eggs appear from level 2 on, each until it is found.
-        if (entry->isEasterEgg && (GamePlay::level < 2 || EasterEggs::IsFoundedEgg(*entry))) continue;
+        if (entry->isEasterEgg && (GamePlay::level < 2 || EasterEggsSave::IsFound(entry->itemName))) continue;
         line.push_back(entry);
     }
 }

@@ -8,8 +8,6 @@
 
 namespace aisle {
 
-[[maybe_unused]] static const auto& kRackHolderType = RegisterType<RackHolder>();
-
 void RackHolder::Awake() {
     GamePlay::rackHolder = this;
     // The racks of this store measure their depth afresh as they fill.

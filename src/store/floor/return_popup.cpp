@@ -3,13 +3,11 @@
 #include "core/game_play.h"
 #include "platform/time.h"
 #include "store/floor/undo_buy.h"
-#include "ui/master_control.h"
+#include "ui/bridge/master_control.h"
 
 #include <string>
 
 namespace aisle {
-
-[[maybe_unused]] static const auto& kReturnPopupType = RegisterType<ReturnPopup>();
 
 void ReturnPopup::Awake() {
     GamePlay::returnPopup = this;

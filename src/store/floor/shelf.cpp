@@ -6,8 +6,6 @@
 
 namespace aisle {
 
-[[maybe_unused]] static const auto& kShelfType = RegisterType<Shelf>();
-
 void Shelf::Start() {
     if (const auto* box = gameObject().GetComponent<BoxCollider>()) {
         width = box->size.z;

@@ -12,8 +12,6 @@
 
 namespace aisle {
 
-[[maybe_unused]] static const auto& kShelfShortType = RegisterType<ShelfShort>();
-
 namespace {
 
 const glm::quat kHalfTurn = Transform::EulerToQuat({0.0f, 180.0f, 0.0f});

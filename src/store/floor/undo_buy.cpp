@@ -1,16 +1,16 @@
 #include "store/floor/undo_buy.h"
 
+#include "core/core_hooks.h"
 #include "core/game_play.h"
+#include "core/registry.h"
 #include "platform/input.h"
 #include "store/floor/item.h"
 #include "store/floor/item_vault.h"
 #include "store/floor/return_popup.h"
-#include "store/shopper/buy_list.h"
-#include "ui/master_control.h"
+#include "store/floor/shopping_list_hooks.h"
+#include "ui/bridge/master_control.h"
 
 namespace aisle {
-
-[[maybe_unused]] static const auto& kUndoBuyType = RegisterType<UndoBuy>();
 
 void UndoBuy::SetLastBuyItem(Item& m_item) {
     HideUndo();
@@ -32,7 +32,7 @@ void UndoBuy::Execute() {
     if (!item) return;
     HideUndo();
     if (GamePlay::itemVault) GamePlay::itemVault->UndoLastBuy(*item, lastPosition);
-    if (GamePlay::buyList) GamePlay::buyList->IncompleteTask(item);
+    if (IsPresent(GamePlay::buyList)) CallHook(ShoppingListHooks::Get().incompleteTask, item);
     lastItem = nullptr;
 }
 

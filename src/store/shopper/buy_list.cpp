@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "core/game_play.h"
+#include "core/menu_hooks.h"
 #include "core/registry.h"
 #include "platform/application.h"
 #include "platform/log.h"
@@ -13,14 +14,12 @@
 #include "store/shopper/player.h"
 #include "store/shopper/tablet_root.h"
 #include "store/shopper/tutorial.h"
-#include "ui/master_control.h"
-#include "ui/reward_video_master.h"
+#include "ui/bridge/master_control.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace aisle {
-
-[[maybe_unused]] static const auto& kBuyListType = RegisterType<BuyList>();
 
 namespace {
 constexpr float kRandomListMargin = 1.2f;
@@ -33,6 +32,16 @@ constexpr int kMessageMinPieces = 3;
 constexpr int kRandomMinPieces = 2;
 constexpr int kMaxPieces = 5;
 constexpr int kBigPieces = 2;
+
+// The count a product fixes by itself: one piece in single-piece mode, two
+// of a big product; none when the count is drawn. Whether the draw happens
+// anyway is the caller's: a message draws first, a random list only when
+// the count is open, and the random sequence follows that order.
+std::optional<int32_t> FixedPieceCount(const Item& product) {
+    if (GamePlay::IsSingleItemGeneration()) return 1;
+    if (product.isBig) return kBigPieces;
+    return std::nullopt;
+}
 
 // What one piece of a product costs on the shelf, before any discount.
 float ShelfPrice(const Item& product) {
@@ -102,12 +111,8 @@ void BuyList::GenerateListFromArray(const std::vector<Ref<Item>>& itemArray) {
         }
         const LevelItem entry = *offer; // the offer may grow while rows are made
         const Item& product = *entry.item;
-        int32_t count = Random::Range(kMessageMinPieces, kMaxPieces + 1);
-        if (GamePlay::IsSingleItemGeneration()) {
-            count = 1;
-        } else if (product.isBig) {
-            count = kBigPieces;
-        }
+        const int32_t drawn = Random::Range(kMessageMinPieces, kMaxPieces + 1);
+        const int32_t count = FixedPieceCount(product).value_or(drawn);
         if (!AddTaskToList(entry, count)) continue;
         taskMoney += ShelfPrice(product) * static_cast<float>(count);
         ++maxTaskCount;
@@ -134,14 +139,8 @@ void BuyList::GenerateList() {
         const size_t pick = static_cast<size_t>(Random::Range(0, static_cast<int>(levelItem.size())));
         const LevelItem entry = levelItem[pick];
         const Item& product = *entry.item;
-        int32_t count;
-        if (GamePlay::IsSingleItemGeneration()) {
-            count = 1;
-        } else if (product.isBig) {
-            count = kBigPieces;
-        } else {
-            count = Random::Range(kRandomMinPieces, kMaxPieces + 1);
-        }
+        const std::optional<int32_t> fixed = FixedPieceCount(product);
+        const int32_t count = fixed ? *fixed : Random::Range(kRandomMinPieces, kMaxPieces + 1);
         if (AddTaskToList(entry, count)) {
             taskMoney += ShelfPrice(product) * static_cast<float>(count);
             ++made;
@@ -411,7 +410,7 @@ void BuyList::UpdateMoneyText() {
         moneyText->text = FormatMoney(taskMoney);
         moneyText->color = negative ? redColor : greenColor;
     }
-    if (negative && IsPresent(Game::rewardVideoMaster)) Game::rewardVideoMaster->ShowRewardVideoUI();
+    if (negative && IsPresent(Game::rewardVideoMaster)) CallHook(RewardFlowHooks::Get().showRewardVideoUI);
 }
 
 } // namespace aisle

@@ -13,7 +13,7 @@
 #include "platform/color.h"
 #include "platform/reflect.h"
 #include "platform/ui/text.h"
-#include "store/shopper/level_item.h"
+#include "store/floor/level_item.h"
 #include "store/shopper/list_item.h"
 
 #include <cstdint>

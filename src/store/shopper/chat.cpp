@@ -5,8 +5,6 @@
 
 namespace aisle {
 
-[[maybe_unused]] static const auto& kChatType = RegisterType<Chat>();
-
 void Chat::Awake() {
     TakeHolderRest();
 }

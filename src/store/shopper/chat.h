@@ -48,7 +48,6 @@ class Chat : public Component {
     static std::string ProductListText(const std::vector<Ref<Item>>& items);
 
     const std::vector<Ref<TextCloud>>& GetClouds() const { return cloudList; }
-    Message* GetMessage() const { return message.get(); }
 
     // ---- scene data ----
     Ref<Transform> cloudHolder;

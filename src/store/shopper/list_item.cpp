@@ -9,8 +9,6 @@
 
 namespace aisle {
 
-[[maybe_unused]] static const auto& kListItemType = RegisterType<ListItem>();
-
 namespace {
 // The pulse: the timer runs from 2 to 0 at this rate, growing the row while
 // above 1 and shrinking it back below.

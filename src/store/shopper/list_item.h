@@ -6,7 +6,7 @@
 #include "platform/reflect.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "store/shopper/level_item.h"
+#include "store/floor/level_item.h"
 
 #include <cstdint>
 #include <glm/vec3.hpp>

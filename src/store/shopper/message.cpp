@@ -7,8 +7,6 @@
 
 namespace aisle {
 
-[[maybe_unused]] static const auto& kMessageType = RegisterType<Message>();
-
 void Message::Awake() {
     AttachButton();
 }

@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "core/game_play.h"
+#include "core/menu_hooks.h"
 #include "core/registry.h"
 #include "platform/log.h"
 #include "platform/scene.h"
@@ -9,11 +10,8 @@
 #include "store/shopper/player.h"
 #include "store/shopper/tablet.h"
 #include "store/shopper/tutorial.h"
-#include "ui/master_ui.h"
 
 namespace aisle {
-
-[[maybe_unused]] static const auto& kMessengerType = RegisterType<Messenger>();
 
 namespace {
 Tutorial* RegisteredTutorial() {
@@ -103,7 +101,7 @@ void Messenger::ApplyCurrentMessage() {
         }
         if (IsPresent(GamePlay::player)) GamePlay::player->SetState(WAYSTATE::TOCATEGORY);
         if (IsPresent(GamePlay::tablet)) GamePlay::tablet->SetActiveScreen(TABLETSTATE::BUYLIST);
-        if (IsPresent(Game::masterUI)) Game::masterUI->ShowButtonPanel();
+        if (IsPresent(Game::masterUI)) CallHook(StoreMenuHooks::Get().showButtonPanel);
     }
     if (GamePlay::isTutorial) {
         if (Tutorial* tutorial = RegisteredTutorial()) tutorial->SetAutoShow();

@@ -14,23 +14,13 @@
 #include "store/floor/item_vault.h"
 #include "store/floor/rack_holder.h"
 #include "store/shopper/buy_list.h"
-#include "store/shopper/category_path.h"
+#include "store/floor/category_path.h"
 
 #include <cmath>
 #include <limits>
 #include <vector>
 
 namespace aisle {
-
-[[maybe_unused]] static const auto& kPlayerType = RegisterType<Player>();
-
-[[maybe_unused]] static const bool kPlayerStatics = [] {
-    RegisterStaticHolder("Player", [](StaticHolderFields& f) {
-        f.field("moveSpeedMultiply", &Player::moveSpeedMultiply)
-            .field("lineMoveSpeedMultiply", &Player::lineMoveSpeedMultiply);
-    });
-    return true;
-}();
 
 namespace {
 

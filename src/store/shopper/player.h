@@ -10,7 +10,7 @@
 #include "platform/reflect.h"
 #include "store/floor/hand.h"
 #include "store/shopper/tablet_root.h"
-#include "store/shopper/touch.h"
+#include "core/touch.h"
 #include "store/shopper/way_state.h"
 
 #include <cstdint>

@@ -1,5 +1,7 @@
 // The tap on a product in front of a rack.
+#include "core/core_hooks.h"
 #include "core/game_play.h"
+#include "core/registry.h"
 #include "platform/input.h"
 #include "platform/scene.h"
 #include "store/floor/item.h"
@@ -8,7 +10,6 @@
 #include "store/floor/undo_buy.h"
 #include "store/shopper/buy_list.h"
 #include "store/shopper/player.h"
-#include "wardrobe/easter_eggs.h"
 
 namespace aisle {
 
@@ -49,7 +50,7 @@ void Player::CheckItemTap() {
 
     // An egg is not taken: the egg collection shows it off and keeps its name.
     if (item->isEasterEgg) {
-        if (EasterEggs* eggs = GamePlay::easterEggs.get()) eggs->FoundEgg(*item);
+        if (IsPresent(GamePlay::easterEggs)) CallHook(WardrobeHooks::Get().foundEgg, *item);
     } else {
         UndoBuy::SetLastBuyItem(*item);
         if (ItemVault* vault = GamePlay::itemVault.get()) vault->CatchItem(*item);

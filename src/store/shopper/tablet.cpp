@@ -6,8 +6,6 @@
 
 namespace aisle {
 
-[[maybe_unused]] static const auto& kTabletType = RegisterType<Tablet>();
-
 void Tablet::Awake() {
     GamePlay::tablet = this;
 }

@@ -38,7 +38,6 @@ class Tablet : public Component {
     void SetActiveScreenID(int n_state);
 
     TABLETSTATE GetState() const { return state; }
-    GameObject* GetActiveScreen() const { return activeScreen.get(); }
 
     // ---- scene data ----
     Ref<GameObject> lockScreen;

@@ -5,15 +5,13 @@
 #include "platform/camera.h"
 #include "platform/log.h"
 #include "platform/time.h"
-#include "store/motion.h"
+#include "core/motion.h"
 #include "store/shopper/messenger.h"
 
 #include <glm/geometric.hpp>
 #include <string>
 
 namespace aisle {
-
-[[maybe_unused]] static const auto& kTabletRootType = RegisterType<TabletRoot>();
 
 namespace {
 constexpr float kPortraitAspect = 0.5625f; // 9:16, the screen the holder's place was set for

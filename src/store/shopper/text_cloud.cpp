@@ -5,8 +5,6 @@
 
 namespace aisle {
 
-[[maybe_unused]] static const auto& kTextCloudType = RegisterType<TextCloud>();
-
 namespace {
 // A text narrower than this share of its rectangle shrinks the rectangle to
 // itself, with this much room to spare.

@@ -5,7 +5,7 @@
 // then the type is not registered, so no scene holds one, GamePlay::tutorial
 // stays absent and the callers' presence tests skip these calls.
 #include "platform/component.h"
-#include "store/shopper/level_item.h"
+#include "store/floor/level_item.h"
 
 namespace aisle {
 

@@ -1,3 +1,5 @@
+#include "platform/type_registration.h"
+#include "platform/ui/button_codec.h"
 #include "ui_test_support.h"
 
 #include <string>

@@ -1,6 +1,7 @@
 #include "ui_test_support.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 namespace aisle::uitest {
 namespace {

@@ -3,12 +3,12 @@
 // caviar rack, a shopper on a short path, a checkout, the cart with its catcher,
 // the shopping list and the undo pop-up) and helpers to take products.
 #include "core/game_play.h"
-#include "core/game_state_reset.h"
 #include "engine/platform_state.h"
 #include "engine/runtime.h"
 #include "map/map_progress.h"
 #include "platform/log.h"
 #include "platform/scene.h"
+#include "platform/static_holders.h"
 #include "platform/time.h"
 #include "store/floor/item.h"
 #include "store/floor/item_vault.h"
@@ -16,7 +16,7 @@
 #include "store/floor/undo_buy.h"
 #include "store/shopper/buy_list.h"
 #include "support/fixture_world.h"
-#include "ui/master_control.h"
+#include "ui/bridge/master_control.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -42,13 +42,7 @@ class CartTest : public ::testing::Test {
     }
 
     static void ResetState() {
-        ResetGameState();
-        BuyList::maxPossibleTaskCount = 8;
-        BuyList::isAdsOnSecondListPart = false;
-        UndoBuy::lastItem = nullptr;
-        ReturnPopup::state = RETURNPOPUPSTATE::FIRSTTIME;
-        MasterControl::isReturnButtonActive = true;
-        MasterControl::OnRewardEvent.RemoveAllListeners();
+        ResetStaticHolders();
         DeviceData().seedFixed = true;
         DeviceData().seed = 7;
         Debug::ClearHistory();

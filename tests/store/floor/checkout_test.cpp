@@ -5,11 +5,11 @@
 #include "store/floor/item_vault.h"
 
 #include "core/game.h"
-#include "core/game_state_reset.h"
 #include "engine/platform_state.h"
 #include "map/map_progress.h"
+#include "platform/static_holders.h"
 #include "store/floor/floor_fixture.h"
-#include "ui/master_control.h"
+#include "ui/bridge/master_control.h"
 #include "ui/master_ui.h"
 
 #include <glm/geometric.hpp>
@@ -28,10 +28,7 @@ class CheckoutTest : public FloorTest {
     void TearDown() override {
         FloorTest::TearDown();
         // The receipt books a won run into the process-wide state.
-        ResetGameState();
-        MasterControl::isLevelStarted = false;
-        MasterControl::isLevelFinished = false;
-        MasterControl::isInteractable = false;
+        ResetStaticHolders();
     }
     MasterUI* menu_ = nullptr;
 

@@ -3,10 +3,10 @@
 #include "store/floor/fail_ui.h"
 
 #include "core/game.h"
-#include "core/game_state_reset.h"
 #include "engine/platform_state.h"
 #include "platform/animator.h"
 #include "platform/camera.h"
+#include "platform/static_holders.h"
 #include "store/floor/cashier.h"
 #include "store/floor/floor_fixture.h"
 #include "store/floor/pay_terminal.h"
@@ -27,7 +27,7 @@ class FailSceneTest : public FloorTest {
     }
     void TearDown() override {
         FloorTest::TearDown();
-        ResetGameState(); // the menu holds the play while it shows
+        ResetStaticHolders(); // the menu holds the play while it shows
     }
     MasterUI* menu_ = nullptr;
     static Cashier& TheCashier() { return *Scene::Find("Cashier")->GetComponent<Cashier>(); }
@@ -131,7 +131,7 @@ class PayTerminalTest : public FloorTest {
     }
     void TearDown() override {
         FloorTest::TearDown();
-        ResetGameState();
+        ResetStaticHolders();
     }
     MasterUI* menu_ = nullptr;
     PayTerminal* terminal_ = nullptr;

@@ -8,6 +8,7 @@
 #include "platform/physics.h"
 #include "platform/random.h"
 #include "platform/scene.h"
+#include "platform/static_holders.h"
 #include "platform/time.h"
 #include "store/floor/item.h"
 #include "store/floor/shelf_short.h"
@@ -24,19 +25,13 @@ class FloorTest : public ::testing::Test {
     void SetUp() override {
         Runtime::Get().Reset();
         Runtime::Get().SetAssetRoots({AISLE_TEST_FIXTURES});
-        GamePlay::level = 1;
-        GamePlay::priceMultiply = 1.0f;
-        GamePlay::maxZ = 0.0f;
-        GamePlay::LevelUpgrades = {};
-        EasterEggs::unlockedEggs.clear();
+        ResetStaticHolders();
         Random::InitState(1234);
         Debug::ClearHistory();
     }
     void TearDown() override {
         Runtime::Get().Reset();
-        GamePlay::level = 1;
-        GamePlay::priceMultiply = 1.0f;
-        EasterEggs::unlockedEggs.clear();
+        ResetStaticHolders();
     }
 
     // Loads a fixture scene and runs its start (every rack filled).

@@ -2,6 +2,7 @@
 #include "store/floor/price_tag.h"
 
 #include <glm/gtc/quaternion.hpp>
+#include <nlohmann/json.hpp>
 
 namespace aisle::test {
 namespace {

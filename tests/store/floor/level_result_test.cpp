@@ -2,6 +2,7 @@
 // record and progress bar with the upgrade when the bar fills, and the bonus
 // wheel at the end of the count.
 #include "core/game.h"
+#include "headless/store_paths.h"
 #include "platform/color.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
@@ -18,17 +19,13 @@ enum class Look { WIN, LOSE, SCENE };
 
 class LevelResultTest : public ReceiptStoreTest {
   protected:
-    static LevelResult& Result() {
-        return *Scene::Find("Canvas/WinMenu/Result")->GetComponent<LevelResult>();
-    }
-    static Text& Label(const char* name) {
-        return *Scene::Find(std::string("Canvas/WinMenu/Result/") + name)->GetComponent<Text>();
-    }
-    static float Bar() { return Scene::Find("Canvas/WinMenu/Result/Bar")->GetComponent<Slider>()->value(); }
+    static LevelResult& Result() { return *Scene::Find(store_paths::kResult)->GetComponent<LevelResult>(); }
+    static Text& Label(std::string_view path) { return *Scene::Find(path)->GetComponent<Text>(); }
+    static float Bar() { return Scene::Find(store_paths::kProgress)->GetComponent<Slider>()->value(); }
     // Opens the result with that much left of the budget.
     static void OpenWith(float moneyLeft) {
         List().SetTaskMoney(moneyLeft);
-        Show("WinMenu");
+        Show(store_paths::kWinMenu);
     }
     // Steps until the count is done; the steps it took, or -1 past 300.
     static int CountUp() {
@@ -63,7 +60,7 @@ TEST_F(LevelResultTest, GradesPaysAndOffersTheWheelByTheMoneyLeft) {
         ResetState();
         Load();
         GamePlay::globalMoney = 10;
-        const Color sceneColor = Label("Money").color;
+        const Color sceneColor = Label(store_paths::kResultMoney).color;
         OpenWith(c.moneyLeft);
         const Color color = c.look == Look::WIN    ? Result().winColor
                             : c.look == Look::LOSE ? Result().loseColor
@@ -74,23 +71,23 @@ TEST_F(LevelResultTest, GradesPaysAndOffersTheWheelByTheMoneyLeft) {
         EXPECT_EQ(GamePlay::levelResult.get(), &Result());
         EXPECT_EQ(Result().levelMoney, c.pays);
         EXPECT_EQ(GamePlay::globalMoney, 10 + c.pays); // paid before the count
-        EXPECT_EQ(Label("Money").text, c.money);
-        EXPECT_EQ(Label("Money").color, color);
-        EXPECT_EQ(Label("Grade").text, c.grade);
-        EXPECT_EQ(Label("Grade").color, color);
-        EXPECT_FALSE(Shown("Canvas/WinMenu/Result/Unlocked"));
-        EXPECT_FALSE(Shown("Canvas/WinMenu/Result/ResultNext"));
+        EXPECT_EQ(Label(store_paths::kResultMoney).text, c.money);
+        EXPECT_EQ(Label(store_paths::kResultMoney).color, color);
+        EXPECT_EQ(Label(store_paths::kResultGrade).text, c.grade);
+        EXPECT_EQ(Label(store_paths::kResultGrade).color, color);
+        EXPECT_FALSE(Shown(store_paths::kUnlockText));
+        EXPECT_FALSE(Shown(store_paths::kResultNext));
 
         const int steps = CountUp();
         EXPECT_GE(steps, 99);
         EXPECT_LE(steps, 102);
-        EXPECT_TRUE(Shown("Canvas/WinMenu/Result/ResultNext"));
-        EXPECT_EQ(Shown("Canvas/Wheel"), c.wheel);
+        EXPECT_TRUE(Shown(store_paths::kResultNext));
+        EXPECT_EQ(Shown(store_paths::kWheel), c.wheel);
         EXPECT_EQ(Game::isPauseInput, c.wheel);
         // Every run counts towards the store, whatever it paid.
         ASSERT_NE(MapProgress::playShopSave, nullptr);
         EXPECT_EQ(MapProgress::playShopSave->exp, 35);
-        EXPECT_EQ(Label("Percent").text, "35%");
+        EXPECT_EQ(Label(store_paths::kProgressValue).text, "35%");
         EXPECT_NEAR(Bar(), 0.35f, 0.01f);
     }
 }
@@ -109,12 +106,12 @@ TEST_F(LevelResultTest, TheFirstResultMakesTheStoresRecordAndTheNextAddsToIt) {
     Load();
     OpenWith(5.0f);
     EXPECT_EQ(MapProgress::playShopSave.get(), record);
-    EXPECT_EQ(Label("Percent").text, "35%"); // where the first run left the bar
-    EXPECT_NEAR(Bar(), 0.35f, 0.01f);        // the first step of the count runs with the start
+    EXPECT_EQ(Label(store_paths::kProgressValue).text, "35%"); // where the first run left the bar
+    EXPECT_NEAR(Bar(), 0.35f, 0.01f); // the first step of the count runs with the start
     EXPECT_EQ(record->playCount, 2);
     EXPECT_EQ(record->exp, 70);
     ASSERT_GT(CountUp(), 0);
-    EXPECT_EQ(Label("Percent").text, "70%");
+    EXPECT_EQ(Label(store_paths::kProgressValue).text, "70%");
     EXPECT_EQ(GamePlay::globalMoney, 10);
 }
 
@@ -122,7 +119,7 @@ TEST_F(LevelResultTest, AFullBarRestartsNearZeroShowsTheUnlockAndUpgradesTheStor
     MapProgress::playShopSave = std::make_shared<ShopSave>(ShopSave{"Level6", 4, 80, 1});
     GamePlay::maxLevelUpgrade[0] = 3;
     OpenWith(5.0f);
-    EXPECT_EQ(Label("Percent").text, "80%");
+    EXPECT_EQ(Label(store_paths::kProgressValue).text, "80%");
     EXPECT_NEAR(Bar(), 0.8f, 0.01f);
 
     float previous = GamePlay::currentMoney;
@@ -132,10 +129,10 @@ TEST_F(LevelResultTest, AFullBarRestartsNearZeroShowsTheUnlockAndUpgradesTheStor
         if (GamePlay::currentMoney < previous) {
             ++restarts;
             EXPECT_LT(GamePlay::currentMoney, 1.0f);
-            EXPECT_EQ(Label("Percent").text, "0%");
-            EXPECT_TRUE(Shown("Canvas/WinMenu/Result/Unlocked"));
+            EXPECT_EQ(Label(store_paths::kProgressValue).text, "0%");
+            EXPECT_TRUE(Shown(store_paths::kUnlockText));
         } else if (restarts == 0) {
-            EXPECT_FALSE(Shown("Canvas/WinMenu/Result/Unlocked"));
+            EXPECT_FALSE(Shown(store_paths::kUnlockText));
         }
         previous = GamePlay::currentMoney;
     }
@@ -152,9 +149,9 @@ TEST_F(LevelResultTest, ARecordWhoseBarFilledLastRunStartsTheNextShopLevelEmpty)
     OpenWith(5.0f);
     EXPECT_EQ(MapProgress::playShopSave->level, 2);
     EXPECT_EQ(MapProgress::playShopSave->exp, 35);
-    EXPECT_FALSE(Shown("Canvas/WinMenu/Result/Unlocked"));
+    EXPECT_FALSE(Shown(store_paths::kUnlockText));
     ASSERT_GT(CountUp(), 0);
-    EXPECT_FALSE(Shown("Canvas/WinMenu/Result/Unlocked")) << "no second unlock for the same bar";
+    EXPECT_FALSE(Shown(store_paths::kUnlockText)) << "no second unlock for the same bar";
     EXPECT_EQ(GamePlay::LevelUpgrades[0], 0);
 }
 
@@ -164,16 +161,16 @@ TEST_F(LevelResultTest, TheWheelsRewardAddsToThePayOutAndItsLabel) {
     Result().IncreaseMoney(24);
     EXPECT_EQ(Result().levelMoney, 36);
     EXPECT_EQ(GamePlay::globalMoney, 3 + 36);
-    EXPECT_EQ(Label("Money").text, "36.00$");
+    EXPECT_EQ(Label(store_paths::kResultMoney).text, "36.00$");
 }
 
 TEST_F(LevelResultTest, WithoutARewardFlowTheEarnedWheelIsSkipped) {
-    Scene::Destroy(Scene::Find("RewardVideoMaster"));
+    Scene::Destroy(Scene::Find(store_paths::kRewards));
     Step();
     StartedOfflineService service;
     OpenWith(50.0f);
     ASSERT_GT(CountUp(), 0);
-    EXPECT_TRUE(Shown("Canvas/WinMenu/Result/ResultNext"));
+    EXPECT_TRUE(Shown(store_paths::kResultNext));
     EXPECT_FALSE(Game::isPauseInput);
     EXPECT_EQ(GamePlay::globalMoney, 50);
 }

@@ -9,6 +9,7 @@
 
 #include <gmock/gmock.h>
 #include <map>
+#include <nlohmann/json.hpp>
 
 namespace aisle::test {
 namespace {

@@ -1,23 +1,24 @@
 #pragma once
 // Shared set-up of the receipt and result tests: the fixture store
-// "ReceiptStore" (a manual shopping list over five catalogue products, the
-// receipt with three coupons in the inactive discount menu, the result panel
-// in the inactive win menu, and a reward flow with its wheel) and helpers to
-// make a list, book products and open the menus.
+// "ReceiptStore" (a manual shopping list over five catalogue products, and
+// the store's receipt with three coupons in the inactive discount menu, its
+// result panel in the inactive win menu and a reward flow with its wheel,
+// made by tools/fixturegen.py) and helpers to make a list, book products and
+// open the menus by their paths in headless/store_paths.h.
 #include "core/game_play.h"
-#include "core/game_state_reset.h"
 #include "engine/platform_state.h"
 #include "engine/runtime.h"
 #include "map/map_progress.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/scene.h"
+#include "platform/static_holders.h"
 #include "platform/time.h"
 #include "store/floor/item.h"
-#include "store/floor/level_result.h"
-#include "store/floor/shop_receipt.h"
 #include "store/floor/undo_buy.h"
 #include "store/shopper/buy_list.h"
+#include "store/shopper/level_result.h"
+#include "store/shopper/shop_receipt.h"
 #include "support/fixture_world.h"
 
 #include <algorithm>
@@ -45,8 +46,7 @@ class ReceiptStoreTest : public ::testing::Test {
     }
 
     static void ResetState() {
-        ResetGameState();
-        UndoBuy::lastItem = nullptr;
+        ResetStaticHolders();
         Random::InitState(1234);
         Debug::ClearHistory();
     }
@@ -81,11 +81,11 @@ class ReceiptStoreTest : public ::testing::Test {
         for (int i = 0; i < count; ++i)
             List().CompleteTask(Catalog(name));
     }
-    static void Show(const char* menu) {
-        Scene::Find(std::string("Canvas/") + menu)->SetActive(true);
+    static void Show(std::string_view menu) {
+        Scene::Find(menu)->SetActive(true);
         Step();
     }
-    static bool Shown(const char* path) { return Scene::Find(path)->activeInHierarchy(); }
+    static bool Shown(std::string_view path) { return Scene::Find(path)->activeInHierarchy(); }
     static long Count(const std::string& line) {
         const auto& h = Debug::History();
         return std::count(h.begin(), h.end(), line);

@@ -1,11 +1,12 @@
 // The receipt: its lines and totals, the coupons it offers, the one coupon a
 // run takes, and the line template.
+#include "headless/store_paths.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "receipt_fixture.h"
-#include "store/floor/discount_coupon.h"
-#include "store/floor/receipt_text.h"
+#include "store/shopper/discount_coupon.h"
 #include "store/shopper/list_item.h"
+#include "store/shopper/receipt_text.h"
 
 #include <array>
 #include <cmath>
@@ -17,15 +18,16 @@ namespace {
 using Line = std::array<std::string, 4>;
 
 constexpr const char* kSeparator = "----------------------------";
+constexpr int kCoupons = static_cast<int>(store_paths::kCoupons.size());
 
 class ReceiptTest : public ReceiptStoreTest {
   protected:
     static ShopReceipt& Receipt() {
-        return *Scene::Find("Canvas/DiscountMenu/Receipt")->GetComponent<ShopReceipt>();
+        return *Scene::Find(store_paths::kReceiptLines)->GetComponent<ShopReceipt>();
     }
+    // The receipt's coupons, left to right from 0.
     static DiscountCoupon& Coupon(int i) {
-        return *Scene::Find("Canvas/DiscountMenu/Coupons/Coupon" + std::to_string(i))
-                    ->GetComponent<DiscountCoupon>();
+        return *Scene::Find(store_paths::kCoupons.at(static_cast<size_t>(i)))->GetComponent<DiscountCoupon>();
     }
     static void Press(DiscountCoupon& coupon) {
         coupon.gameObject().GetComponent<Button>()->onClick.Invoke();
@@ -45,7 +47,7 @@ class ReceiptTest : public ReceiptStoreTest {
     // The coupon offering that product; the run's three coupons differ when
     // the list has three rows or more.
     static DiscountCoupon* CouponFor(const std::string& name) {
-        for (int i = 1; i <= 3; ++i)
+        for (int i = 0; i < kCoupons; ++i)
             if (Coupon(i).discountItem.get() == Catalog(name)) return &Coupon(i);
         return nullptr;
     }
@@ -57,10 +59,10 @@ TEST_F(ReceiptTest, PrintsEveryRowThenTheChosenDiscountAndTheClosingTotals) {
     Buy("Bread", 2);
     Buy("Caviar"); // off the list
     Buy("Cheese");
-    Show("DiscountMenu");
+    Show(store_paths::kDiscountMenu);
 
     EXPECT_EQ(GamePlay::shopReceipt.get(), &Receipt());
-    EXPECT_FALSE(Shown("Canvas/DiscountMenu/ReceiptNext"));
+    EXPECT_FALSE(Shown(store_paths::kReceiptNext));
     // The count asked, not the count bought; "Other" last, as its row was made last.
     const std::vector<Line> printed{{"Milk", "", "3", "3.00$"},
                                     {"Bread", "", "2", "4.00$"},
@@ -89,14 +91,14 @@ TEST_F(ReceiptTest, PrintsEveryRowThenTheChosenDiscountAndTheClosingTotals) {
     EXPECT_FLOAT_EQ(Receipt().discount, 0.6f);
     EXPECT_NEAR(List().GetTastMoney(), 4.35f, 1e-4f);
     EXPECT_NEAR(List().GetStartMoney(), 40.0f, 1e-4f);
-    EXPECT_FALSE(Shown("Canvas/DiscountMenu/Coupons"));
-    EXPECT_TRUE(Shown("Canvas/DiscountMenu/ReceiptNext"));
+    EXPECT_FALSE(Shown(store_paths::kCouponPanel));
+    EXPECT_TRUE(Shown(store_paths::kReceiptNext));
 }
 
 TEST_F(ReceiptTest, TheTotalLineIsPrintedLargerAndTheSeparatorsKeepTheirSize) {
     MakeList({{"Milk", 1}, {"Bread", 1}, {"Cheese", 1}}, 10.0f);
-    Show("DiscountMenu");
-    Press(Coupon(1));
+    Show(store_paths::kDiscountMenu);
+    Press(Coupon(0));
     const auto& lines = Receipt().list;
     ASSERT_EQ(lines.size(), 9u); // 3 rows, separator, discount, total, separator, cash, change
     const ReceiptText& row = *lines[0];
@@ -124,7 +126,7 @@ TEST_F(ReceiptTest, ARowBoughtInPartIsDiscountedOnWhatItCost) {
     Buy("Milk"); // one of three: 1.50
     Buy("Bread");
     Buy("Cheese");
-    Show("DiscountMenu");
+    Show(store_paths::kDiscountMenu);
     DiscountCoupon* milk = CouponFor("Milk");
     ASSERT_NE(milk, nullptr);
     milk->SetDiscount(Catalog("Milk"), 50);
@@ -153,12 +155,12 @@ TEST_F(ReceiptTest, CouponsNameListProductsRepeatingOnlyWhenTheListHasTwoRowsOrF
             Load();
             MakeList(c.rows, 50.0f);
             Random::InitState(seed);
-            Show("DiscountMenu");
+            Show(store_paths::kDiscountMenu);
             std::set<std::string> listed;
             for (const auto& row : c.rows)
                 listed.insert(row.first);
             std::set<const Item*> named;
-            for (int i = 1; i <= 3; ++i) {
+            for (int i = 0; i < kCoupons; ++i) {
                 const DiscountCoupon& coupon = Coupon(i);
                 ASSERT_NE(coupon.discountItem.get(), nullptr);
                 EXPECT_TRUE(listed.count(coupon.discountItem->itemName)) << coupon.discountItem->itemName;
@@ -182,11 +184,11 @@ TEST_F(ReceiptTest, MoreCouponsThanProductsLeavesTheRestAsTheSceneHasThem) {
     MakeList({{"Milk", 1}, {"Bread", 1}, {"Cheese", 1}}, 10.0f);
     // A fourth coupon, copied from the first before the receipt opens.
     GameObject* extra =
-        Scene::Instantiate(Coupon(1).gameObject(), &Scene::Find("Canvas/DiscountMenu/Coupons")->transform());
+        Scene::Instantiate(Coupon(0).gameObject(), &Scene::Find(store_paths::kCouponPanel)->transform());
     ASSERT_NE(extra, nullptr);
     auto* fourth = extra->GetComponent<DiscountCoupon>();
     Receipt().discountCoupons.emplace_back(fourth);
-    Show("DiscountMenu");
+    Show(store_paths::kDiscountMenu);
     EXPECT_TRUE(Debug::Contains("More coupons than products on the list: the rest keep their scene text."));
     EXPECT_EQ(fourth->discountItem.get(), nullptr);
     EXPECT_EQ(fourth->discountText->text, "-0%");
@@ -197,19 +199,19 @@ TEST_F(ReceiptTest, OnlyTheFirstCouponOfARunCounts) {
     Buy("Milk");
     Buy("Bread");
     Buy("Cheese");
-    Show("DiscountMenu");
-    Press(Coupon(1));
+    Show(store_paths::kDiscountMenu);
+    Press(Coupon(0));
     const std::vector<Line> after = Lines();
     const float change = List().GetTastMoney();
-    Press(Coupon(2));
+    Press(Coupon(1));
     EXPECT_EQ(Lines(), after);
     EXPECT_FLOAT_EQ(List().GetTastMoney(), change);
 }
 
 TEST_F(ReceiptTest, ACouponPlaysItsStarsOnTheCanvasWhereItStands) {
     MakeList({{"Milk", 1}, {"Bread", 1}, {"Cheese", 1}}, 10.0f);
-    Show("DiscountMenu");
-    DiscountCoupon& coupon = Coupon(3);
+    Show(store_paths::kDiscountMenu);
+    DiscountCoupon& coupon = Coupon(2);
     Press(coupon);
     GameObject* stars = Scene::Find("Canvas/TestStars");
     ASSERT_NE(stars, nullptr);
@@ -219,7 +221,7 @@ TEST_F(ReceiptTest, ACouponPlaysItsStarsOnTheCanvasWhereItStands) {
 }
 
 TEST_F(ReceiptTest, ACouponWithoutAProductIsLoggedAndKeepsWhatItHad) {
-    DiscountCoupon& coupon = Coupon(1);
+    DiscountCoupon& coupon = Coupon(0);
     coupon.SetDiscount(Catalog("Bread"), 25);
     coupon.SetDiscount(nullptr, 40);
     EXPECT_EQ(Count("Null discount item!"), 1);
@@ -232,7 +234,7 @@ TEST_F(ReceiptTest, ACouponWithoutAProductIsLoggedAndKeepsWhatItHad) {
 TEST_F(ReceiptTest, ADiscountForAProductOffTheListPrintsNoDiscountLine) {
     MakeList({{"Milk", 1}, {"Bread", 1}, {"Cheese", 1}}, 10.0f);
     Buy("Milk");
-    Show("DiscountMenu");
+    Show(store_paths::kDiscountMenu);
     Receipt().ActiveDiscount(Catalog("Caviar"), 50);
     EXPECT_FLOAT_EQ(Receipt().discount, 0.0f);
     ASSERT_EQ(Lines().size(), 8u);
@@ -265,7 +267,7 @@ TEST_F(ReceiptTest, ALineStartsBlankAndScalesOneColumnOrAll) {
 TEST_F(ReceiptTest, WithoutAShoppingListTheReceiptPrintsNothing) {
     Scene::Destroy(&List());
     Step();
-    Show("DiscountMenu");
+    Show(store_paths::kDiscountMenu);
     EXPECT_TRUE(Debug::Contains("The receipt has no shopping list to print!"));
     EXPECT_TRUE(Receipt().list.empty());
 }

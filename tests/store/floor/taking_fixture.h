@@ -4,12 +4,12 @@
 // ahead and one 3 units ahead, 2.7 past the near plane where the tap's ray
 // starts; the cart, the item roller and the undo).
 #include "core/game_play.h"
-#include "core/game_state_reset.h"
 #include "engine/platform_state.h"
 #include "engine/runtime.h"
 #include "platform/camera.h"
 #include "platform/log.h"
 #include "platform/scene.h"
+#include "platform/static_holders.h"
 #include "platform/time.h"
 #include "store/floor/hand.h"
 #include "store/floor/item.h"
@@ -29,8 +29,7 @@ class TakingTest : public ::testing::Test {
   protected:
     void SetUp() override {
         world_.emplace();
-        ResetGameState();
-        UndoBuy::lastItem = nullptr;
+        ResetStaticHolders();
         Debug::ClearHistory();
         ASSERT_TRUE(Runtime::Get().LoadNow("TakingStore"));
         Step();
@@ -41,8 +40,7 @@ class TakingTest : public ::testing::Test {
     }
     void TearDown() override {
         world_.reset();
-        ResetGameState();
-        UndoBuy::lastItem = nullptr;
+        ResetStaticHolders();
     }
 
   public:

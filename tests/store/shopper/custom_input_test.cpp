@@ -1,7 +1,8 @@
-#include "store/shopper/custom_input.h"
+#include "map/custom_input.h"
 
 #include "engine/runtime.h"
 #include "platform/scene.h"
+#include "platform/static_holders.h"
 #include "pointer_script.h"
 
 #include <gtest/gtest.h>
@@ -16,13 +17,13 @@ class CustomInputTest : public ::testing::Test {
     void SetUp() override {
         Runtime::Get().Reset();
         InputData() = {};
-        CustomInput::touch = TOUCH::EMPTY;
+        ResetStaticHolders();
         Scene::Create("Input")->AddComponent<CustomInput>();
     }
     void TearDown() override {
         Runtime::Get().Reset();
         InputData() = {};
-        CustomInput::touch = TOUCH::EMPTY;
+        ResetStaticHolders();
     }
     PointerScript finger;
 };

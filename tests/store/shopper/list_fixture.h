@@ -1,24 +1,25 @@
 #pragma once
 // Shared set-up of the shopping list and tablet tests: a fresh game state, the
-// fixture store "TabletStore" (a catalogue, eight racks and a tablet with its
-// messenger and list screens), and helpers to book products and read rows.
-#include "support/fixture_world.h"
+// fixture store "TabletStore" (a catalogue, eight racks and the store's tablet
+// with its messenger and list screens, made by tools/fixturegen.py), and
+// helpers to book products and read rows.
 #include "core/game_play.h"
-#include "core/game_state_reset.h"
 #include "engine/platform_state.h"
 #include "engine/runtime.h"
 #include "map/map_progress.h"
 #include "platform/log.h"
 #include "platform/scene.h"
+#include "platform/static_holders.h"
 #include "platform/time.h"
 #include "store/shopper/buy_list.h"
 #include "store/shopper/list_item.h"
 #include "store/shopper/messenger.h"
 #include "store/shopper/tablet.h"
+#include "support/fixture_world.h"
 
 #include <gtest/gtest.h>
-#include <string>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace aisle::test {
@@ -35,9 +36,7 @@ class ListTest : public ::testing::Test {
     }
 
     static void ResetState() {
-        ResetGameState();
-        BuyList::maxPossibleTaskCount = 8;
-        BuyList::isAdsOnSecondListPart = false;
+        ResetStaticHolders();
         DeviceData().seedFixed = true;
         DeviceData().seed = 7;
         Debug::ClearHistory();

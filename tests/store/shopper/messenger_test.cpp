@@ -1,3 +1,4 @@
+#include "headless/store_paths.h"
 #include "list_fixture.h"
 #include "map/shop_save.h"
 #include "platform/ui.h"
@@ -35,7 +36,7 @@ class MessengerTest : public ListTest {
             names.push_back(row->GetName());
         return names;
     }
-    static bool Shown(const char* path) {
+    static bool Shown(std::string_view path) {
         GameObject* go = Scene::Find(path);
         return go && go->activeInHierarchy();
     }
@@ -50,16 +51,18 @@ class MessengerTest : public ListTest {
         p.up = true;
         Runtime::Get().Frame(1.0f / 60.0f);
     }
-    static const Button& ButtonAt(const char* path) { return *Scene::Find(path)->GetComponent<Button>(); }
+    static const Button& ButtonAt(std::string_view path) {
+        return *Scene::Find(path)->GetComponent<Button>();
+    }
 };
 
 TEST_F(MessengerTest, TabletStartsOnTheMessengerWithContactsShown) {
     LoadStore();
     EXPECT_EQ(TheTablet().GetState(), TABLETSTATE::MESSANGER);
-    EXPECT_TRUE(Shown("Canvas/Tablet/Messenger/Contacts"));
-    EXPECT_FALSE(Shown("Canvas/Tablet/Messenger/Chat"));
-    EXPECT_FALSE(Shown("Canvas/Tablet/Lock"));
-    EXPECT_FALSE(Shown("Canvas/Tablet/List"));
+    EXPECT_TRUE(Shown(store_paths::kContacts));
+    EXPECT_FALSE(Shown(store_paths::kChat));
+    EXPECT_FALSE(Shown(store_paths::kLockScreen));
+    EXPECT_FALSE(Shown(store_paths::kListScreen));
 }
 
 TEST_F(MessengerTest, TabletShowsOneScreenAtATime) {
@@ -77,15 +80,15 @@ TEST_F(MessengerTest, TabletShowsOneScreenAtATime) {
     for (const Case& c : cases) {
         TheTablet().SetActiveScreen(c.state);
         EXPECT_EQ(TheTablet().GetState(), c.state);
-        EXPECT_EQ(Shown("Canvas/Tablet/Lock"), c.lock) << static_cast<int>(c.state);
-        EXPECT_EQ(Shown("Canvas/Tablet/Messenger"), c.messenger) << static_cast<int>(c.state);
-        EXPECT_EQ(Shown("Canvas/Tablet/List"), c.list) << static_cast<int>(c.state);
+        EXPECT_EQ(Shown(store_paths::kLockScreen), c.lock) << static_cast<int>(c.state);
+        EXPECT_EQ(Shown(store_paths::kMessengerScreen), c.messenger) << static_cast<int>(c.state);
+        EXPECT_EQ(Shown(store_paths::kListScreen), c.list) << static_cast<int>(c.state);
     }
     // The same state again changes nothing, even if the screen was hidden by hand.
     TheTablet().SetActiveScreen(TABLETSTATE::BUYLIST);
-    Scene::Find("Canvas/Tablet/List")->SetActive(false);
+    Scene::Find(store_paths::kListScreen)->SetActive(false);
     TheTablet().SetActiveScreen(TABLETSTATE::BUYLIST);
-    EXPECT_FALSE(Shown("Canvas/Tablet/List"));
+    EXPECT_FALSE(Shown(store_paths::kListScreen));
     TheTablet().SetActiveScreenID(7);
     EXPECT_TRUE(Debug::Contains("No tablet screen 7!"));
 }
@@ -129,8 +132,8 @@ TEST_F(MessengerTest, OpeningAMessageHidesOnlyItsBadge) {
     EXPECT_FALSE(tom->IsUnread());
     EXPECT_TRUE(ContactOf("Mom")->IsUnread());
     EXPECT_EQ(TheMessenger().GetCurrentMessage(), tom);
-    EXPECT_FALSE(Shown("Canvas/Tablet/Messenger/Contacts"));
-    EXPECT_TRUE(Shown("Canvas/Tablet/Messenger/Chat"));
+    EXPECT_FALSE(Shown(store_paths::kContacts));
+    EXPECT_TRUE(Shown(store_paths::kChat));
     EXPECT_EQ(TheChat().senderName->text, "Tom");
     EXPECT_EQ(TheChat().senderIco->sprite, "face_tom");
 }
@@ -141,16 +144,15 @@ TEST_F(MessengerTest, ChatDrawsGreetingProductListAndAnswer) {
     const auto& clouds = TheChat().GetClouds();
     ASSERT_EQ(clouds.size(), 4u);
     const std::vector<std::pair<std::string, std::string>> expected = {
-        {"TabletCloud", "Hi honey!"},
-        {"TabletCloud", "Could you pick up a few things?"},
-        {"TabletCloud", "1) Milk\n2) Bread\n3) Water 6-pack\n"},
-        {"TabletCloudAnswer", "Sure, on my way!"},
+        {"ChatCloud", "Hi honey!"},
+        {"ChatCloud", "Could you pick up a few things?"},
+        {"ChatCloud", "1) Milk\n2) Bread\n3) Water 6-pack\n"},
+        {"ChatCloudAnswer", "Sure, on my way!"},
     };
     for (size_t i = 0; i < clouds.size(); ++i) {
         EXPECT_EQ(clouds[i]->gameObject().name, expected[i].first) << i;
         EXPECT_EQ(clouds[i]->cloudText->text, expected[i].second) << i;
-        EXPECT_EQ(clouds[i]->transform().parent(),
-                  &Scene::Find("Canvas/Tablet/Messenger/Chat/Clouds")->transform());
+        EXPECT_EQ(clouds[i]->transform().parent(), &Scene::Find(store_paths::kChatClouds)->transform());
         EXPECT_GT(clouds[i]->GetRectSize().y, 0.0f);
     }
     // The product list spans three lines, the greeting one.
@@ -159,7 +161,7 @@ TEST_F(MessengerTest, ChatDrawsGreetingProductListAndAnswer) {
 
 TEST_F(MessengerTest, BackClearsTheChatAndShowsTheContacts) {
     LoadStore();
-    RectTransform* holder = Scene::Find("Canvas/Tablet/Messenger/Chat/Clouds")->GetComponent<RectTransform>();
+    RectTransform* holder = Scene::Find(store_paths::kChatClouds)->GetComponent<RectTransform>();
     const glm::vec2 rest = holder->anchoredPosition;
     TheMessenger().OpenMessage(ContactOf("Mom"));
     std::vector<Ref<TextCloud>> clouds = TheChat().GetClouds();
@@ -170,8 +172,8 @@ TEST_F(MessengerTest, BackClearsTheChatAndShowsTheContacts) {
     for (const Ref<TextCloud>& cloud : clouds)
         EXPECT_FALSE(cloud);
     EXPECT_EQ(holder->anchoredPosition, rest);
-    EXPECT_TRUE(Shown("Canvas/Tablet/Messenger/Contacts"));
-    EXPECT_FALSE(Shown("Canvas/Tablet/Messenger/Chat"));
+    EXPECT_TRUE(Shown(store_paths::kContacts));
+    EXPECT_FALSE(Shown(store_paths::kChat));
     EXPECT_EQ(TheMessenger().GetCurrentMessage(), ContactOf("Mom"));
 }
 
@@ -180,17 +182,17 @@ TEST_F(MessengerTest, TappingThroughTheTabletSendsTheMessageOpenedLast) {
     Step(); // the first layout pass places the rows
     TapOn(*ContactOf("Tom"));
     ASSERT_EQ(TheMessenger().GetCurrentMessage(), ContactOf("Tom"));
-    TapOn(ButtonAt("Canvas/Tablet/Messenger/Chat/Back"));
-    ASSERT_TRUE(Shown("Canvas/Tablet/Messenger/Contacts"));
+    TapOn(ButtonAt(store_paths::kBackButton));
+    ASSERT_TRUE(Shown(store_paths::kContacts));
     Step();
     TapOn(*ContactOf("Mom"));
     ASSERT_EQ(TheMessenger().GetCurrentMessage(), ContactOf("Mom"));
-    TapOn(ButtonAt("Canvas/Tablet/Messenger/Chat/Send"));
+    TapOn(ButtonAt(store_paths::kSendButton));
 
     EXPECT_EQ(ListNames(), (std::vector<std::string>{"Milk", "Bread", "Water 6-pack"}));
     EXPECT_EQ(TheTablet().GetState(), TABLETSTATE::BUYLIST);
-    EXPECT_TRUE(Shown("Canvas/Tablet/List"));
-    EXPECT_FALSE(Shown("Canvas/Tablet/Messenger"));
+    EXPECT_TRUE(Shown(store_paths::kListScreen));
+    EXPECT_FALSE(Shown(store_paths::kMessengerScreen));
     EXPECT_EQ(MoneyLabel(), BuyList::FormatMoney(List().GetTastMoney()));
 }
 

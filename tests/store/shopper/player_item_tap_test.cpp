@@ -1,5 +1,8 @@
 #include "../floor/taking_fixture.h"
 #include "core/game.h"
+// StealingNPC is not registered by the game yet, so its description is
+// compiled here for the one test that makes a thief.
+#include "platform/type_registration.h"
 #include "store/floor/stealing_npc.h"
 #include "wardrobe/easter_eggs.h"
 

@@ -2,21 +2,22 @@
 // Common ground of the shopper's tests: a fresh game state, the fixture
 // scenes first on the asset path, the reference screen, the pointer up, and
 // helpers that read the shopper's working state through its field table.
-#include "support/fixture_world.h"
 #include "core/game.h"
 #include "core/game_play.h"
-#include "core/game_state_reset.h"
 #include "engine/platform_state.h"
 #include "engine/runtime.h"
 #include "platform/log.h"
 #include "platform/scene.h"
+#include "platform/static_holders.h"
 #include "pointer_script.h"
-#include "store/shopper/category_path.h"
+#include "store/floor/category_path.h"
 #include "store/shopper/player.h"
+#include "support/fixture_world.h"
 
-#include <optional>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -49,19 +50,15 @@ class ShopperTest : public ::testing::Test {
     void SetUp() override {
         world_.emplace();
         InputData() = InputState{};
-        ResetGameState();
+        ResetStaticHolders();
         Game::isDoOnce = true; // no save files here
         GamePlay::level = 2;   // past the tutorial
-        Player::moveSpeedMultiply = 1.0f;
-        Player::lineMoveSpeedMultiply = 1.0f;
         Debug::ClearHistory();
     }
     void TearDown() override {
         world_.reset();
         InputData() = InputState{};
-        ResetGameState();
-        Player::moveSpeedMultiply = 1.0f;
-        Player::lineMoveSpeedMultiply = 1.0f;
+        ResetStaticHolders();
     }
 
     // Loads the walk fixture: a cash box and three categories along x, of

@@ -1,4 +1,4 @@
-#include "store/shopper/touch.h"
+#include "core/touch.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,117 @@
+#pragma once
+// The navigation mesh of the loaded scene, the queries on it and the crowd of
+// agents walking it. One per process, like the physics world; see
+// platform/navigation.h for what game code sees.
+#include "engine/navigation/detour_handles.h"
+#include "engine/navigation/navmesh_input.h"
+#include "platform/navigation.h"
+
+#include <array>
+#include <cstdint>
+#include <glm/vec3.hpp>
+#include <vector>
+
+namespace aisle {
+
+class NavigationWorld {
+  public:
+    static NavigationWorld& Get();
+
+    // ---- the mesh ----
+    void MarkDirty() { dirty_ = true; }
+    bool dirty() const { return dirty_; }
+    // Builds when due; whether a mesh stands.
+    bool EnsureMesh();
+    bool hasMesh() const { return mesh_ != nullptr; }
+    int polygonCount() const { return polygons_; }
+    int buildCount() const { return builds_; } // meshes built since the process started
+
+    // ---- queries ----
+    bool CalculatePath(const glm::vec3& from, const glm::vec3& to, NavMeshPath& path);
+    bool SamplePosition(const glm::vec3& source, NavMeshHit& hit, float maxDistance);
+
+    // ---- agents ----
+    void Add(NavMeshAgent& agent);
+    void Remove(NavMeshAgent& agent);
+    bool SetDestination(NavMeshAgent& agent, const glm::vec3& target);
+    void ResetPath(NavMeshAgent& agent);
+    bool Warp(NavMeshAgent& agent, const glm::vec3& position);
+    bool HasPath(const NavMeshAgent& agent) const;
+    float RemainingDistance(const NavMeshAgent& agent) const;
+    glm::vec3 Velocity(const NavMeshAgent& agent) const;
+    glm::vec3 PathEnd(const NavMeshAgent& agent) const;
+    size_t agentCount() const { return records_.size(); }
+
+    // One fixed step of every agent; the runtime calls it after the
+    // components' steps. Allocates nothing once the crowd stands.
+    void Step(float dt);
+
+    // Destinations are looked for this far around the target point.
+    static constexpr glm::vec3 kDestinationReach{8.0f, 4.0f, 8.0f};
+    // Agents are put on the mesh from this far away.
+    static constexpr glm::vec3 kPlacementReach{2.0f, 4.0f, 2.0f};
+    // An agent this close to its path's end has arrived, even with a
+    // stopping distance of 0.
+    static constexpr float kArrivalSlack = 0.05f;
+
+  private:
+    NavigationWorld();
+
+    struct Record {
+        NavMeshAgent* agent = nullptr;
+        int crowdIndex = -1;    // its slot in the crowd while it stands on the mesh
+        bool wantsPath = false; // has a destination it has not reached
+        bool submitted = false; // that destination went to the crowd
+        bool offMesh = false;   // placing it failed; tried again when it moves or the mesh changes
+        bool approaching = false; // on the last straight stretch, steered by the world
+        glm::vec3 lastPosition{0.0f}; // where the world last put the object
+        glm::vec3 pathEnd{0.0f};
+        float endDistance = 0.0f; // along the visible corners to the path's end, when `endInSight`
+        bool endInSight = false;
+        float remaining = 0.0f; // left to go when it arrived
+    };
+
+    Record* Find(const NavMeshAgent& agent);
+    const Record* Find(const NavMeshAgent& agent) const;
+    const dtCrowdAgent* CrowdAgent(const Record& r) const;
+
+    // The scene's input again, and the mesh for it, built or kept; then a new crowd.
+    void Rebuild();
+    void BuildMesh(uint64_t fingerprint);
+    void MakeCrowd(int capacity, float maxRadius);
+    // Puts the record's agent on the mesh at its object's position.
+    bool Place(Record& r);
+    void Unplace(Record& r);
+    // Sends the agent's destination to the crowd; false when no mesh point lies near it.
+    bool Submit(Record& r);
+    // The path is invalid: nothing to walk.
+    void Fail(Record& r);
+    void Arrive(Record& r, float distance);
+    void Approach(Record& r, const dtCrowdAgent& a);
+    void ApplyParameters(Record& r);
+    void ReadBack(Record& r, float dt);
+    dtCrowdAgentParams ParametersOf(const Record& r) const;
+    bool Nearest(const glm::vec3& point, const glm::vec3& reach, dtPolyRef& ref, glm::vec3& onMesh) const;
+
+    NavMeshBuildSettings settings_;
+    NavMeshInput input_;
+    NavMeshPtr mesh_;
+    NavMeshQueryPtr query_;
+    CrowdPtr crowd_;
+    dtQueryFilter filter_;
+    int crowdCapacity_ = 0;
+    float crowdRadius_ = 0.0f;
+    uint64_t meshFingerprint_ = 0;
+    int polygons_ = 0;
+    int builds_ = 0;
+    bool dirty_ = true;
+    std::vector<Record> records_;
+
+    // Scratch for path queries, kept so they allocate nothing.
+    static constexpr int kMaxPathPolygons = 512;
+    static constexpr int kMaxCorners = 256;
+    std::array<dtPolyRef, kMaxPathPolygons> pathPolys_{};
+    mutable std::array<float, kMaxCorners * 3> corners_{};
+};
+
+} // namespace aisle

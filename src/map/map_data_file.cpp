@@ -1,0 +1,114 @@
+#include "map/map_data_file.h"
+
+#include "core/save_file.h"
+#include "platform/log.h"
+
+#include <optional>
+#include <string>
+
+namespace aisle {
+namespace {
+
+std::string Where(const SaveReader& reader, int line) {
+    return reader.fileName() + " line " + std::to_string(line);
+}
+
+// A count line. None when it is not a number (the reader logs it); a negative
+// count is damage and reads as none.
+std::optional<int32_t> ReadCount(SaveReader& reader, std::string_view what) {
+    const auto count = reader.NextInt();
+    if (!count) return std::nullopt;
+    if (*count < 0) {
+        Debug::LogWarning(Where(reader, reader.lineNumber()) + ": negative " + std::string(what) + " count " +
+                          std::to_string(*count) + " read as none");
+        return 0;
+    }
+    return count;
+}
+
+// Whether record `index` of `count` may be read: not once the file has ended,
+// whatever the count says.
+bool HasRecord(const SaveReader& reader, int32_t index, int32_t count, int countLine, std::string_view what) {
+    if (index >= count) return false;
+    if (!reader.AtEnd()) return true;
+    Debug::LogWarning(Where(reader, countLine) + ": " + std::string(what) + " count " +
+                      std::to_string(count) + " but the file ends after " + std::to_string(index));
+    return false;
+}
+
+// A value line; one that is not a number reads as `min` (the reader logs it),
+// one below `min` is raised to it.
+int32_t ReadValue(SaveReader& reader, std::string_view what, int32_t min) {
+    const auto value = reader.NextInt();
+    if (!value) return min;
+    if (*value >= min) return *value;
+    Debug::LogWarning(Where(reader, reader.lineNumber()) + ": " + std::string(what) + " " +
+                      std::to_string(*value) + " raised to " + std::to_string(min));
+    return min;
+}
+
+std::shared_ptr<ShopSave> ReadShop(SaveReader& reader) {
+    auto shop = std::make_shared<ShopSave>();
+    shop->levelName = std::string(reader.NextLine());
+    shop->playCount = ReadValue(reader, "play count", 0);
+    shop->exp = ReadValue(reader, "experience", 0);
+    shop->level = ReadValue(reader, "level", 1);
+    return shop;
+}
+
+// False when the task count is not a number: the zone is incomplete and the
+// rest of the file cannot be placed.
+bool ReadZone(SaveReader& reader, LockZoneSave& zone) {
+    zone.saveID = reader.NextInt().value_or(0);
+    zone.isUnlocked = reader.NextBool().value_or(false);
+    const auto tasks = ReadCount(reader, "task");
+    if (!tasks) return false;
+    const int countLine = reader.lineNumber();
+    for (int32_t i = 0; HasRecord(reader, i, *tasks, countLine, "task"); ++i) {
+        ZoneTask& task = zone.zoneTask.emplace_back();
+        task.shopName = std::string(reader.NextLine());
+        task.currentValue = ReadValue(reader, "task value", 0);
+    }
+    return true;
+}
+
+} // namespace
+
+void ReadMapData(SaveReader& reader, ShopSaveList& shops, LockZoneSaveList& zones) {
+    const auto shopCount = ReadCount(reader, "shop");
+    if (!shopCount) return;
+    const int shopCountLine = reader.lineNumber();
+    for (int32_t i = 0; HasRecord(reader, i, *shopCount, shopCountLine, "shop"); ++i)
+        shops.push_back(ReadShop(reader));
+
+    const auto zoneCount = ReadCount(reader, "zone");
+    if (!zoneCount) return;
+    const int zoneCountLine = reader.lineNumber();
+    for (int32_t i = 0; HasRecord(reader, i, *zoneCount, zoneCountLine, "zone"); ++i) {
+        LockZoneSave zone;
+        if (!ReadZone(reader, zone)) return;
+        zones.push_back(std::move(zone));
+    }
+}
+
+void WriteMapData(SaveWriter& writer, const ShopSaveList& shops, const LockZoneSaveList& zones) {
+    writer.WriteInt(static_cast<int32_t>(shops.size()));
+    for (const auto& shop : shops) {
+        writer.WriteString(shop->levelName);
+        writer.WriteInt(shop->playCount);
+        writer.WriteInt(shop->exp);
+        writer.WriteInt(shop->level);
+    }
+    writer.WriteInt(static_cast<int32_t>(zones.size()));
+    for (const LockZoneSave& zone : zones) {
+        writer.WriteInt(zone.saveID);
+        writer.WriteBool(zone.isUnlocked);
+        writer.WriteInt(static_cast<int32_t>(zone.zoneTask.size()));
+        for (const ZoneTask& task : zone.zoneTask) {
+            writer.WriteString(task.shopName);
+            writer.WriteInt(task.currentValue);
+        }
+    }
+}
+
+} // namespace aisle

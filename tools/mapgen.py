@@ -1,0 +1,105 @@
+#!/usr/bin/env python3
+"""Builds the world map scene from its compact description, and the header
+of the object paths tests name in it.
+
+    tools/mapgen.py assets/maps/WorldMap.map.json assets/scenes/WorldMap.json src/headless/map_paths.h
+    tools/mapgen.py --check assets/maps/WorldMap.map.json assets/scenes/WorldMap.json src/headless/map_paths.h
+
+A description names the town's roads, blocks, houses, trees and props, the
+shops with their store scenes and fronts, the locked districts in unlock
+order with their gates, areas and tasks, where the avatar starts and the map
+tutorial's points. The scenery (mapgen_town.py), the playing pieces
+(mapgen_play.py) and the menus (mapgen_menus.py) are laid out from it the
+same way every time. The output is deterministic: --check regenerates in
+memory and fails when the committed scene or header differs.
+
+Paths: code that has to address an exact object of the map (the tests)
+takes its path from the generated header (aisle::map_paths::kMainUI, ...),
+made by tools/scenepaths.py from the tables of mapgen_play.py and
+mapgen_menus.py and, per shop and zone of the description, from the lists
+built here.
+"""
+import json
+import sys
+
+import scenepaths
+from mapgen_menus import MENU_PATHS, canvas, controller_entries
+from mapgen_play import PLAY_PATHS, entrance_id, play_pieces, spawn_id, zone_id
+from mapgen_town import scenery
+
+
+def validate(desc):
+    """The level design's own rules, so a broken description fails here rather than in play."""
+    problems = []
+    ids = [z["saveID"] for z in desc["zones"]]
+    if not ids or ids != list(range(ids[0], ids[0] + len(ids))):
+        problems.append("zone saveIDs must be consecutive in unlock order: %s" % ids)
+    if desc["zones"] and not desc["zones"][-1].get("isLastZone"):
+        problems.append("the last zone must be marked isLastZone")
+    if any(z.get("isLastZone") for z in desc["zones"][:-1]):
+        problems.append("only the last zone may be marked isLastZone")
+    names = {s["levelName"] for s in desc["shops"]}
+    for z in desc["zones"]:
+        for shop, need in z["tasks"]:
+            if shop not in names:
+                problems.append("zone %s asks for %s, which has no entrance" % (z["name"], shop))
+            if need < 1:
+                problems.append("zone %s asks for %d wins in %s" % (z["name"], need, shop))
+    for s in desc["shops"]:
+        if "zone" in s and not 0 <= s["zone"] < len(desc["zones"]):
+            problems.append("shop %s lies in zone %d, which does not exist" % (s["id"], s["zone"]))
+    if problems:
+        raise ValueError("; ".join(problems))
+
+
+def build(desc):
+    validate(desc)
+    play = play_pieces(desc)
+    points = [p["id"] for p in next(o for o in play if o["name"] == "TutorialPoints")["children"]]
+    objects = controller_entries(desc) + play + scenery(desc) + [canvas(desc, points)]
+    return {"objects": objects}
+
+
+def scene_text(scene):
+    return json.dumps(scene, indent=1, ensure_ascii=False) + "\n"
+
+
+def render_paths(desc, scene):
+    paths = dict(PLAY_PATHS)
+    paths.update(MENU_PATHS)
+    lists = {"kEntrances": [entrance_id(s) for s in desc["shops"]],
+             "kSpawnPoints": [spawn_id(s) for s in desc["shops"]],
+             "kLockZones": [zone_id(i) for i in range(len(desc["zones"]))],
+             "kZoneCounts": [zone_id(i) + "Count" for i in range(len(desc["zones"]))]}
+    return scenepaths.header(scene, "tools/mapgen.py", "map_paths",
+                             ["Where the objects of the world map stand, for the code that names exact objects.",
+                              "kEntrances and kSpawnPoints follow the description's shops, kLockZones its zones."],
+                             paths, lists)
+
+
+def main(argv):
+    check = "--check" in argv
+    args = [a for a in argv if a != "--check"]
+    if len(args) not in (2, 3):
+        print(__doc__, file=sys.stderr)
+        return 2
+    with open(args[0], encoding="utf-8") as f:
+        desc = json.load(f)
+    try:
+        scene = build(desc)
+    except (ValueError, KeyError) as e:
+        print("%s: %s" % (args[0], e), file=sys.stderr)
+        return 1
+    remedy = "tools/mapgen.py " + " ".join(args)
+    failed = scenepaths.write_or_check(args[1], scene_text(scene), check, remedy)
+    if len(args) == 3:
+        try:
+            failed |= scenepaths.write_or_check(args[2], render_paths(desc, scene), check, remedy)
+        except scenepaths.PathError as e:
+            print("%s: %s" % (args[2], e), file=sys.stderr)
+            return 1
+    return failed
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
