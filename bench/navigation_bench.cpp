@@ -30,11 +30,15 @@ void* CountedDetourAlloc(size_t size, dtAllocHint) {
     detourAllocations.fetch_add(1, std::memory_order_relaxed);
     return std::malloc(size);
 }
-void DetourFree(void* p) { std::free(p); }
+void DetourFree(void* p) {
+    std::free(p);
+}
 
-uint64_t Allocations() { return AllocationCount() + detourAllocations.load(std::memory_order_relaxed); }
+uint64_t Allocations() {
+    return AllocationCount() + detourAllocations.load(std::memory_order_relaxed);
+}
 
-constexpr float kHalf = 40.0f;   // the town is 80 x 80 units
+constexpr float kHalf = 40.0f;    // the town is 80 x 80 units
 constexpr int kBlocksPerSide = 6; // 36 buildings, roads between them
 constexpr float kBlockPitch = 2.0f * kHalf / kBlocksPerSide;
 
@@ -49,9 +53,11 @@ void BuildTown() {
     for (int i = 0; i < kBlocksPerSide * kBlocksPerSide; ++i) {
         const int gx = i % kBlocksPerSide, gz = i / kBlocksPerSide;
         GameObject* shop = Scene::Create("Shop");
-        shop->transform().localPosition = {-kHalf + (gx + 0.5f) * kBlockPitch, 2, -kHalf + (gz + 0.5f) * kBlockPitch};
+        shop->transform().localPosition = {-kHalf + (gx + 0.5f) * kBlockPitch, 2,
+                                           -kHalf + (gz + 0.5f) * kBlockPitch};
         if (i % 3 == 0) shop->transform().SetEulerAngles({0, 20.0f + 5.0f * static_cast<float>(i % 4), 0});
-        shop->AddComponent<BoxCollider>()->size = {6.0f + static_cast<float>(i % 3), 4, 5.0f + static_cast<float>(i % 2)};
+        shop->AddComponent<BoxCollider>()->size = {6.0f + static_cast<float>(i % 3), 4,
+                                                   5.0f + static_cast<float>(i % 2)};
     }
     NavMesh::MarkDirty();
 }
@@ -87,6 +93,40 @@ void BM_BuildTownMesh(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildTownMesh)->Arg(200)->Arg(250)->Arg(300)->Unit(benchmark::kMillisecond);
 
+// The shipped world map's own ground and obstacles, with its surface settings.
+void BM_BuildWorldMapMesh(benchmark::State& state) {
+    Runtime& runtime = Runtime::Get();
+    const auto savedRoots = runtime.assetRoots();
+    runtime.Reset();
+    runtime.SetAssetRoots({AISLE_BENCH_ASSETS});
+    if (!runtime.LoadNow("WorldMap")) {
+        state.SkipWithError("no WorldMap scene");
+        runtime.SetAssetRoots(savedRoots);
+        return;
+    }
+    NavMeshBuildSettings settings;
+    if (const NavMeshSurface* surface = Scene::FindObjectOfType<NavMeshSurface>()) {
+        settings.agentRadius = surface->agentRadius;
+        settings.agentHeight = surface->agentHeight;
+        settings.agentClimb = surface->agentClimb;
+        settings.agentSlope = surface->agentSlope;
+        settings.cellSize = surface->cellSize;
+        settings.cellHeight = surface->cellHeight;
+    }
+    NavMeshInput input;
+    int polygons = 0;
+    for (auto _ : state) {
+        CollectSceneInput(input);
+        const BuiltNavMesh built = BuildNavMesh(input, settings);
+        polygons = built.polygons;
+        benchmark::DoNotOptimize(built.mesh.get());
+    }
+    state.counters["polygons"] = polygons;
+    runtime.Reset();
+    runtime.SetAssetRoots(savedRoots);
+}
+BENCHMARK(BM_BuildWorldMapMesh)->Unit(benchmark::kMillisecond);
+
 // Every later load: the same ground found again, its mesh kept, a new crowd.
 void BM_ReloadTownMesh(benchmark::State& state) {
     BuildTown();
@@ -111,7 +151,8 @@ void BM_PathAcrossTown(benchmark::State& state) {
         return;
     }
     const uint64_t before = Allocations();
-    for (auto _ : state) benchmark::DoNotOptimize(NavMesh::CalculatePath(from, to, path));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(NavMesh::CalculatePath(from, to, path));
     ReportAllocations(state, before);
     state.counters["corners"] = static_cast<double>(path.corners().size());
     Runtime::Get().Reset();

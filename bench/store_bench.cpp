@@ -2,9 +2,9 @@
 // filling its shelves and offering its products), and one fixed step of the
 // loaded store while the shopper walks the aisle.
 #include "allocation_counter.h"
-#include "platform/static_holders.h"
 #include "engine/runtime.h"
 #include "platform/scene.h"
+#include "platform/static_holders.h"
 #include "platform/time.h"
 #include "store/floor/category_path.h"
 #include "store/shopper/player.h"

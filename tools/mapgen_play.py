@@ -70,11 +70,11 @@ def bar(oid, size, pos, fill_color, back="#d0d4da"):
 # ---- shop entrances ----
 
 def pointer(oid, at):
-    """The pin over the entrance: a ball over a body that narrows to a point at the door."""
-    return {"id": oid, "name": "Pointer", "position": at, "children": [
-        thing("Body", [0, 0, 0], [mesh("Bottle", [0.9, 1.4, 0.9], "#ffd23f")], rotation=[180, 0, 0]),
-        thing("Ball", [0, 0.62, 0], [mesh("Sphere", [0.92, 0.7, 0.92], "#ffd23f")]),
-        thing("Gem", [0, 0.55, -0.42], [mesh("Sphere", [0.36, 0.36, 0.1], "#ff8c1a")])]}
+    """The marker over the entrance: a cube stood on its corner and stretched
+    upright, a gem that points down at the door and catches the light as it turns."""
+    gem = thing("Gem", [0, 0, 0], [mesh("Box", [0.8, 0.8, 0.8], "#ffb81c")], rotation=[35.264, 0, 45])
+    return {"id": oid, "name": "Pointer", "position": at,
+            "children": [{"name": "Stretch", "scale": [1, 1.6, 1], "children": [gem]}]}
 
 
 def entrance(s, icons):
@@ -84,13 +84,15 @@ def entrance(s, icons):
     yaw = FACE_YAW[face]
     at = out_of(s["front"], face, ENTRANCE_DEPTH / 2)
     spawn = out_of(s["front"], face, SPAWN_OUT)
-    label = world_label(sid + "Panel", sid + "LabelPoint", (360, 150), 2.1, [
+    label = world_label(sid + "Panel", sid + "LabelPoint", (380, 170), 2.3, [
         {"id": sid + "Task", "name": "Task",
-         "components": [centered((-110, 0), (110, 110)),
+         "components": [centered((-120, 0), (110, 110)),
                         {"type": "Image", "sprite": icons[0], "raycastTarget": False}]},
+        {"name": "Title", "components": [centered((60, 48), (240, 40)),
+                                         text(s["title"], 30, "#5a6270", alignment="MiddleLeft")]},
         {"id": sid + "Level", "name": "Level",
-         "components": [centered((60, 26), (220, 62)), text("Level 1", 50, "#202020", alignment="MiddleLeft")]},
-        bar(sid + "Bar", (210, 30), (55, -32), "#2e9e4f")])
+         "components": [centered((60, 4), (240, 56)), text("Level 1", 46, "#202020", alignment="MiddleLeft")]},
+        bar(sid + "Bar", (230, 28), (55, -46), "#2e9e4f")])
     return {"id": sid, "name": "Entrance_" + s["id"], "position": [at[0], PAVING_TOP, at[1]],
             "rotation": [0, yaw, 0],
             "components": [{"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0],
@@ -101,7 +103,7 @@ def entrance(s, icons):
                             "spawnPoint": sid + "Spawn:PlayerSpawnPoint"}],
             "children": [
                 thing("Mat", [0, 0.02, 0], [mesh("Box", [2.2, 0.03, ENTRANCE_DEPTH - 0.2], s.get("accent", "#d62828"))]),
-                pointer(sid + "Pointer", [0, 3.1, -0.5]),
+                pointer(sid + "Pointer", [0, 3.5, -0.7]),
                 {"id": sid + "LabelPoint", "name": "LabelPoint", "position": [0, 6.6, 0.6]},
                 label]}, {"id": sid + "Spawn", "name": "Spawn_" + s["id"], "position": [spawn[0], 0, spawn[1]],
                           "components": [{"type": "PlayerSpawnPoint"}]}
@@ -109,7 +111,7 @@ def entrance(s, icons):
 
 # ---- lock zones ----
 
-def zone(z, index, shop_ids):
+def zone(z, index, shop_ids, titles):
     """A locked district: the barrier across its gate, the grey cover over its area, the
     counter over the barrier, the ready view and the trigger before it, on the open side."""
     zid = zone_id(index)
@@ -143,10 +145,17 @@ def zone(z, index, shop_ids):
     cover = {"id": zid + "Mask", "name": "GrayMask", "position": [round(local[0], 3), cover_h / 2, round(local[1], 3)],
              "rotation": [0, -yaw, 0],
              "components": [mesh("Box", [x1 - x0, cover_h, z1 - z0], "#59606b99")]}
-    counter = world_label(zid + "Panel", zid + "LabelPoint", (340, 190), 2.6, [
-        {"name": "Name", "components": [centered((0, 58), (320, 50)), text(z["name"], 36, "#5a6270")]},
-        {"id": zid + "Count", "name": "Count", "components": [centered((0, 0), (320, 84)), text("0/0", 64, "#202020")]},
-        bar(zid + "Bar", (290, 28), (0, -62), "#f2a900")])
+    # The tasks name the shops by the titles over their doors, as a player reads them.
+    task_lines = ["%s x%d" % (titles[shop], need) for shop, need in z["tasks"]]
+    extra = 44 * len(task_lines)
+    counter = world_label(zid + "Panel", zid + "LabelPoint", (360, 190 + extra), 2.6 + extra / 75.0, [
+        {"name": "Name", "components": [centered((0, 58 + extra / 2), (340, 50)), text(z["name"], 36, "#5a6270")]},
+        {"id": zid + "Count", "name": "Count",
+         "components": [centered((0, extra / 2), (340, 84)), text("0/0", 64, "#202020")]},
+        bar(zid + "Bar", (300, 28), (0, -62 + extra / 2), "#f2a900")] + [
+        {"name": "Task%d" % i, "components": [centered((0, -96 + extra / 2 - 44 * i), (340, 42)),
+                                               text(line, 30, "#3a3f47")]}
+        for i, line in enumerate(task_lines)])
     tasks = [{"shopName": shop, "needValue": need} for shop, need in z["tasks"]]
     entry = {"id": zid, "name": "LockZone_" + z["name"].replace(" ", ""),
              "position": [gx, PAVING_TOP, gz], "rotation": [0, yaw, 0],
@@ -243,7 +252,10 @@ def play_pieces(desc):
     for s in desc["shops"]:
         if "zone" in s:
             in_zone.setdefault(s["zone"], []).append(s["id"])
-    zones = [zone(z, i, in_zone.get(i, [])) for i, z in enumerate(desc["zones"])]
+    titles = {}
+    for s in desc["shops"]:
+        titles.setdefault(s["levelName"], s["title"])
+    zones = [zone(z, i, in_zone.get(i, []), titles) for i, z in enumerate(desc["zones"])]
     start_shop = shops_by_id[desc["avatar"]["startAt"]]
     start = out_of(start_shop["front"], start_shop.get("face", "south"), SPAWN_OUT)
     progress = {"id": "mapProgress", "name": "MapProgress",

@@ -24,8 +24,8 @@ enum class PlayMenuEnum {
 };
 
 template <> struct EnumNames<PlayMenuEnum> {
-    static constexpr std::array<std::string_view, 11> names{"EMPTY", "START",      "PLAY",     "ENDLEVEL",
-                                                            "UPGRADE", "WIN",      "LOSE",     "FAIL",
+    static constexpr std::array<std::string_view, 11> names{"EMPTY",      "START",    "PLAY",   "ENDLEVEL",
+                                                            "UPGRADE",    "WIN",      "LOSE",   "FAIL",
                                                             "BUYUPGRADE", "DISCOUNT", "LOADING"};
 };
 

@@ -1,6 +1,7 @@
 #include "headless/autoplay.h"
 
 #include "core/game_play.h"
+#include "headless/autoplay_map_view.h"
 #include "headless/autoplay_view.h"
 #include "headless/store_paths.h"
 #include "map/map_progress.h"
@@ -81,8 +82,6 @@ constexpr float kLineStep = 1.0f;
 constexpr float kLowestLineZ = 1.45f;
 // A press held this long is a press, not a tap, for the start screen.
 constexpr int kHoldFrames = 3;
-// Menus and popups are looked at every this many frames while waiting.
-constexpr int kLookEvery = 6;
 constexpr int kProgressEvery = 30;
 // The fast-mode taps, in frames after a product left the cart: the next
 // leaves 30 frames (25 fixed steps) after it, and the belt's youngest
@@ -138,6 +137,15 @@ std::string VisibleState() {
     for (const ListRow& row : autoplay::ReadList())
         state += row.name + std::to_string(row.taken) + (row.done ? "+" : "-");
     state += std::to_string(autoplay::ProductsIn(autoplay::Cart())); // the cart empties onto the belt
+    // On the map: where the avatar walks and what the districts' counters say.
+    if (const GameObject* avatar = autoplay::Avatar()) {
+        state += Vec(avatar->transform().position());
+        state += autoplay::MapStartShown() ? "start" : autoplay::MapPlayShown() ? "play" : "";
+        std::vector<autoplay::ZoneView> zones;
+        autoplay::ShownZones(zones);
+        for (const autoplay::ZoneView& zone : zones)
+            state += zone.name + std::to_string(zone.count);
+    }
     return state;
 }
 
@@ -184,15 +192,6 @@ bool Autoplay::Step(int frames) {
     return true;
 }
 
-template <class Done> bool Autoplay::WaitFor(const Done& done, std::string_view what) {
-    waitingFor_ = what;
-    for (int frame = 0;; ++frame) {
-        if (done()) return true;
-        if (frame % kLookEvery == 0 && AnswerPopups()) continue;
-        if (!Step()) return false;
-    }
-}
-
 std::string Autoplay::Where() const {
     std::string where = "scene '" + Scene::ActiveName() + "'";
     const std::string panels = ShownPanels();
@@ -219,6 +218,10 @@ std::string Autoplay::Where() const {
             if (best >= 0) where += " by waypoint " + std::to_string(best) + " '" + name + "'";
         }
         where += at.z > kInLineZ ? " in its line" : " in the aisle";
+    } else if (const GameObject* avatar = autoplay::Avatar()) {
+        where += ", avatar at " + Vec(avatar->transform().position());
+        where += autoplay::MapStartShown() ? " on the start screen"
+                                           : autoplay::MapPlayShown() ? " in play" : " behind a menu";
     } else {
         where += ", no shopper";
     }
@@ -244,8 +247,8 @@ RunReport Autoplay::PlayRun() {
     runStartFrame_ = Time::frameCount();
     Progress();
 
-    const bool played =
-        EnterStore() && AcceptMessage() && ShopList() && PayAtCheckout() && PickCoupon() && FinishResult();
+    const bool played = EnterStore() && AcceptMessage() && ShopList() && PayAtCheckout() && PickCoupon() &&
+                        FinishResult() && ReadMapState();
     report_.won = played && report_.error.empty();
     report_.gameSeconds = GameSeconds();
     report_.level = GamePlay::level;
@@ -255,16 +258,30 @@ RunReport Autoplay::PlayRun() {
         report_.storeExp = record->exp;
     }
     for (size_t i = 0; i < GamePlay::LevelNames.size(); ++i)
-        if (GamePlay::LevelNames[i] == settings_.storeScene)
-            report_.storeUpgrades = GamePlay::LevelUpgrades[i];
+        if (GamePlay::LevelNames[i] == storeName_) report_.storeUpgrades = GamePlay::LevelUpgrades[i];
     return report_;
 }
 
 bool Autoplay::EnterStore() {
-    waitingFor_ = "the store to load";
-    if (!driver_.Load(settings_.storeScene)) return Fail("cannot load '" + settings_.storeScene + "'");
+    // From the boot the game opens the first store or the map by itself;
+    // from the map the avatar walks into a store. Only a test that starts
+    // elsewhere has the store loaded for it.
+    waitingFor_ = "a store to open";
+    while (!InStore()) {
+        if (autoplay::OnMap()) {
+            if (!PlayMap()) return false;
+            continue;
+        }
+        if (!settings_.storeScene.empty()) {
+            if (!driver_.Load(settings_.storeScene)) return Fail("cannot load '" + settings_.storeScene + "'");
+            if (!Step(2)) return false;
+            if (!InStore()) return Fail("'" + settings_.storeScene + "' has no shopper");
+            break;
+        }
+        if (!Step()) return false;
+    }
+    storeName_ = Scene::ActiveName();
     if (!Step(2)) return false;
-    if (!InStore()) return Fail("'" + settings_.storeScene + "' has no shopper");
 
     // The first press both leaves the start screen and raises the tablet; it
     // is pressed again until the tablet shows its contacts.
@@ -674,11 +691,12 @@ void Autoplay::ReadReceiptMoney() {
 
 int Autoplay::Play(int runs, std::ostream& out) {
     const auto wallStart = std::chrono::steady_clock::now();
-    int won = 0;
+    int won = 0, opened = 0;
     double gameSeconds = 0.0;
     for (int i = 0; i < runs; ++i) {
         const RunReport run = PlayRun();
         gameSeconds += run.gameSeconds;
+        opened += run.zonesOpened;
         out << FormatRun(run) << std::endl;
         if (!run.won) break;
         ++won;
@@ -686,9 +704,10 @@ int Autoplay::Play(int runs, std::ostream& out) {
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     char line[256];
     std::snprintf(line, sizeof line,
-                  "autoplay: %d of %d runs won, %.1f s of game time in %.2f s of wall time (%.0fx), peak "
-                  "memory %.1f MB",
-                  won, runs, gameSeconds, wall, wall > 0.0 ? gameSeconds / wall : 0.0, PeakMemoryMegabytes());
+                  "autoplay: %d of %d runs won, %d districts opened, %.1f s of game time in %.2f s of wall "
+                  "time (%.0fx), peak memory %.1f MB",
+                  won, runs, opened, gameSeconds, wall,
+                  wall > 0.0 ? gameSeconds / wall : 0.0, PeakMemoryMegabytes());
     out << line << std::endl;
     return won == runs ? 0 : 1;
 }
@@ -709,7 +728,11 @@ std::string Autoplay::FormatRun(const RunReport& run) {
                        ", list [" + list + "], spent " + Money(run.spent) + "$, left " + Money(run.left) +
                        "$, wallet " + std::to_string(run.wallet) + "$, store upgrades " +
                        std::to_string(run.storeUpgrades) + " exp " + std::to_string(run.storeExp) +
-                       " after " + std::to_string(run.storeRuns) + " runs, " + seconds + " s of game time";
+                       " after " + std::to_string(run.storeRuns) + " runs, ";
+    if (!run.zone.empty())
+        line += "map: " + run.zone + " " + std::to_string(run.zoneCount) + "/" + std::to_string(run.zoneNeed) +
+                ", " + std::to_string(run.zonesOpen) + " districts open, ";
+    line += std::string(seconds) + " s of game time";
     if (!run.won) line += ", NOT WON: " + run.error;
     return line;
 }

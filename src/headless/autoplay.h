@@ -34,7 +34,10 @@
 namespace aisle {
 
 struct AutoplaySettings {
-    std::string storeScene = "Level6";
+    // The store a run opens, through the driver, when the game shows neither
+    // a store nor the world map (a test that starts elsewhere). Empty: the
+    // boot leads on by itself and the map's entrances lead to the stores.
+    std::string storeScene;
     // A run that makes no visible progress for this much game time is stuck.
     float stuckSeconds = 120.0f;
 };
@@ -57,12 +60,24 @@ struct RunReport {
     int storeExp = 0;
     int storeRuns = 0;
     double gameSeconds = 0.0;
+    // The world map after the run: the district being opened next and its
+    // counter ("every district open" once none is left), and how many are
+    // open; empty without a map. `zonesOpened`: districts the bot walked
+    // into and opened on its way to this run's store.
+    std::string zone;
+    int zoneCount = 0;
+    int zoneNeed = 0;
+    int zonesOpen = 0;
+    int zonesOpened = 0;
     bool won = false;
     std::string error; // why the run stopped, empty when it was won
 };
 
 class Autoplay {
   public:
+    // Menus and popups are looked at every this many frames while waiting.
+    static constexpr int kLookEvery = 6;
+
     explicit Autoplay(Driver& driver, AutoplaySettings settings = {});
 
     // Plays one run from whatever the screen shows: the store is loaded when
@@ -100,6 +115,17 @@ class Autoplay {
     // The run's money for its report, as the receipt totals it.
     void ReadReceiptMoney();
 
+    // ---- the world map (autoplay_map.cpp) ----
+    // From the map's start screen into a store: opens a district that is
+    // ready, then walks into the entrance of the shop the district being
+    // opened asks for, else the nearest one whose store loads.
+    bool PlayMap();
+    // Walks the avatar towards `target` by tapping the ground, the target
+    // itself once it is on the screen, until `done` or the avatar stands there.
+    template <class Done> bool WalkTo(const glm::vec3& target, const Done& done, std::string_view what);
+    // The map's state for the report, once the map shows after a run.
+    bool ReadMapState();
+
     // ---- small player actions ----
     // Waits until the shopper and its camera have stopped moving.
     bool Settle();
@@ -132,7 +158,18 @@ class Autoplay {
     std::vector<Ref<GameObject>> tapped_; // products seen flying off after a tap, this run
     std::vector<Ref<GameObject>> tried_;  // tapped without a take from where the shopper stands
     std::vector<GameObject*> scratch_;
+    std::string storeName_;               // the scene of the store being played
+    std::vector<std::string> refused_;    // shops whose entrance led nowhere (not in this build)
 };
+
+template <class Done> bool Autoplay::WaitFor(const Done& done, std::string_view what) {
+    waitingFor_ = what;
+    for (int frame = 0;; ++frame) {
+        if (done()) return true;
+        if (frame % kLookEvery == 0 && AnswerPopups()) continue;
+        if (!Step()) return false;
+    }
+}
 
 // The process's peak resident memory so far (getrusage's ru_maxrss), in MB.
 double PeakMemoryMegabytes();

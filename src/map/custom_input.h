@@ -3,8 +3,8 @@
 // kept in a static so the map's menu can read and consume them. Unlike the
 // shopper's it produces no CLICK, makes no interface test, and its swipe
 // threshold is 0 pixels, so any travel of the pointer is a swipe.
-#include "platform/reflect.h"
 #include "core/touch.h"
+#include "platform/reflect.h"
 
 #include <glm/vec3.hpp>
 #include <string_view>

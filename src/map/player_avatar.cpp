@@ -155,7 +155,8 @@ void PlayerAvatar::Update() {
             cameraOffset = baseCameraOffset;
             eye->transform().SetPosition(transform().position() + baseCameraOffset + cameraShift);
         }
-    if (GameObject* marker = crystal.get()) marker->transform().SetPosition(transform().position() + crystalOffset);
+    if (GameObject* marker = crystal.get())
+        marker->transform().SetPosition(transform().position() + crystalOffset);
 }
 
 void PlayerAvatar::TapToWalk() {
@@ -190,7 +191,8 @@ void PlayerAvatar::PanCamera() {
     const float follow = std::clamp(kPanFollow * Time::deltaTime(), 0.0f, 1.0f);
     if (Input::GetMouseButton() && !isInputPause) {
         const glm::vec2 at = Input::mousePosition();
-        deltaTouch = {(startTouchPosition.x - at.x) * screenMultiply.x, (startTouchPosition.y - at.y) * screenMultiply.y};
+        deltaTouch = {(startTouchPosition.x - at.x) * screenMultiply.x,
+                      (startTouchPosition.y - at.y) * screenMultiply.y};
         // Screen axes into the town's, which the camera sees turned by 45 degrees.
         const float a = glm::radians(kPanTurnDegrees);
         const float x = deltaTouch.x * std::cos(a) - deltaTouch.y * std::sin(a);
@@ -218,7 +220,8 @@ void PlayerAvatar::GlideCamera() {
     }
 }
 
-void PlayerAvatar::SetCameraShiftTarget(const Transform& target, float delay, std::function<void()> OnComplete) {
+void PlayerAvatar::SetCameraShiftTarget(const Transform& target, float delay,
+                                        std::function<void()> OnComplete) {
     OnTargetComplete = std::move(OnComplete);
     shiftCameraTimer = 0.0f;
     isTargetCamera = true;

@@ -100,7 +100,7 @@ class NavMeshSurface : public Component {
     float agentClimb = 0.4f;  // the highest step walked up
     float agentSlope = 45.0f; // degrees; steeper faces are not ground
     float cellSize = 0.3f;    // the grid the ground is sampled on
-    float cellHeight = 0.1f;
+    float cellHeight = 0.02f; // how high over the ground the mesh may lie
 };
 
 // A box agents walk around, which can come and go: switching it on or off
@@ -138,9 +138,9 @@ class NavMeshAgent : public Component {
     }
 
     // Scene data; changes take effect at the next step.
-    float speed = 3.5f;         // the top speed, units per second
-    float acceleration = 8.0f;  // units per second², speeding up and braking
-    float angularSpeed = 120.0f; // degrees per second the object turns towards its heading
+    float speed = 3.5f;            // the top speed, units per second
+    float acceleration = 8.0f;     // units per second², speeding up and braking
+    float angularSpeed = 120.0f;   // degrees per second the object turns towards its heading
     float stoppingDistance = 0.0f; // it stops this close to the destination
     float radius = 0.5f;
     float height = 2.0f;

@@ -10,7 +10,7 @@
 namespace aisle {
 
 class FreeBoxCounter : public Component {
-public:
+  public:
     // How many gift screens have been opened, and the wins counted towards
     // the next gift. Data.sav keeps both, so they are the core's
     // (core/data_file.h); these names are the counter's.

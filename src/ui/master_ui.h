@@ -10,8 +10,8 @@
 //     "discountUI": "discount", "failUI": "fail", "loadingUI": "loading",
 //     "buttonsPanel": "buttons", "optionsUI": "options" }
 // Any panel may be left out; the controller skips it.
-#include "platform/reflect.h"
 #include "core/play_menu_enum.h"
+#include "platform/reflect.h"
 
 #include <string>
 #include <string_view>

@@ -9,8 +9,8 @@
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/time.h"
-#include "store/shopper/level_result.h"
 #include "store/shopper/buy_list.h"
+#include "store/shopper/level_result.h"
 #include "ui/bridge/master_control.h"
 
 namespace aisle {

@@ -31,7 +31,8 @@ class NavigationTest : public ::testing::Test {
     }
     void TearDown() override { Runtime::Get().Reset(); }
 
-    static GameObject* Box(const std::string& name, glm::vec3 at, glm::vec3 size, int layer = Layers::Default) {
+    static GameObject* Box(const std::string& name, glm::vec3 at, glm::vec3 size,
+                           int layer = Layers::Default) {
         GameObject* go = Scene::Create(name);
         go->layer = layer;
         go->transform().localPosition = at;
@@ -114,7 +115,10 @@ TEST_F(NavigationTest, UnreachableAndOffMeshDestinations) {
         {"inside the pen", {8, 0, 8}, true, NavMeshPathStatus::PathPartial},
         {"far off the mesh", {100, 0, 100}, false, NavMeshPathStatus::PathInvalid},
         {"under the crate: the ground beside it", {-6, 0, -6}, true, NavMeshPathStatus::PathComplete},
-        {"not a number", {std::numeric_limits<float>::quiet_NaN(), 0, 0}, false, NavMeshPathStatus::PathInvalid},
+        {"not a number",
+         {std::numeric_limits<float>::quiet_NaN(), 0, 0},
+         false,
+         NavMeshPathStatus::PathInvalid},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -197,21 +201,25 @@ TEST_F(NavigationTest, ManyAgentsWalkTheSameMeshWithoutRunningIntoEachOther) {
     std::vector<NavMeshAgent*> agents;
     std::vector<glm::vec3> targets;
     for (int i = 0; i < 41; ++i) {
-        const float x = -20.0f + static_cast<float>(i % 9) * 5.0f, z = -20.0f + static_cast<float>(i / 9) * 2.0f;
+        const float x = -20.0f + static_cast<float>(i % 9) * 5.0f,
+                    z = -20.0f + static_cast<float>(i / 9) * 2.0f;
         agents.push_back(Agent({x, 0, z}, 0.2f));
         targets.push_back({-x, 0, -z + 4.0f}); // across the blocks, every agent to its own place
     }
     for (size_t i = 0; i < agents.size(); ++i)
         ASSERT_TRUE(agents[i]->SetDestination(targets[i]));
     float closest = 1e9f;
-    const bool all = Steps([&] {
-        for (size_t i = 0; i < agents.size(); ++i)
-            for (size_t j = i + 1; j < agents.size(); ++j)
-                closest = std::min(closest, Across(agents[i]->transform().position(), agents[j]->transform().position()));
-        for (NavMeshAgent* a : agents)
-            if (!Arrived(*a)) return false;
-        return true;
-    }, 4000);
+    const bool all = Steps(
+        [&] {
+            for (size_t i = 0; i < agents.size(); ++i)
+                for (size_t j = i + 1; j < agents.size(); ++j)
+                    closest = std::min(closest, Across(agents[i]->transform().position(),
+                                                       agents[j]->transform().position()));
+            for (NavMeshAgent* a : agents)
+                if (!Arrived(*a)) return false;
+            return true;
+        },
+        4000);
     EXPECT_TRUE(all) << "every agent arrives within 80 s";
     for (size_t i = 0; i < agents.size(); ++i)
         EXPECT_LT(Across(agents[i]->transform().position(), targets[i]), 0.5f) << "agent " << i;
@@ -224,8 +232,8 @@ TEST_F(NavigationTest, WithoutGroundThereIsNoMeshAndAgentsStayPut) {
     NavMeshAgent* agent = Agent({-6, 0, -6});
     EXPECT_TRUE(agent->SetDestination({6, 0, 6})); // the mesh is still to be built
     Runtime::Get().Frame(kStep);
-    EXPECT_TRUE(Debug::Contains(
-        "NavMesh: scene '' has no walkable ground (nothing on the Ground layer); agents stay where they are"));
+    EXPECT_TRUE(Debug::Contains("NavMesh: scene '' has no walkable ground (nothing on the Ground layer); "
+                                "agents stay where they are"));
     EXPECT_FALSE(NavMesh::IsBuilt());
     EXPECT_FALSE(agent->pathPending());
     EXPECT_EQ(agent->pathStatus(), NavMeshPathStatus::PathInvalid);
@@ -263,7 +271,8 @@ TEST_F(NavigationTest, BrokenBoxesAreLeftOutAndTheRestStillBuilds) {
     ASSERT_TRUE(NavMesh::Build());
     for (const Case& c : broken) {
         for (const std::string& name : {std::string(c.name), std::string(c.name) + "Wall"})
-            EXPECT_TRUE(Debug::Contains("NavMesh: " + name + " is left out of the navigation mesh: its box is not usable"))
+            EXPECT_TRUE(Debug::Contains("NavMesh: " + name +
+                                        " is left out of the navigation mesh: its box is not usable"))
                 << name;
     }
     EXPECT_FALSE(Debug::Contains("NavMesh: Flat is left out of the navigation mesh: its box is not usable"));

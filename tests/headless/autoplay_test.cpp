@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -156,6 +157,49 @@ TEST_F(AutoplayTest, AStoreThatDoesNotExistStopsTheFirstRunAndPlayReportsIt) {
     EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& line) {
         return line.find("Level99") != std::string::npos;
     }));
+}
+
+TEST_F(AutoplayTest, FromAFreshStartTheBotPlaysTheWholeLoopThroughTheMapAndOpensADistrict) {
+    // The boot opens the first store; every later store is reached by
+    // walking the avatar into its entrance on the map.
+    Autoplay bot(*driver_);
+    std::ostringstream out;
+    ASSERT_EQ(bot.Play(20, out), 0) << out.str();
+    const std::string text = out.str();
+    EXPECT_NE(text.find("run 1: level 2, "), std::string::npos) << text;
+    EXPECT_NE(text.find("map: Market Street 1/3, 0 districts open, "), std::string::npos) << text;
+    EXPECT_NE(text.find("map: Park Side "), std::string::npos) << "the first district opens on the way";
+    EXPECT_NE(text.find("run 20: level 21, "), std::string::npos) << text;
+    const size_t summary = text.find("autoplay: 20 of 20 runs won, ");
+    ASSERT_NE(summary, std::string::npos) << text;
+    EXPECT_GE(std::atoi(text.c_str() + summary + std::string("autoplay: 20 of 20 runs won, ").size()), 1) << text;
+    EXPECT_EQ(GamePlay::LevelUpgrades[0], 1) << "the store was upgraded";
+    for (const std::string& line : Debug::History())
+        EXPECT_EQ(line.find("Error"), std::string::npos) << line;
+}
+
+TEST_F(AutoplayTest, AMapWhoseEntrancesLeadNowhereStopsTheRunWithWhereTheAvatarStood) {
+    // A returning player of a build that ships the map but not its stores.
+    const std::filesystem::path assets = dataDir_ / "assets";
+    std::filesystem::create_directories(assets / "scenes");
+    for (const char* scene : {"Boot.json", "WorldMap.json"})
+        std::filesystem::copy_file(std::filesystem::path(AISLE_ASSETS_DIR) / "scenes" / scene,
+                                   assets / "scenes" / scene);
+    std::filesystem::copy(std::filesystem::path(AISLE_ASSETS_DIR) / "templates", assets / "templates");
+    Runtime::Get().SetAssetRoots({assets});
+    {
+        std::ofstream data(dataDir_ / "Data.sav");
+        data << "2\n2\n0\n";
+    }
+    ASSERT_TRUE(driver_->Load("Boot"));
+    Autoplay bot(*driver_);
+    const RunReport run = bot.PlayRun();
+    Runtime::Get().SetAssetRoots({AISLE_ASSETS_DIR});
+    EXPECT_FALSE(run.won);
+    for (const char* part : {"no entrance on the map leads to a store", "scene 'WorldMap'", "avatar at (",
+                             "in play"})
+        EXPECT_NE(run.error.find(part), std::string::npos) << part << " missing in: " << run.error;
+    EXPECT_TRUE(Debug::Contains("Level6 is not in this build; staying on the map"));
 }
 
 // The game played by its own executable: one line per run, a summary, and

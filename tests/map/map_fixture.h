@@ -63,7 +63,6 @@ class MapTest : public ::testing::Test {
         WardrobeHooks::Get() = savedWardrobeHooks_;
         FreeBoxHooks::Get() = savedFreeBoxHooks_;
         ResetStaticHolders();
-        ResetStaticHolders();
         std::error_code ec;
         std::filesystem::remove_all(dir_, ec);
     }

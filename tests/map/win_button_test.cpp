@@ -19,12 +19,7 @@ class WinButtonTest : public MapTest {
     void SetUp() override {
         MapTest::SetUp();
         DeviceData().reachability = NetworkReachability::ReachableViaLocalArea;
-        MasterControl::OnRewardEvent.RemoveAllListeners();
         GamePlay::level = 2;
-    }
-    void TearDown() override {
-        MasterControl::OnRewardEvent.RemoveAllListeners();
-        MapTest::TearDown();
     }
 
     // The button on its holder, built as a scene builds it and woken.

@@ -27,11 +27,18 @@ class ShippedGame {
                    (folderPrefix + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dataDir_);
         std::filesystem::create_directories(dataDir_);
-        HeadlessSettings settings;
-        settings.dataDir = dataDir_.string();
-        settings.seed = seed;
-        backend_ = std::make_unique<HeadlessBackend>(settings);
-        driver_ = std::make_unique<Driver>(*backend_);
+        seed_ = seed;
+        Start();
+    }
+    // The game quit and started again on the same data folder: only what the
+    // save files hold carries over.
+    void Relaunch() {
+        driver_.reset();
+        backend_.reset();
+        Runtime::Get().Reset();
+        ResetStaticHolders();
+        Debug::ClearHistory();
+        Start();
     }
     ~ShippedGame() {
         driver_.reset();
@@ -48,6 +55,15 @@ class ShippedGame {
     const std::filesystem::path& dataDir() const { return dataDir_; }
 
   private:
+    void Start() {
+        HeadlessSettings settings;
+        settings.dataDir = dataDir_.string();
+        settings.seed = seed_;
+        backend_ = std::make_unique<HeadlessBackend>(settings);
+        driver_ = std::make_unique<Driver>(*backend_);
+    }
+
+    uint32_t seed_ = 0;
     std::filesystem::path dataDir_;
     std::unique_ptr<HeadlessBackend> backend_;
     std::unique_ptr<Driver> driver_;

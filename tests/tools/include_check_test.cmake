@@ -18,7 +18,7 @@ endif()
 set(allowed_text "(allowed: store/floor/, core/, platform/)")
 foreach(expected
     "src/store/floor/checkout.h:5: store_floor may not include \"ui/master_ui.h\" ${allowed_text}"
-    "src/store/floor/checkout.h:7: store_floor may not include \"engine/runtime.h\" ${allowed_text}")
+    "src/store/floor/checkout.h:6: store_floor may not include \"engine/runtime.h\" ${allowed_text}")
   string(FIND "${errors}" "${expected}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "missing: ${expected}\ngot:\n${errors}")

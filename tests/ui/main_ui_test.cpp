@@ -328,7 +328,7 @@ TEST_F(MainUITest, TheMapsComponentsFollowAndSwitchTheMenuThroughItsHooks) {
 class ButtonCheckerTest : public MainUITest {
   protected:
     static GameObject& Find(const char* name) {
-        return *Scene::Find(std::string("Canvas/ShopButtons/") + name);
+        return *Scene::Find(std::string("Canvas/FeatureButtons/") + name);
     }
 };
 
@@ -352,7 +352,6 @@ TEST_F(ButtonCheckerTest, TheFeatureButtonsOpenFromLevelThreeAndTheShopsBadgeSho
         GamePlay::level = c.level;
         GamePlay::globalMoney = c.money;
         LoadMenus("MapMenusBare");
-        for (const char* n : {"ClothesSign", "ShopSign", "ClothesSlot/ClothesButton", "ClothesBadge", "ShopSlot/ShopButton", "ShopBadge"}) fprintf(stderr, "DBG %s %p %p\n", n, (void*)Scene::Find(std::string("Canvas/FeatureButtons/") + n), Scene::Find(std::string("Canvas/FeatureButtons/") + n) ? (void*)Scene::Find(std::string("Canvas/FeatureButtons/") + n)->GetComponent<Button>() : nullptr);
         for (const char* sign : {"ClothesSign", "ShopSign"})
             EXPECT_FALSE(Find(sign).activeSelf()) << sign;
         EXPECT_EQ(Find("ClothesSlot/ClothesButton").activeSelf(), c.clothes);

@@ -11,9 +11,15 @@ float NavMeshPath::length() const {
     return total;
 }
 
-bool NavMesh::Build() { return NavigationWorld::Get().EnsureMesh(); }
-void NavMesh::MarkDirty() { NavigationWorld::Get().MarkDirty(); }
-bool NavMesh::IsBuilt() { return !NavigationWorld::Get().dirty() && NavigationWorld::Get().hasMesh(); }
+bool NavMesh::Build() {
+    return NavigationWorld::Get().EnsureMesh();
+}
+void NavMesh::MarkDirty() {
+    NavigationWorld::Get().MarkDirty();
+}
+bool NavMesh::IsBuilt() {
+    return !NavigationWorld::Get().dirty() && NavigationWorld::Get().hasMesh();
+}
 
 bool NavMesh::CalculatePath(const glm::vec3& from, const glm::vec3& to, NavMeshPath& path) {
     return NavigationWorld::Get().CalculatePath(from, to, path);
@@ -23,7 +29,11 @@ bool NavMesh::SamplePosition(const glm::vec3& source, NavMeshHit& hit, float max
     return NavigationWorld::Get().SamplePosition(source, hit, maxDistance);
 }
 
-void NavMeshObstacle::OnEnable() { NavigationWorld::Get().MarkDirty(); }
-void NavMeshObstacle::OnDisable() { NavigationWorld::Get().MarkDirty(); }
+void NavMeshObstacle::OnEnable() {
+    NavigationWorld::Get().MarkDirty();
+}
+void NavMeshObstacle::OnDisable() {
+    NavigationWorld::Get().MarkDirty();
+}
 
 } // namespace aisle

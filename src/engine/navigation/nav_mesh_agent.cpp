@@ -4,19 +4,37 @@
 
 namespace aisle {
 
-void NavMeshAgent::OnEnable() { NavigationWorld::Get().Add(*this); }
-void NavMeshAgent::OnDisable() { NavigationWorld::Get().Remove(*this); }
+void NavMeshAgent::OnEnable() {
+    NavigationWorld::Get().Add(*this);
+}
+void NavMeshAgent::OnDisable() {
+    NavigationWorld::Get().Remove(*this);
+}
 
 bool NavMeshAgent::SetDestination(const glm::vec3& target) {
     return NavigationWorld::Get().SetDestination(*this, target);
 }
-glm::vec3 NavMeshAgent::pathEndPosition() const { return NavigationWorld::Get().PathEnd(*this); }
-bool NavMeshAgent::hasPath() const { return NavigationWorld::Get().HasPath(*this); }
-float NavMeshAgent::remainingDistance() const { return NavigationWorld::Get().RemainingDistance(*this); }
-glm::vec3 NavMeshAgent::velocity() const { return NavigationWorld::Get().Velocity(*this); }
-void NavMeshAgent::SetIsStopped(bool value) { isStopped_ = value; }
-void NavMeshAgent::ResetPath() { NavigationWorld::Get().ResetPath(*this); }
-bool NavMeshAgent::Warp(const glm::vec3& position) { return NavigationWorld::Get().Warp(*this, position); }
+glm::vec3 NavMeshAgent::pathEndPosition() const {
+    return NavigationWorld::Get().PathEnd(*this);
+}
+bool NavMeshAgent::hasPath() const {
+    return NavigationWorld::Get().HasPath(*this);
+}
+float NavMeshAgent::remainingDistance() const {
+    return NavigationWorld::Get().RemainingDistance(*this);
+}
+glm::vec3 NavMeshAgent::velocity() const {
+    return NavigationWorld::Get().Velocity(*this);
+}
+void NavMeshAgent::SetIsStopped(bool value) {
+    isStopped_ = value;
+}
+void NavMeshAgent::ResetPath() {
+    NavigationWorld::Get().ResetPath(*this);
+}
+bool NavMeshAgent::Warp(const glm::vec3& position) {
+    return NavigationWorld::Get().Warp(*this, position);
+}
 
 bool NavMeshAgent::CalculatePath(const glm::vec3& target, NavMeshPath& path) const {
     return NavigationWorld::Get().CalculatePath(transform().position(), target, path);

@@ -21,15 +21,25 @@ constexpr int kInitialCrowdCapacity = 64;
 constexpr int kQueryNodes = 4096;
 constexpr float kMovedSquared = 1e-6f; // an object moved by someone else, not the world
 
-float Finite(float v, float fallback) { return std::isfinite(v) ? v : fallback; }
-bool Finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-glm::vec3 Vec(const float* p) { return {p[0], p[1], p[2]}; }
+float Finite(float v, float fallback) {
+    return std::isfinite(v) ? v : fallback;
+}
+bool Finite(const glm::vec3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+glm::vec3 Vec(const float* p) {
+    return {p[0], p[1], p[2]};
+}
 
 // Distances an agent walks are measured across the ground, as the crowd's
 // own steering measures them.
-float Across(const glm::vec3& a, const glm::vec3& b) { return std::hypot(b.x - a.x, b.z - a.z); }
+float Across(const glm::vec3& a, const glm::vec3& b) {
+    return std::hypot(b.x - a.x, b.z - a.z);
+}
 
-float AgentRadius(const NavMeshAgent& a) { return std::max(Finite(a.radius, 0.5f), 0.01f); }
+float AgentRadius(const NavMeshAgent& a) {
+    return std::max(Finite(a.radius, 0.5f), 0.01f);
+}
 
 glm::quat TurnTowards(const glm::quat& current, const glm::vec3& heading, float maxDegrees) {
     const glm::quat target = glm::angleAxis(std::atan2(heading.x, heading.z), glm::vec3(0, 1, 0));
@@ -102,8 +112,9 @@ void NavigationWorld::BuildMesh(uint64_t fingerprint) {
     mesh_.reset();
     polygons_ = 0;
     if (!input_.hasGround()) {
-        Debug::LogWarning("NavMesh: scene '" + Scene::ActiveName() +
-                          "' has no walkable ground (nothing on the Ground layer); agents stay where they are");
+        Debug::LogWarning(
+            "NavMesh: scene '" + Scene::ActiveName() +
+            "' has no walkable ground (nothing on the Ground layer); agents stay where they are");
         return;
     }
     ++builds_;
@@ -164,15 +175,18 @@ bool NavigationWorld::CalculatePath(const glm::vec3& from, const glm::vec3& to, 
     if (!EnsureMesh()) return false;
     dtPolyRef startRef, endRef;
     glm::vec3 start, end;
-    if (!Nearest(from, kPlacementReach, startRef, start) || !Nearest(to, kDestinationReach, endRef, end)) return false;
+    if (!Nearest(from, kPlacementReach, startRef, start) || !Nearest(to, kDestinationReach, endRef, end))
+        return false;
     int count = 0;
-    query_->findPath(startRef, endRef, &start.x, &end.x, &filter_, pathPolys_.data(), &count, kMaxPathPolygons);
+    query_->findPath(startRef, endRef, &start.x, &end.x, &filter_, pathPolys_.data(), &count,
+                     kMaxPathPolygons);
     if (count <= 0) return false;
     const bool complete = pathPolys_[static_cast<size_t>(count - 1)] == endRef;
-    if (!complete) query_->closestPointOnPoly(pathPolys_[static_cast<size_t>(count - 1)], &end.x, &end.x, nullptr);
+    if (!complete)
+        query_->closestPointOnPoly(pathPolys_[static_cast<size_t>(count - 1)], &end.x, &end.x, nullptr);
     int corners = 0;
-    query_->findStraightPath(&start.x, &end.x, pathPolys_.data(), count, corners_.data(), nullptr, nullptr, &corners,
-                             kMaxCorners);
+    query_->findStraightPath(&start.x, &end.x, pathPolys_.data(), count, corners_.data(), nullptr, nullptr,
+                             &corners, kMaxCorners);
     if (corners <= 0) return false;
     for (int i = 0; i < corners; ++i)
         path.corners_.push_back(Vec(&corners_[static_cast<size_t>(i) * 3]));
@@ -185,7 +199,8 @@ bool NavigationWorld::SamplePosition(const glm::vec3& source, NavMeshHit& hit, f
     if (!(maxDistance >= 0.0f) || !EnsureMesh()) return false;
     dtPolyRef ref;
     glm::vec3 onMesh;
-    if (!Nearest(source, glm::vec3(std::min(maxDistance, NavMeshInput::kMaxExtent)), ref, onMesh)) return false;
+    if (!Nearest(source, glm::vec3(std::min(maxDistance, NavMeshInput::kMaxExtent)), ref, onMesh))
+        return false;
     const float distance = glm::length(onMesh - source);
     if (distance > maxDistance) return false;
     hit = {onMesh, distance, true};
@@ -322,7 +337,8 @@ void NavigationWorld::ResetPath(NavMeshAgent& agent) {
 
 bool NavigationWorld::Warp(NavMeshAgent& agent, const glm::vec3& position) {
     if (!Finite(position)) {
-        Debug::LogWarning("NavMeshAgent: " + agent.gameObject().Path() + " cannot be warped to a point that is not finite");
+        Debug::LogWarning("NavMeshAgent: " + agent.gameObject().Path() +
+                          " cannot be warped to a point that is not finite");
         return false;
     }
     agent.transform().SetPosition(position);
@@ -362,8 +378,8 @@ float NavigationWorld::RemainingDistance(const NavMeshAgent& agent) const {
     if (agent.pending_ || r->approaching || !query_) return Across(at, r->pathEnd);
     const dtPathCorridor& corridor = a->corridor;
     int count = 0;
-    query_->findStraightPath(&at.x, corridor.getTarget(), corridor.getPath(), corridor.getPathCount(), corners_.data(),
-                             nullptr, nullptr, &count, kMaxCorners);
+    query_->findStraightPath(&at.x, corridor.getTarget(), corridor.getPath(), corridor.getPathCount(),
+                             corners_.data(), nullptr, nullptr, &count, kMaxCorners);
     float length = 0.0f;
     glm::vec3 previous = at;
     for (int i = 0; i < count; ++i) {
@@ -398,8 +414,8 @@ dtCrowdAgentParams NavigationWorld::ParametersOf(const Record& r) const {
     // that push balances the last slow steps: agents would stand short of
     // their destinations for good.
     p.separationWeight = 0.0f;
-    p.updateFlags =
-        DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_OBSTACLE_AVOIDANCE;
+    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
+                    DT_CROWD_OBSTACLE_AVOIDANCE;
     p.obstacleAvoidanceType = 0;
     p.queryFilterType = 0;
     p.userData = nullptr;
@@ -409,8 +425,8 @@ dtCrowdAgentParams NavigationWorld::ParametersOf(const Record& r) const {
 void NavigationWorld::ApplyParameters(Record& r) {
     const dtCrowdAgentParams wanted = ParametersOf(r);
     const dtCrowdAgentParams& now = crowd_->getAgent(r.crowdIndex)->params;
-    if (wanted.radius != now.radius || wanted.height != now.height || wanted.maxAcceleration != now.maxAcceleration ||
-        wanted.maxSpeed != now.maxSpeed)
+    if (wanted.radius != now.radius || wanted.height != now.height ||
+        wanted.maxAcceleration != now.maxAcceleration || wanted.maxSpeed != now.maxSpeed)
         crowd_->updateAgentParameters(r.crowdIndex, &wanted);
 }
 
@@ -457,7 +473,8 @@ void NavigationWorld::ReadBack(Record& r, float dt) {
     Transform& t = agent.transform();
     t.SetPosition(Vec(a.npos));
     const glm::vec3 heading{a.vel[0], 0.0f, a.vel[2]};
-    if (glm::dot(heading, heading) > 1e-4f) t.SetRotation(TurnTowards(t.rotation(), heading, agent.angularSpeed * dt));
+    if (glm::dot(heading, heading) > 1e-4f)
+        t.SetRotation(TurnTowards(t.rotation(), heading, agent.angularSpeed * dt));
     r.lastPosition = t.position();
     if (!r.wantsPath || !r.submitted) return;
     if (r.approaching) {
@@ -471,7 +488,7 @@ void NavigationWorld::ReadBack(Record& r, float dt) {
     if (a.targetState != DT_CROWDAGENT_TARGET_VALID) return; // still planning
     agent.pending_ = false;
     agent.status_ = a.corridor.getLastPoly() == a.targetRef ? NavMeshPathStatus::PathComplete
-                                                              : NavMeshPathStatus::PathPartial;
+                                                            : NavMeshPathStatus::PathPartial;
     r.pathEnd = Vec(a.corridor.getTarget());
     if (a.ncorners == 0) {
         Arrive(r, Across(Vec(a.npos), r.pathEnd));

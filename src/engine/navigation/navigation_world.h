@@ -59,11 +59,11 @@ class NavigationWorld {
 
     struct Record {
         NavMeshAgent* agent = nullptr;
-        int crowdIndex = -1;    // its slot in the crowd while it stands on the mesh
-        bool wantsPath = false; // has a destination it has not reached
-        bool submitted = false; // that destination went to the crowd
-        bool offMesh = false;   // placing it failed; tried again when it moves or the mesh changes
-        bool approaching = false; // on the last straight stretch, steered by the world
+        int crowdIndex = -1;          // its slot in the crowd while it stands on the mesh
+        bool wantsPath = false;       // has a destination it has not reached
+        bool submitted = false;       // that destination went to the crowd
+        bool offMesh = false;         // placing it failed; tried again when it moves or the mesh changes
+        bool approaching = false;     // on the last straight stretch, steered by the world
         glm::vec3 lastPosition{0.0f}; // where the world last put the object
         glm::vec3 pathEnd{0.0f};
         float endDistance = 0.0f; // along the visible corners to the path's end, when `endInSight`

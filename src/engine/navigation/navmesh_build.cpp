@@ -22,7 +22,8 @@ class LogContext : public rcContext {
 
   protected:
     void doLog(const rcLogCategory category, const char* message, const int length) override {
-        if (category == RC_LOG_ERROR) Debug::LogWarning("NavMesh: " + std::string(message, static_cast<size_t>(length)));
+        if (category == RC_LOG_ERROR)
+            Debug::LogWarning("NavMesh: " + std::string(message, static_cast<size_t>(length)));
     }
 };
 
@@ -55,7 +56,8 @@ Grid MakeGrid(const Bounds& ground, const NavMeshBuildSettings& s) {
     g.ch = std::clamp(s.cellHeight, 0.01f, 10.0f);
     const glm::vec3 lo = ground.min() - glm::vec3(0.0f, g.ch, 0.0f);
     // Room above the highest ground for the clearance test under overhangs.
-    const glm::vec3 hi = ground.max() + glm::vec3(0.0f, std::max(s.agentHeight, 0.0f) + std::max(s.agentClimb, 0.0f), 0.0f);
+    const glm::vec3 hi =
+        ground.max() + glm::vec3(0.0f, std::max(s.agentHeight, 0.0f) + std::max(s.agentClimb, 0.0f), 0.0f);
     const float side = std::max(hi.x - lo.x, hi.z - lo.z);
     if (side / g.cs > kMaxCellsPerSide) {
         g.cs = side / kMaxCellsPerSide;
@@ -86,13 +88,15 @@ BuiltNavMesh BuildNavMesh(const NavMeshInput& input, const NavMeshBuildSettings&
     const float* verts = input.vertices().data();
     const int nverts = static_cast<int>(input.vertices().size() / 3);
     RecastPtr<rcHeightfield> solid(rcAllocHeightfield());
-    if (!solid || !rcCreateHeightfield(&ctx, *solid, g.width, g.height, g.bmin, g.bmax, g.cs, g.ch)) return out;
+    if (!solid || !rcCreateHeightfield(&ctx, *solid, g.width, g.height, g.bmin, g.bmax, g.cs, g.ch))
+        return out;
 
     const std::vector<int>& ground = input.groundTriangles();
     const int nground = static_cast<int>(ground.size() / 3);
     std::vector<unsigned char> areas(static_cast<size_t>(nground), RC_NULL_AREA);
     rcMarkWalkableTriangles(&ctx, slope, verts, nverts, ground.data(), nground, areas.data());
-    if (!rcRasterizeTriangles(&ctx, verts, nverts, ground.data(), areas.data(), nground, *solid, walkableClimb))
+    if (!rcRasterizeTriangles(&ctx, verts, nverts, ground.data(), areas.data(), nground, *solid,
+                              walkableClimb))
         return out;
     // Obstacles are solid but never ground, whatever way their faces look.
     const std::vector<int>& blocking = input.obstacleTriangles();
@@ -117,8 +121,8 @@ BuiltNavMesh BuildNavMesh(const NavMeshInput& input, const NavMeshBuildSettings&
     // walkable, an island no one can reach. Marked before the erosion so
     // agents keep their radius from obstacles as from edges.
     for (const ObstacleVolume& o : input.obstacles())
-        rcMarkConvexPolyArea(&ctx, o.outline.data(), static_cast<int>(o.outline.size() / 3), o.minY - s.agentClimb,
-                             o.maxY, RC_NULL_AREA, *chf);
+        rcMarkConvexPolyArea(&ctx, o.outline.data(), static_cast<int>(o.outline.size() / 3),
+                             o.minY - s.agentClimb, o.maxY, RC_NULL_AREA, *chf);
     if (!rcErodeWalkableArea(&ctx, walkableRadius, *chf)) return out;
     if (!rcBuildDistanceField(&ctx, *chf)) return out;
     constexpr int kMinRegionCells = 8 * 8, kMergeRegionCells = 20 * 20;

@@ -20,7 +20,9 @@ namespace {
 constexpr float kMaxCoordinate = 100000.0f;
 
 bool Usable(const OrientedBox& box) {
-    auto finite = [](const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); };
+    auto finite = [](const glm::vec3& v) {
+        return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+    };
     if (!finite(box.center) || !finite(box.halfExtents)) return false;
     for (int i = 0; i < 3; ++i)
         if (!finite(box.axes[i])) return false;
@@ -52,11 +54,13 @@ std::vector<float> Footprint(const std::array<glm::vec3, 8>& corners) {
     std::array<glm::vec2, 16> hull;
     size_t k = 0;
     for (size_t i = 0; i < points.size(); ++i) { // lower chain
-        while (k >= 2 && Cross2(hull[k - 2], hull[k - 1], points[i]) <= 0.0f) --k;
+        while (k >= 2 && Cross2(hull[k - 2], hull[k - 1], points[i]) <= 0.0f)
+            --k;
         hull[k++] = points[i];
     }
     for (size_t i = points.size() - 1, lower = k + 1; i-- > 0;) { // upper chain
-        while (k >= lower && Cross2(hull[k - 2], hull[k - 1], points[i]) <= 0.0f) --k;
+        while (k >= lower && Cross2(hull[k - 2], hull[k - 1], points[i]) <= 0.0f)
+            --k;
         hull[k++] = points[i];
     }
     std::vector<float> outline;
@@ -110,8 +114,9 @@ void NavMeshInput::AddBoxTriangles(const OrientedBox& box, std::vector<int>& int
             const glm::vec3 outward = box.axes[axis] * (side ? 1.0f : -1.0f);
             for (int half = 0; half < 2; ++half) {
                 int a = quad[0], b = quad[1 + half], c = quad[2 + half];
-                const glm::vec3 normal = glm::cross(corners[static_cast<size_t>(b)] - corners[static_cast<size_t>(a)],
-                                                    corners[static_cast<size_t>(c)] - corners[static_cast<size_t>(a)]);
+                const glm::vec3 normal =
+                    glm::cross(corners[static_cast<size_t>(b)] - corners[static_cast<size_t>(a)],
+                               corners[static_cast<size_t>(c)] - corners[static_cast<size_t>(a)]);
                 const float along = glm::dot(normal, outward);
                 if (!(std::abs(along) > 1e-12f)) continue; // a flat box has no side faces
                 if (along < 0.0f) std::swap(b, c);
@@ -147,7 +152,8 @@ bool NavMeshInput::AddObstacle(const OrientedBox& box) {
     volume.outline = Footprint(corners);
     volume.minY = b.min().y;
     volume.maxY = b.max().y;
-    if (volume.outline.size() >= 9) obstacles_.push_back(std::move(volume)); // a box seen edge-on has no footprint
+    if (volume.outline.size() >= 9)
+        obstacles_.push_back(std::move(volume)); // a box seen edge-on has no footprint
     return true;
 }
 

@@ -15,7 +15,7 @@ struct NavMeshBuildSettings {
     float agentClimb = 0.4f;
     float agentSlope = 45.0f;
     float cellSize = 0.3f;
-    float cellHeight = 0.1f;
+    float cellHeight = 0.02f;
 };
 
 struct ObstacleVolume {

@@ -1,8 +1,8 @@
 #include "store/floor/hand.h"
 
+#include "core/motion.h"
 #include "platform/time.h"
 #include "store/floor/look_turn.h"
-#include "core/motion.h"
 
 #include <glm/geometric.hpp>
 

@@ -1,7 +1,7 @@
 #include "store/floor/item_vault.h"
 
-#include "core/custom_game_mode.h"
 #include "core/core_hooks.h"
+#include "core/custom_game_mode.h"
 #include "core/game_play.h"
 #include "core/registry.h"
 #include "platform/log.h"

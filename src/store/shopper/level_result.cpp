@@ -6,8 +6,8 @@
 #include "map/map_progress.h"
 #include "platform/log.h"
 #include "platform/scene.h"
-#include "store/shopper/buy_list.h"
 #include "store/floor/category_path.h"
+#include "store/shopper/buy_list.h"
 #include "store/shopper/money_text.h"
 
 #include <algorithm>

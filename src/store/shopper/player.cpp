@@ -10,11 +10,11 @@
 #include "platform/scene.h"
 #include "platform/time.h"
 #include "store/floor/cashier.h"
+#include "store/floor/category_path.h"
 #include "store/floor/checkout.h"
 #include "store/floor/item_vault.h"
 #include "store/floor/rack_holder.h"
 #include "store/shopper/buy_list.h"
-#include "store/floor/category_path.h"
 
 #include <cmath>
 #include <limits>

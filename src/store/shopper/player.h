@@ -4,13 +4,13 @@
 // cash box, each move and turn advancing on the fixed step. Every rendered
 // frame it classifies the primary pointer into one TOUCH, which the next
 // fixed step consumes.
+#include "core/touch.h"
 #include "platform/camera.h"
 #include "platform/object.h"
 #include "platform/physics.h"
 #include "platform/reflect.h"
 #include "store/floor/hand.h"
 #include "store/shopper/tablet_root.h"
-#include "core/touch.h"
 #include "store/shopper/way_state.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 // The shopper's four animation operations. Each is called once per fixed step
 // by the state in charge and reports arrival.
-#include "platform/time.h"
 #include "core/motion.h"
+#include "platform/time.h"
 #include "store/shopper/player.h"
 
 #include <glm/common.hpp>

@@ -1,11 +1,11 @@
 #include "store/shopper/tablet_root.h"
 
 #include "core/game_play.h"
+#include "core/motion.h"
 #include "platform/application.h"
 #include "platform/camera.h"
 #include "platform/log.h"
 #include "platform/time.h"
-#include "core/motion.h"
 #include "store/shopper/messenger.h"
 
 #include <glm/geometric.hpp>
