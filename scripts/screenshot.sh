@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Photographs the first store for the README (docs/store.png): builds the
-# game and plays scripts/screenshot_store.txt in its window. Without a
-# display SDL's offscreen driver renders all the same, so this runs in CI too.
+# Photographs the first store and the world map for the README (docs/store.png,
+# docs/map.png): builds the game and plays scripts/screenshot_store.txt and
+# scripts/screenshot_map.txt in its window. Without a display SDL's offscreen
+# driver renders all the same, so this runs in CI too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ ! -f assets/scenes/Level6.json ]; then
@@ -16,3 +17,16 @@ data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 mkdir -p docs
 ./build/default/src/app/aisle --data-dir "$data" --seed 1 --script scripts/screenshot_store.txt
+# The same new player's first run, guided (docs/tutorial.png, docs/tutorial_tap.png).
+tutorial_data=$(mktemp -d)
+./build/default/src/app/aisle --data-dir "$tutorial_data" --seed 1 --script scripts/screenshot_tutorial.txt
+rm -rf "$tutorial_data"
+# A player who has won the first store once, in save files as the game writes
+# them: Data.sav (version, level 2, the wallet, the store bar) and MapData.sav
+# (the supermarket played once with 35 experience; the first district with one
+# of its wins).
+map_data=$(mktemp -d)
+trap 'rm -rf "$data" "$map_data"' EXIT
+printf '2\n2\n20\n35\n0\n0\n5\n0\n0\n0\n0\n0\n' > "$map_data/Data.sav"
+printf '1\nLevel6\n1\n35\n1\n1\n0\nFalse\n1\nLevel6\n1\n' > "$map_data/MapData.sav"
+./build/default/src/app/aisle --data-dir "$map_data" --seed 1 --script scripts/screenshot_map.txt

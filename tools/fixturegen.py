@@ -19,7 +19,7 @@ import os
 import sys
 
 import scenepaths
-from storegen import scene_text, tablet_entry
+from storegen import tablet_entry
 from store_menus import discount_menu, reward_panels, win_menu
 from store_ui import rect, text
 
@@ -156,7 +156,7 @@ def main(argv):
         return 2
     failed = 0
     for name, build in FIXTURES.items():
-        failed |= scenepaths.write_or_check(os.path.join(args[0], name + ".json"), scene_text(build()), check,
+        failed |= scenepaths.write_or_check(os.path.join(args[0], name + ".json"), scenepaths.scene_text(build()), check,
                                             "tools/fixturegen.py " + args[0])
     return failed
 

@@ -19,7 +19,6 @@ made by tools/scenepaths.py from the tables of mapgen_play.py and
 mapgen_menus.py and, per shop and zone of the description, from the lists
 built here.
 """
-import json
 import sys
 
 import scenepaths
@@ -60,17 +59,19 @@ def build(desc):
     return {"objects": objects}
 
 
-def scene_text(scene):
-    return json.dumps(scene, indent=1, ensure_ascii=False) + "\n"
-
 
 def render_paths(desc, scene):
     paths = dict(PLAY_PATHS)
     paths.update(MENU_PATHS)
+    zones = [zone_id(i) for i in range(len(desc["zones"]))]
     lists = {"kEntrances": [entrance_id(s) for s in desc["shops"]],
+             "kEntranceLevels": [entrance_id(s) + "Level" for s in desc["shops"]],
+             "kEntranceBars": [entrance_id(s) + "Bar" for s in desc["shops"]],
              "kSpawnPoints": [spawn_id(s) for s in desc["shops"]],
-             "kLockZones": [zone_id(i) for i in range(len(desc["zones"]))],
-             "kZoneCounts": [zone_id(i) + "Count" for i in range(len(desc["zones"]))]}
+             "kLockZones": zones,
+             "kZoneCounts": [z + "Count" for z in zones],
+             "kZoneBars": [z + "Bar" for z in zones],
+             "kZoneReadyViews": [z + "Ready" for z in zones]}
     return scenepaths.header(scene, "tools/mapgen.py", "map_paths",
                              ["Where the objects of the world map stand, for the code that names exact objects.",
                               "kEntrances and kSpawnPoints follow the description's shops, kLockZones its zones."],
@@ -78,27 +79,7 @@ def render_paths(desc, scene):
 
 
 def main(argv):
-    check = "--check" in argv
-    args = [a for a in argv if a != "--check"]
-    if len(args) not in (2, 3):
-        print(__doc__, file=sys.stderr)
-        return 2
-    with open(args[0], encoding="utf-8") as f:
-        desc = json.load(f)
-    try:
-        scene = build(desc)
-    except (ValueError, KeyError) as e:
-        print("%s: %s" % (args[0], e), file=sys.stderr)
-        return 1
-    remedy = "tools/mapgen.py " + " ".join(args)
-    failed = scenepaths.write_or_check(args[1], scene_text(scene), check, remedy)
-    if len(args) == 3:
-        try:
-            failed |= scenepaths.write_or_check(args[2], render_paths(desc, scene), check, remedy)
-        except scenepaths.PathError as e:
-            print("%s: %s" % (args[2], e), file=sys.stderr)
-            return 1
-    return failed
+    return scenepaths.generator_main(argv, __doc__, "tools/mapgen.py", build, render_paths)
 
 
 if __name__ == "__main__":

@@ -9,7 +9,7 @@ when they exist; each one named there gets its panel field on the menu
 controller, and the wardrobe and shop get their play-panel buttons with
 their ButtonChecker.
 """
-from store_ui import button, centered, label, panel, rect, stretch, text
+from store_ui import button as flat_button, centered, label, panel, rect, stretch, text
 
 MENU = "mainMenu:MainUI"
 INK = "#202020"
@@ -35,6 +35,15 @@ MENU_PATHS = {"kCustomInput": "customInput", "kMainUI": "mainMenu", "kStartMenu"
               "kZoneProgress": "zoneProgress", "kZoneProgressCount": "zoneProgressCount",
               "kZoneProgressReady": "zoneProgressReady", "kWinButton": "winButton",
               "kWinButtonRect": "winButtonRect", "kTapMarker": "tapMarker"}
+
+
+def button(*args, **kwargs):
+    """A button of the map's menus: rounded, like its panels."""
+    entry = flat_button(*args, **kwargs)
+    for component in entry["components"]:
+        if component["type"] == "Image":
+            component["sprite"] = "button"
+    return entry
 
 
 def controller_entries(desc):

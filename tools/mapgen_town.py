@@ -20,6 +20,7 @@ SIDEWALK = 1.2      # the paved ring between a block's edge and its lawn
 DASH_LENGTH = 1.4   # the road's centre line: dashes and gaps
 DASH_GAP = 1.6
 FACE_YAW = {"south": 0, "west": 90, "north": 180, "east": -90}
+ROOF_PITCH = 0.6    # a house's roof rises this much of half its width
 
 ASPHALT = "#5f6672"
 MARKING = "#f4f1e8"
@@ -100,12 +101,17 @@ def road(r, width):
 
 
 def block(b, lawn_color):
-    """A city block: a paved ring (the sidewalk) around a lawn, with a kerb line."""
+    """A city block: a paved ring (the sidewalk) around a lawn. A lawn is a
+    garden the avatar keeps off, so it never walks behind the houses on it
+    out of the camera's sight; a park's lawn is walked on."""
     x0, z0, x1, z1 = b["rect"]
     pieces = [slab(b["name"] + "Paving", b["rect"], PAVING_TOP, 0.06, b.get("paving", PAVING))]
     if b.get("lawn", True):
         inner = [x0 + SIDEWALK, z0 + SIDEWALK, x1 - SIDEWALK, z1 - SIDEWALK]
-        pieces.append(slab(b["name"] + "Lawn", inner, LAWN_TOP, 0.05, b.get("lawnColor", lawn_color)))
+        lawn = slab(b["name"] + "Lawn", inner, LAWN_TOP, 0.05, b.get("lawnColor", lawn_color))
+        if not b.get("park", False):
+            lawn["components"].append(blocker([inner[2] - inner[0], 1.0, inner[3] - inner[1]], (0, 0.5, 0)))
+        pieces.append(lawn)
     return pieces
 
 
@@ -139,11 +145,14 @@ def house(h, index):
     w, ht, d = h["size"]
     yaw = FACE_YAW[h.get("face", "south")]
     roof_half = w / 2 ** 0.5 + 0.15
+    # The turned box is squashed upright by its holder: a low roof hides less of the street behind.
+    roof = thing("Roof", [0, 0, 0], [mesh("Box", [roof_half, roof_half, d + 0.4], h.get("roof", "#c4553b"))],
+                 rotation=[0, 0, 45])
     body = [thing("Walls", [0, ht / 2, 0], [mesh("Box", [w, ht, d], h.get("wall", "#f3e6cf"))]),
-            thing("Roof", [0, ht, 0], [mesh("Box", [roof_half, roof_half, d + 0.4], h.get("roof", "#c4553b"))],
-                  rotation=[0, 0, 45]),
+            {"name": "RoofHolder", "position": [0, ht, 0], "scale": [1, ROOF_PITCH, 1], "children": [roof]},
             thing("Door", [0, 0.9, -d / 2 - 0.02], [mesh("Quad", [0.9, 1.8, 0.01], h.get("door", "#7a4b2a"))]),
-            thing("Chimney", [w * 0.25, ht + w * 0.3, d * 0.2], [mesh("Box", [0.5, 1.0, 0.5], "#8b5e4a")])]
+            thing("Chimney", [w * 0.25, ht + w * 0.25 * ROOF_PITCH + 0.3, d * 0.2],
+                  [mesh("Box", [0.45, 0.8, 0.45], "#8b5e4a")])]
     body += windows(w, ht, 1, d / 2)
     # the door's windows sit beside it on the ground floor
     for side in (-1, 1):

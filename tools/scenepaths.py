@@ -12,6 +12,7 @@ sibling of the same name), and renders a C++ header of string_view constants.
 The generator writes the header next to its scene with `write_or_check`, so
 its --check mode (run by a test) catches a header that no longer matches.
 """
+import json
 import sys
 
 
@@ -92,3 +93,40 @@ def write_or_check(path, text, check, remedy):
         pass
     print("%s is not what the generator makes; run %s" % (path, remedy), file=sys.stderr)
     return 1
+
+
+def scene_text(scene):
+    """A scene as the game's files hold it: indented JSON ending in a newline."""
+    return json.dumps(scene, indent=1, ensure_ascii=False) + "\n"
+
+
+def generator_main(argv, usage, tool, build, render_paths):
+    """The command line every description-to-scene generator shares:
+    `DESCRIPTION SCENE [HEADER] [--check]`. `build(desc)` makes the scene and
+    may raise ValueError or KeyError for a broken description;
+    `render_paths(desc, scene)` makes the path header."""
+    check = "--check" in argv
+    args = [a for a in argv if a != "--check"]
+    if len(args) not in (2, 3):
+        print(usage, file=sys.stderr)
+        return 2
+    with open(args[0], encoding="utf-8") as f:
+        try:
+            desc = json.load(f)
+        except json.JSONDecodeError as e:
+            print("%s is not valid JSON: %s" % (args[0], e), file=sys.stderr)
+            return 1
+    try:
+        scene = build(desc)
+    except (ValueError, KeyError) as e:
+        print("%s: %s" % (args[0], e), file=sys.stderr)
+        return 1
+    remedy = tool + " " + " ".join(args)
+    failed = write_or_check(args[1], scene_text(scene), check, remedy)
+    if len(args) == 3:
+        try:
+            failed |= write_or_check(args[2], render_paths(desc, scene), check, remedy)
+        except PathError as e:
+            print("%s: %s" % (args[2], e), file=sys.stderr)
+            return 1
+    return failed

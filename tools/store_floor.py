@@ -2,6 +2,7 @@
 and hand, and the cash box with its belt, cashier and card terminal."""
 
 BELT_HEIGHT = 0.95
+DECLINE_SECONDS = 1.5  # the declined card shows this long before the fail menu opens
 
 
 def mesh(shape, size, color, **extra):
@@ -44,8 +45,15 @@ def cash_box_entries(cash_x):
     counter_x, counter_z = cash_x, -2.8
     belt_points = [{"id": "belt%d" % i, "name": "BeltPoint%d" % i, "position": [x, BELT_HEIGHT - 0.9 + 0.01, 0]}
                    for i, x in enumerate((0.95, 0.1, -0.75))]
+    # A cart rung up over the budget (products off the list cost more than the
+    # list's margin and discounts left) is declined at the card terminal: it
+    # turns the view to itself showing DECLINED, and at the end of that
+    # animation opens the fail menu, where the cashier slaps and the
+    # policeman steps in before the result.
     checkout = {"id": "checkout", "name": "Checkout", "position": [counter_x, 0.9, counter_z],
-                "components": [{"type": "Checkout", "points": [p["id"] for p in belt_points]}],
+                "components": [{"type": "Checkout", "points": [p["id"] for p in belt_points],
+                                "itemFinishFX": "ItemFinishFX",
+                                "onPaymentDeclined": [{"target": "terminal:PayTerminal", "method": "ActiveFail"}]}],
                 "children": belt_points + [
                     {"name": "Counter", "position": [0, -0.45, 0],
                      "components": [mesh("Box", [2.3, 0.9, 0.8], "#5b6770")]},
@@ -71,7 +79,9 @@ def cash_box_entries(cash_x):
     terminal = {"id": "terminal", "name": "PayTerminal", "position": [counter_x + 0.95, 0.9, counter_z + 0.3],
                 "rotation": [-20, 0, 0],
                 "components": [{"type": "Animator", "states": [{"name": "Idle", "length": 1, "loop": True},
-                                                               {"name": "ToPlayer", "length": 0.5}],
+                                                               {"name": "ToPlayer", "length": DECLINE_SECONDS,
+                                                                "events": [{"time": DECLINE_SECONDS,
+                                                                            "name": "ActiveFailUI"}]}],
                                 "defaultState": "Idle"},
                                {"type": "PayTerminal", "payText": "payText", "animator": "terminal"},
                                mesh("Box", [0.09, 0.04, 0.16], "#2b2b2b")],

@@ -2,6 +2,7 @@
 play, button panel, options, receipt with coupons, result, fail, loading),
 the undo pop-up and the rewarded-video panels. Every store shares them."""
 
+from store_tutorial import guide_button
 from store_ui import button, centered, label, panel, rect, stretch, text
 
 MENU = "menus:MasterUI"
@@ -61,8 +62,9 @@ def play_menu():
 def buttons_panel():
     options = button("optionsButton", "OptionsButton", rect((1, 1), (1, 1), (1, 1), (-40, -40), (220, 110)),
                      "Menu", MENU, "SetOptionsVisible", color="#27405e", argument=True, caption_size=44)
+    guide = guide_button(rect((1, 1), (1, 1), (1, 1), (-40, -170), (220, 110)))
     return {"id": "buttonsPanel", "name": "ButtonsPanel", "active": False, "components": [stretch()],
-            "children": [options]}
+            "children": [options, guide]}
 
 
 def start_menu():
@@ -95,7 +97,7 @@ def coupon(index):
                            {"type": "Button", "onClick": [{"target": oid + ":DiscountCoupon",
                                                            "method": "ActiveCoupon"}]},
                            {"type": "DiscountCoupon", "discountText": oid + "Value",
-                            "itemNameText": oid + "Name", "canvas": "canvas"}],
+                            "itemNameText": oid + "Name", "canvas": "canvas", "starFX": "CouponStars"}],
             "children": [label("Value", "", 84, "#b3152b", rect((0, 0.45), (1, 1), size=(-20, 0)),
                                oid=oid + "Value"),
                          label("Name", "", 38, INK, rect((0, 0), (1, 0.45), size=(-20, -10)),

@@ -26,12 +26,12 @@ autoplay bot plays without paths: it finds what it acts on by component
 type and label, as a player finds a button by what it shows; only its stuck
 report names the menu panels from the header.
 """
-import json
 import sys
 
 import scenepaths
 from store_floor import cart_entry, cash_box_entries, hand_entry
 from store_menus import MENU_PATHS, MENU_PATH_LISTS, menu_entries, menu_controller_entries
+from store_tutorial import TUTORIAL_PATHS, TUTORIAL_PATH_LISTS, arrow_entry, hint_entries, tutorial_entry
 from store_ui import rect, stretch, text
 
 AISLE_SPACING = 4.0     # x distance between two category waypoints
@@ -45,6 +45,20 @@ RACK_X = -0.55          # rack centre relative to its waypoint's x (the shopper 
 SHAPE_TEMPLATES = {"Box": "ProductBox", "Bottle": "ProductBottle", "Cylinder": "ProductCan",
                    "Sphere": "ProductRound", "Capsule": "ProductLong"}
 CONTACT_ROW = "ContactRow"  # the messenger's template for a contact; its rows carry this name
+# Line signs hang over the aisle's edge at each line's mouth, turned to face
+# the shopper walking down the aisle: a portrait view is narrow, and a sign
+# deeper in its line shows only from two lines away.
+SIGN_HEIGHT = 2.45
+SIGN_Z = 1.25
+# The shopper starts this far in front of the first waypoint's walking spot,
+# facing the first line: accepting the list walks it there while it turns
+# down the aisle, instead of arriving at once and snapping the view round.
+START_WALK = 3.0
+# A closing rack's products carry their own price tag, hung where a rack's
+# tag hangs: off the shelf's front edge (RackClosing.json's shelves are 0.42
+# deep, the product stands at their middle) and below the board.
+CLOSING_SHELF_DEPTH = 0.42
+TAG_DROP = 0.06
 
 # The objects the header names: constant -> id, or (id, name) for a row the
 # game creates under that object from a template.
@@ -53,12 +67,27 @@ PATHS = {
     "kTablet": "tablet", "kLockScreen": "lock", "kMessengerScreen": "messengerScreen", "kContacts": "contacts",
     "kContactRow": ("contacts", CONTACT_ROW), "kChat": "chat", "kChatClouds": "clouds", "kBackButton": "back",
     "kSendButton": "send", "kListScreen": "listScreen", "kBudget": "money", "kListRows": "rows",
+    "kCheckout": "checkout", "kCashier": "cashier", "kPoliceman": "policeman", "kPayTerminal": "terminal",
+    "kPayText": "payText",
 }
 PATHS.update(MENU_PATHS)
+PATHS.update(TUTORIAL_PATHS)
 PATH_LISTS = dict(MENU_PATH_LISTS)
+PATH_LISTS.update(TUTORIAL_PATH_LISTS)
 
 
-def product_entry(pid, p):
+def own_price_tag(size):
+    """The price tag a product carries on a closing rack. It is a child of the
+    scaled product, so it undoes the scale to keep the tag's own size; the
+    product is turned a quarter like the rack's tags, so its local -z faces
+    the line's walkway."""
+    return {"name": "PriceTag", "template": "PriceTag",
+            "position": [0, round((-TAG_DROP - size[1] / 2) / size[1], 4),
+                         round(-(CLOSING_SHELF_DEPTH / 2 + 0.04) / size[2], 4)],
+            "scale": [round(1 / v, 4) for v in size]}
+
+
+def product_entry(pid, p, closing=False):
     shape = p.get("shape", "Box")
     size = p.get("size", [1, 1, 1])
     entry = {"id": pid, "name": p["name"], "template": SHAPE_TEMPLATES[shape],
@@ -70,6 +99,8 @@ def product_entry(pid, p):
                   # products stand on the shelf rather than sink into it
                   "positionOffset": [0, round(size[1] / 2, 4), 0]},
                  {"type": "MeshRenderer", "materials": [{"color": p["color"]}], "label": p.get("label", "")}]}
+    if closing:
+        entry["children"] = [own_price_tag(size)]
     return entry
 
 
@@ -95,8 +126,10 @@ def build(desc):
     categories = desc["categories"]
     objects = []
 
+    closing = {pid for c in categories for spec in c["racks"] if isinstance(spec, dict)
+               for pid in spec.get("closing", [])}
     objects.append({"id": "catalog", "name": "Catalog", "active": False,
-                    "children": [product_entry(pid, products[pid]) for pid in products]})
+                    "children": [product_entry(pid, products[pid], pid in closing) for pid in products]})
 
     waypoints, last_racks, racks, racks_by_product = [], [], [], {}
     for ci, category in enumerate(categories):
@@ -105,8 +138,9 @@ def build(desc):
         line = [rack_entry(ci, ri, x, spec, racks_by_product) for ri, spec in enumerate(category["racks"])]
         racks.extend(line)
         last_racks.append(line[-1]["id"] if line else "")
-        # A sign over the line names the category.
-        objects.append({"name": "Sign_" + category["name"], "position": [x - 0.4, 2.6, FIRST_RACK_Z - 0.6],
+        # A sign at the line's mouth names the category.
+        objects.append({"name": "Sign_" + category["name"], "position": [x - 0.75, SIGN_HEIGHT, SIGN_Z],
+                        "rotation": [0, 90, 0],
                         "components": [{"type": "MeshRenderer", "shape": "Quad", "size": [1.6, 0.4, 0.02],
                                         "materials": [{"color": category.get("color", "#3a7bd5")}],
                                         "label": category["name"]}]})
@@ -146,13 +180,14 @@ def build(desc):
 
     start = waypoints[0]["position"]
     # The shopper starts facing the first line, so the tablet it raises faces the camera.
-    objects.append({"id": "shopper", "name": "Shopper", "position": [start[0] - 1, 0, 0.3],
+    objects.append({"id": "shopper", "name": "Shopper", "position": [start[0] - 1, 0, 0.3 - START_WALK],
                     "components": [{"type": "Player", "cameraRoot": "rig", "tabletRoot": "tabletRoot",
-                                    "borders": ["barrier"], "hand": "hand", "isHandActive": True}],
-                    "children": [cart_entry(),
+                                    "borders": ["barrier"], "hand": "hand", "isHandActive": True,
+                                    "discountItemFX": "DiscountItemFX"}],
+                    "children": [cart_entry(), tutorial_entry(),
                                  {"id": "rig", "name": "CameraRig", "position": [0, EYE_HEIGHT, 0],
                                   "components": [{"type": "Camera", "fieldOfView": 60}],
-                                  "children": [hand_entry(),
+                                  "children": [hand_entry(), arrow_entry(),
                                                {"id": "tabletRoot", "name": "TabletRoot",
                                                 "position": [-0.25, -0.33, 1.05], "rotation": [15, 0, 0],
                                                 "components": [{"type": "TabletRoot"}],
@@ -174,7 +209,7 @@ def build_canvas(desc, racks_by_product):
     tutorial = [[racks_by_product[pid] for pid in level] for level in desc["tutorialBuyList"]]
     return {"id": "canvas", "name": "Canvas",
             "components": [{"type": "RectTransform"}, {"type": "Canvas"}],
-            "children": [tablet_entry(desc["messagePacks"], tutorial)] + menu_entries()}
+            "children": [tablet_entry(desc["messagePacks"], tutorial)] + hint_entries() + menu_entries()}
 
 
 def tablet_entry(message_packs, tutorial_racks, anchored=True):
@@ -247,9 +282,6 @@ def tablet_entry(message_packs, tutorial_racks, anchored=True):
             "children": [lock_screen, messenger_screen, list_screen]}
 
 
-def scene_text(scene):
-    return json.dumps(scene, indent=1, ensure_ascii=False) + "\n"
-
 
 def render_paths(scene):
     return scenepaths.header(scene, "tools/storegen.py", "store_paths",
@@ -259,22 +291,7 @@ def render_paths(scene):
 
 
 def main(argv):
-    check = "--check" in argv
-    args = [a for a in argv if a != "--check"]
-    if len(args) not in (2, 3):
-        print(__doc__, file=sys.stderr)
-        return 2
-    with open(args[0], encoding="utf-8") as f:
-        scene = build(json.load(f))
-    remedy = "tools/storegen.py " + " ".join(args)
-    failed = scenepaths.write_or_check(args[1], scene_text(scene), check, remedy)
-    if len(args) == 3:
-        try:
-            failed |= scenepaths.write_or_check(args[2], render_paths(scene), check, remedy)
-        except scenepaths.PathError as e:
-            print("%s: %s" % (args[2], e), file=sys.stderr)
-            return 1
-    return failed
+    return scenepaths.generator_main(argv, __doc__, "tools/storegen.py", build, lambda desc, scene: render_paths(scene))
 
 
 if __name__ == "__main__":

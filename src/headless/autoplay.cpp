@@ -220,8 +220,9 @@ std::string Autoplay::Where() const {
         where += at.z > kInLineZ ? " in its line" : " in the aisle";
     } else if (const GameObject* avatar = autoplay::Avatar()) {
         where += ", avatar at " + Vec(avatar->transform().position());
-        where += autoplay::MapStartShown() ? " on the start screen"
-                                           : autoplay::MapPlayShown() ? " in play" : " behind a menu";
+        where += autoplay::MapStartShown()  ? " on the start screen"
+                 : autoplay::MapPlayShown() ? " in play"
+                                            : " behind a menu";
     } else {
         where += ", no shopper";
     }
@@ -273,7 +274,8 @@ bool Autoplay::EnterStore() {
             continue;
         }
         if (!settings_.storeScene.empty()) {
-            if (!driver_.Load(settings_.storeScene)) return Fail("cannot load '" + settings_.storeScene + "'");
+            if (!driver_.Load(settings_.storeScene))
+                return Fail("cannot load '" + settings_.storeScene + "'");
             if (!Step(2)) return false;
             if (!InStore()) return Fail("'" + settings_.storeScene + "' has no shopper");
             break;
@@ -706,8 +708,8 @@ int Autoplay::Play(int runs, std::ostream& out) {
     std::snprintf(line, sizeof line,
                   "autoplay: %d of %d runs won, %d districts opened, %.1f s of game time in %.2f s of wall "
                   "time (%.0fx), peak memory %.1f MB",
-                  won, runs, opened, gameSeconds, wall,
-                  wall > 0.0 ? gameSeconds / wall : 0.0, PeakMemoryMegabytes());
+                  won, runs, opened, gameSeconds, wall, wall > 0.0 ? gameSeconds / wall : 0.0,
+                  PeakMemoryMegabytes());
     out << line << std::endl;
     return won == runs ? 0 : 1;
 }
@@ -730,8 +732,8 @@ std::string Autoplay::FormatRun(const RunReport& run) {
                        std::to_string(run.storeUpgrades) + " exp " + std::to_string(run.storeExp) +
                        " after " + std::to_string(run.storeRuns) + " runs, ";
     if (!run.zone.empty())
-        line += "map: " + run.zone + " " + std::to_string(run.zoneCount) + "/" + std::to_string(run.zoneNeed) +
-                ", " + std::to_string(run.zonesOpen) + " districts open, ";
+        line += "map: " + run.zone + " " + std::to_string(run.zoneCount) + "/" +
+                std::to_string(run.zoneNeed) + ", " + std::to_string(run.zonesOpen) + " districts open, ";
     line += std::string(seconds) + " s of game time";
     if (!run.won) line += ", NOT WON: " + run.error;
     return line;

@@ -5,21 +5,28 @@
 // where the shopper and the products stand and where they appear on the
 // screen) and never changes game state or calls into the game. Only the
 // run's report reads the progress the game keeps (level, wallet, the store's
-// record, the receipt's totals) to print it; no move depends on it.
+// record, the receipt's totals, the map's districts) to print it; no move
+// depends on it.
 //
 //   Autoplay bot(driver);
-//   const RunReport run = bot.PlayRun();   // one store run, start to result
+//   const RunReport run = bot.PlayRun();   // one store run, start to result, back to the map
 //   if (!run.won) std::cerr << run.error;  // says where it got stuck
 //
-// A run: the first press on the start screen (which also raises the tablet),
+// A run starts wherever the game is: the boot opens the first store by
+// itself; on the world map the bot taps the start screen, walks into the gate
+// of a district whose counter is full, and walks the avatar into the
+// entrance of the shop the next district asks for (the nearest one whose
+// store loads when it asks for none). In the store: the first press on the
+// start screen (which also raises the tablet),
 // the first contact's message opened and sent, then for each open row of the
 // list the line whose racks hold that product is walked to by swipes along
 // the aisle, stepped into and deeper, and the products are tapped at their
 // screen points, rolling a closing rack when the product is not in reach.
 // With the list done the shopper walks to the cash box by itself; two quick
 // taps speed the belt up, the best coupon is picked, "Next" and, after the
-// count-up, "Continue" are pressed. Reward panels and the service's
-// full-screen overlays are answered by their buttons on the way.
+// count-up, "Continue" are pressed, and the run ends once the map shows again
+// with the win credited. Reward panels and the service's full-screen overlays
+// are answered by their buttons on the way.
 #include "headless/driver.h"
 #include "platform/object.h"
 #include "platform/ref.h"
@@ -158,8 +165,8 @@ class Autoplay {
     std::vector<Ref<GameObject>> tapped_; // products seen flying off after a tap, this run
     std::vector<Ref<GameObject>> tried_;  // tapped without a take from where the shopper stands
     std::vector<GameObject*> scratch_;
-    std::string storeName_;               // the scene of the store being played
-    std::vector<std::string> refused_;    // shops whose entrance led nowhere (not in this build)
+    std::string storeName_;            // the scene of the store being played
+    std::vector<std::string> refused_; // shops whose entrance led nowhere (not in this build)
 };
 
 template <class Done> bool Autoplay::WaitFor(const Done& done, std::string_view what) {

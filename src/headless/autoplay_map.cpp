@@ -7,13 +7,15 @@
 #include "headless/autoplay_view.h"
 #include "map/lock_zone.h"
 #include "map/map_progress.h"
-#include "platform/application.h"
 #include "platform/camera.h"
 #include "platform/scene.h"
 
 #include <algorithm>
-#include <glm/common.hpp>
 #include <glm/geometric.hpp>
+#include <glm/vector_relational.hpp>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace aisle {
 
@@ -74,7 +76,8 @@ const ZoneView* NextDistrict(const std::vector<ZoneView>& zones) {
     const ZoneView* best = nullptr;
     for (const ZoneView& zone : zones) {
         if (counter && (zone.count != counter->first || zone.need != counter->second)) continue;
-        if (!best || GroundDistance(zone.gate, AvatarPosition()) < GroundDistance(best->gate, AvatarPosition()))
+        if (!best ||
+            GroundDistance(zone.gate, AvatarPosition()) < GroundDistance(best->gate, AvatarPosition()))
             best = &zone;
     }
     return best;
@@ -82,7 +85,8 @@ const ZoneView* NextDistrict(const std::vector<ZoneView>& zones) {
 
 } // namespace
 
-template <class Done> bool Autoplay::WalkTo(const glm::vec3& target, const Done& done, std::string_view what) {
+template <class Done>
+bool Autoplay::WalkTo(const glm::vec3& target, const Done& done, std::string_view what) {
     waitingFor_ = std::string(what);
     for (int tap = 0; tap < kMaxWalkTaps; ++tap) {
         if (done()) return true;
@@ -108,7 +112,8 @@ template <class Done> bool Autoplay::WalkTo(const glm::vec3& target, const Done&
 }
 
 bool Autoplay::PlayMap() {
-    if (!WaitFor([] { return autoplay::MapStartShown() || autoplay::MapPlayShown(); }, "the world map's start screen"))
+    if (!WaitFor([] { return autoplay::MapStartShown() || autoplay::MapPlayShown(); },
+                 "the world map's start screen"))
         return false;
     if (autoplay::MapStartShown()) {
         // The start panel takes no touch: the tap is the map's own.
@@ -135,13 +140,15 @@ bool Autoplay::PlayMap() {
     std::vector<EntranceView> entrances;
     while (autoplay::OnMap()) {
         autoplay::ShownZones(zones);
-        const auto ready = std::find_if(zones.begin(), zones.end(), [](const ZoneView& z) { return z.ready(); });
+        const auto ready =
+            std::find_if(zones.begin(), zones.end(), [](const ZoneView& z) { return z.ready(); });
         if (ready != zones.end()) {
             // Its counter is full: walking into the gate opens it, and its
             // barrier, counter and all go.
             const Ref<GameObject> gate(ready->go);
             const std::string name = ready->name;
-            if (!WalkTo(ready->gate, [&] { return !gate || !gate->activeInHierarchy(); }, "the gate of " + name))
+            if (!WalkTo(
+                    ready->gate, [&] { return !gate || !gate->activeInHierarchy(); }, "the gate of " + name))
                 return false;
             if (gate && gate->activeInHierarchy()) return Fail("the gate of " + name + " does not open");
             ++report_.zonesOpened;
@@ -156,8 +163,10 @@ bool Autoplay::PlayMap() {
         const glm::vec3 here = AvatarPosition();
         for (const EntranceView& e : entrances) {
             if (std::find(refused_.begin(), refused_.end(), e.title) != refused_.end()) continue;
-            const bool wanted = next && std::find(next->shops.begin(), next->shops.end(), e.title) != next->shops.end();
-            const bool nearer = !pick || GroundDistance(e.position, here) < GroundDistance(pick->position, here);
+            const bool wanted =
+                next && std::find(next->shops.begin(), next->shops.end(), e.title) != next->shops.end();
+            const bool nearer =
+                !pick || GroundDistance(e.position, here) < GroundDistance(pick->position, here);
             if ((wanted && !pickWanted) || (wanted == pickWanted && nearer)) {
                 pick = &e;
                 pickWanted = wanted;
@@ -165,7 +174,9 @@ bool Autoplay::PlayMap() {
         }
         if (!pick) return Fail("no entrance on the map leads to a store");
         const std::string title = pick->title;
-        if (!WalkTo(pick->position, [] { return !autoplay::OnMap(); }, "the entrance of " + title)) return false;
+        if (!WalkTo(
+                pick->position, [] { return !autoplay::OnMap(); }, "the entrance of " + title))
+            return false;
         if (autoplay::OnMap()) refused_.push_back(title); // stood in it and no store came
     }
     return true;
@@ -175,7 +186,8 @@ bool Autoplay::ReadMapState() {
     // The won run is credited when the map loads after it; a build without
     // the map stays in the store.
     if (!Scene::Exists(GamePlay::kWorldMap)) return true;
-    if (!WaitFor([] { return autoplay::OnMap() && autoplay::MapStartShown(); }, "the world map after the run"))
+    if (!WaitFor([] { return autoplay::OnMap() && autoplay::MapStartShown(); },
+                 "the world map after the run"))
         return false;
     // Only the report reads the progress the game keeps.
     const MapProgress* map = GamePlay::mapProgress.get();

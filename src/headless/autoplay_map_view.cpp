@@ -31,7 +31,8 @@ bool ParseInt(std::string_view s, int& out) {
 // Every label under `root` that shows text, in scene order.
 void LabelsUnder(const GameObject& root, std::vector<std::string_view>& out) {
     if (!root.activeSelf()) return;
-    if (const Text* label = root.GetComponent<Text>(); label && !label->text.empty()) out.push_back(label->text);
+    if (const Text* label = root.GetComponent<Text>(); label && !label->text.empty())
+        out.push_back(label->text);
     for (const Transform* child : root.transform().children())
         LabelsUnder(child->gameObject(), out);
 }
@@ -51,7 +52,8 @@ std::optional<std::pair<int, int>> ParseCounter(std::string_view text) {
 std::optional<std::string> ParseTaskLine(std::string_view text) {
     const size_t at = text.rfind(kTaskCountPrefix);
     int count = 0;
-    if (at == std::string_view::npos || at == 0 || !ParseInt(text.substr(at + kTaskCountPrefix.size()), count))
+    if (at == std::string_view::npos || at == 0 ||
+        !ParseInt(text.substr(at + kTaskCountPrefix.size()), count))
         return std::nullopt;
     return std::string(Trim(text.substr(0, at)));
 }

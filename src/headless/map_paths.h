@@ -37,6 +37,22 @@ inline constexpr std::array<std::string_view, 6> kEntrances = {
     "Entrances/Entrance_level9",
     "Entrances/Entrance_level3",
 };
+inline constexpr std::array<std::string_view, 6> kEntranceLevels = {
+    "Entrances/Entrance_level6/Label/Panel/Level",
+    "Entrances/Entrance_level7/Label/Panel/Level",
+    "Entrances/Entrance_level6b/Label/Panel/Level",
+    "Entrances/Entrance_level8/Label/Panel/Level",
+    "Entrances/Entrance_level9/Label/Panel/Level",
+    "Entrances/Entrance_level3/Label/Panel/Level",
+};
+inline constexpr std::array<std::string_view, 6> kEntranceBars = {
+    "Entrances/Entrance_level6/Label/Panel/Bar",
+    "Entrances/Entrance_level7/Label/Panel/Bar",
+    "Entrances/Entrance_level6b/Label/Panel/Bar",
+    "Entrances/Entrance_level8/Label/Panel/Bar",
+    "Entrances/Entrance_level9/Label/Panel/Bar",
+    "Entrances/Entrance_level3/Label/Panel/Bar",
+};
 inline constexpr std::array<std::string_view, 6> kSpawnPoints = {
     "Entrances/Spawn_level6",
     "Entrances/Spawn_level7",
@@ -56,6 +72,18 @@ inline constexpr std::array<std::string_view, 4> kZoneCounts = {
     "LockZones/LockZone_ParkSide/Label/Panel/Count",
     "LockZones/LockZone_OldTown/Label/Panel/Count",
     "LockZones/LockZone_Harbour/Label/Panel/Count",
+};
+inline constexpr std::array<std::string_view, 4> kZoneBars = {
+    "LockZones/LockZone_MarketStreet/Label/Panel/Bar",
+    "LockZones/LockZone_ParkSide/Label/Panel/Bar",
+    "LockZones/LockZone_OldTown/Label/Panel/Bar",
+    "LockZones/LockZone_Harbour/Label/Panel/Bar",
+};
+inline constexpr std::array<std::string_view, 4> kZoneReadyViews = {
+    "LockZones/LockZone_MarketStreet/ReadyView",
+    "LockZones/LockZone_ParkSide/ReadyView",
+    "LockZones/LockZone_OldTown/ReadyView",
+    "LockZones/LockZone_Harbour/ReadyView",
 };
 
 } // namespace aisle::map_paths

@@ -25,6 +25,11 @@ inline constexpr std::string_view kSendButton = "Canvas/Tablet/MessengerScreen/C
 inline constexpr std::string_view kListScreen = "Canvas/Tablet/ListScreen";
 inline constexpr std::string_view kBudget = "Canvas/Tablet/ListScreen/Budget";
 inline constexpr std::string_view kListRows = "Canvas/Tablet/ListScreen/Rows";
+inline constexpr std::string_view kCheckout = "Checkout";
+inline constexpr std::string_view kCashier = "Cashier";
+inline constexpr std::string_view kPoliceman = "Policeman";
+inline constexpr std::string_view kPayTerminal = "PayTerminal";
+inline constexpr std::string_view kPayText = "PayTerminal/PayText";
 inline constexpr std::string_view kMenus = "MasterUI";
 inline constexpr std::string_view kRewards = "RewardVideoMaster";
 inline constexpr std::string_view kStartMenu = "Canvas/StartMenu";
@@ -67,6 +72,12 @@ inline constexpr std::string_view kCompleteText = "Canvas/Complete/CompleteText"
 inline constexpr std::string_view kCollectButton = "Canvas/Complete/CollectButton";
 inline constexpr std::string_view kNoInternet = "Canvas/NoInternet";
 inline constexpr std::string_view kCover = "Canvas/Cover";
+inline constexpr std::string_view kTutorial = "Shopper/Tutorial";
+inline constexpr std::string_view kTutorialArrow = "Shopper/CameraRig/TutorialArrow";
+inline constexpr std::string_view kTapHint = "Canvas/TapHint";
+inline constexpr std::string_view kGuideButton = "Canvas/ButtonsPanel/GuideButton";
+inline constexpr std::string_view kGuideLook = "Canvas/ButtonsPanel/GuideButton/GuideLook";
+inline constexpr std::string_view kGuideVideo = "Canvas/ButtonsPanel/GuideButton/GuideLook/Video";
 inline constexpr std::array<std::string_view, 3> kCoupons = {
     "Canvas/DiscountMenu/CouponPanel/Coupon0",
     "Canvas/DiscountMenu/CouponPanel/Coupon1",
@@ -95,6 +106,12 @@ inline constexpr std::array<std::string_view, 12> kMenuPanels = {
     "Canvas/Complete",
     "Canvas/NoInternet",
     "Canvas/Cover",
+};
+inline constexpr std::array<std::string_view, 4> kSwipeHints = {
+    "Canvas/HintForward",
+    "Canvas/HintBackward",
+    "Canvas/HintLeft",
+    "Canvas/HintRight",
 };
 
 } // namespace aisle::store_paths

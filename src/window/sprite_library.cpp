@@ -56,6 +56,45 @@ SpriteImage Arrow() {
     return s;
 }
 
+// A hand pointing up and to the left with its index finger, the tip at the
+// top-left corner, white with a dark outline so it reads over any colour.
+SpriteImage Hand() {
+    SpriteImage s{PixelImage(kSize, kSize), 0.0f};
+    const Color outline{0.1f, 0.1f, 0.12f, 1.0f};
+    const auto finger = [&](glm::vec2 a, glm::vec2 b, float width) {
+        StrokeLine(s.image, a, b, width + 8.0f, outline);
+        StrokeLine(s.image, a, b, width, kInk);
+    };
+    FillRoundedRect(s.image, {44, 52}, {122, 124}, 22.0f, outline);
+    finger({14, 14}, {58, 58}, 20.0f); // the index finger
+    finger({66, 58}, {72, 78}, 18.0f); // the curled fingers
+    finger({86, 60}, {92, 80}, 18.0f);
+    finger({104, 66}, {108, 84}, 16.0f);
+    finger({50, 96}, {34, 78}, 18.0f); // the thumb
+    FillRoundedRect(s.image, {48, 56}, {118, 120}, 18.0f, kInk);
+    return s;
+}
+
+// The picture turned a quarter clockwise `turns` times (square pictures).
+SpriteImage Turned(SpriteImage s, int turns) {
+    for (int t = 0; t < turns; ++t) {
+        PixelImage turned(s.image.height, s.image.width);
+        for (int y = 0; y < s.image.height; ++y)
+            for (int x = 0; x < s.image.width; ++x)
+                turned.Blend(s.image.height - 1 - y, x, s.image.At(x, y), 1.0f);
+        s.image = std::move(turned);
+    }
+    return s;
+}
+
+// Quarter turns from up for a pointing shape's name: "arrow_down", "triangle_right".
+int TurnsOf(const std::string& key) {
+    if (key.find("right") != std::string::npos) return 1;
+    if (key.find("down") != std::string::npos) return 2;
+    if (key.find("left") != std::string::npos) return 3;
+    return 0;
+}
+
 SpriteImage Tick() {
     SpriteImage s{PixelImage(kSize, kSize), 0.0f};
     StrokeLine(s.image, {22, 66}, {52, 96}, 18.0f, kInk);
@@ -147,6 +186,10 @@ SpriteImage GenerateSprite(std::string_view name) {
         SpriteImage (*make)();
     };
     // Longer words first where one contains another ("ring" in "string" is rare enough).
+    if (key.find("hand") != std::string::npos) return Hand();
+    // Arrows and triangles point up unless the name says otherwise.
+    if (key.find("arrow") != std::string::npos) return Turned(Arrow(), TurnsOf(key));
+    if (key.find("triangle") != std::string::npos) return Turned(Triangle(), TurnsOf(key));
     static constexpr std::array<Entry, 16> kShapes{{{"circle", Circle},
                                                     {"round", RoundedPanel},
                                                     {"panel", RoundedPanel},

@@ -128,7 +128,8 @@ TEST_F(AutoplayTest, WinsTwentyRunsInARowAndTheStoreIsUpgradedOnTheWay) {
 
 TEST_F(AutoplayTest, AShopperThatIgnoresEveryTouchIsReportedStuckWithWhereItStood) {
     // As if a pop-up held the shopper's input forever: the tablet, which is
-    // interface, still takes the list, but no swipe walks the shopper.
+    // interface, still takes the list (the first run's tutorial list), but no
+    // swipe walks the shopper.
     Game::isPauseInput = true;
     Autoplay bot(*driver_);
     const RunReport run = bot.PlayRun();
@@ -138,7 +139,7 @@ TEST_F(AutoplayTest, AShopperThatIgnoresEveryTouchIsReportedStuckWithWhereItStoo
     for (const char* part :
          {"stuck: nothing moved for 120 s of game time", "scene 'Level6'", "menu PlayMenu",
           "shopper at (-1.00, 0.00, 0.30) by waypoint 0 'Produce' in the aisle",
-          "list [Milk 0/4, Apples 0/5, Corn Flakes 0/3]", "waiting for 'Apples' in its line"})
+          "list [Milk 0/1, Apples 0/1]", "waiting for 'Apples' in its line"})
         EXPECT_NE(run.error.find(part), std::string::npos) << part << " missing in: " << run.error;
     EXPECT_NE(Autoplay::FormatRun(run).find("NOT WON: stuck"), std::string::npos);
 }
@@ -172,7 +173,8 @@ TEST_F(AutoplayTest, FromAFreshStartTheBotPlaysTheWholeLoopThroughTheMapAndOpens
     EXPECT_NE(text.find("run 20: level 21, "), std::string::npos) << text;
     const size_t summary = text.find("autoplay: 20 of 20 runs won, ");
     ASSERT_NE(summary, std::string::npos) << text;
-    EXPECT_GE(std::atoi(text.c_str() + summary + std::string("autoplay: 20 of 20 runs won, ").size()), 1) << text;
+    EXPECT_GE(std::atoi(text.c_str() + summary + std::string("autoplay: 20 of 20 runs won, ").size()), 1)
+        << text;
     EXPECT_EQ(GamePlay::LevelUpgrades[0], 1) << "the store was upgraded";
     for (const std::string& line : Debug::History())
         EXPECT_EQ(line.find("Error"), std::string::npos) << line;
@@ -196,8 +198,8 @@ TEST_F(AutoplayTest, AMapWhoseEntrancesLeadNowhereStopsTheRunWithWhereTheAvatarS
     const RunReport run = bot.PlayRun();
     Runtime::Get().SetAssetRoots({AISLE_ASSETS_DIR});
     EXPECT_FALSE(run.won);
-    for (const char* part : {"no entrance on the map leads to a store", "scene 'WorldMap'", "avatar at (",
-                             "in play"})
+    for (const char* part :
+         {"no entrance on the map leads to a store", "scene 'WorldMap'", "avatar at (", "in play"})
         EXPECT_NE(run.error.find(part), std::string::npos) << part << " missing in: " << run.error;
     EXPECT_TRUE(Debug::Contains("Level6 is not in this build; staying on the map"));
 }

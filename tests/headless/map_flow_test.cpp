@@ -24,6 +24,7 @@
 #include "support/shipped_game.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <filesystem>
@@ -33,6 +34,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace aisle {
 namespace {
@@ -41,7 +43,7 @@ namespace {
 struct MapSight {
     std::string entranceLevel; // the label over the first store's door
     float entranceBar = -1.0f;
-    std::string zoneCount;     // the first district's counter
+    std::string zoneCount; // the first district's counter
     glm::vec3 avatar{0.0f};
     bool operator==(const MapSight&) const = default;
 };
@@ -98,12 +100,8 @@ class MapFlowTest : public ::testing::Test {
 
     static MapSight Look() {
         MapSight sight;
-        if (const Text* level = Scene::Find(std::string(map_paths::kEntrances[0]) + "/Label/Panel/Level")
-                                    ->GetComponent<Text>())
-            sight.entranceLevel = level->text;
-        if (const Slider* bar = Scene::Find(std::string(map_paths::kEntrances[0]) + "/Label/Panel/Bar")
-                                    ->GetComponent<Slider>())
-            sight.entranceBar = bar->value();
+        sight.entranceLevel = Scene::Find(map_paths::kEntranceLevels[0])->GetComponent<Text>()->text;
+        sight.entranceBar = Scene::Find(map_paths::kEntranceBars[0])->GetComponent<Slider>()->value();
         sight.zoneCount = Scene::Find(map_paths::kZoneCounts[0])->GetComponent<Text>()->text;
         sight.avatar = Scene::Find(map_paths::kAvatar)->transform().position();
         return sight;
@@ -158,9 +156,20 @@ TEST_F(MapFlowTest, ThreeWinsAcrossLaunchesPromoteTheStoreAndUnlockItsCategory) 
         EXPECT_FLOAT_EQ(sight.entranceBar, win < 3 ? 0.35f * static_cast<float>(win) : 0.0f);
         EXPECT_EQ(GamePlay::LevelUpgrades[0], win < 3 ? 0 : 1);
     }
+    // The store's play reported the first run's start, the map's pre-play
+    // every later one, so started and finished alternate across the launches.
+    std::vector<std::string> events;
+    std::ifstream analytics(game_->dataDir() / "analytics.jsonl");
+    for (std::string line; std::getline(analytics, line);) {
+        const auto event = nlohmann::json::parse(line, nullptr, false);
+        if (event.is_object()) events.push_back(event.value("event", "") + " " + event.value("level", ""));
+    }
+    EXPECT_EQ(events, (std::vector<std::string>{"game_started 1", "game_finished 1", "game_started 2",
+                                                "game_finished 2", "game_started 3", "game_finished 3"}));
+
     // The district is ready: its gate shows the place to walk into, and the
     // first store's entrance has served its task.
-    EXPECT_TRUE(Scene::Find(std::string(map_paths::kLockZones[0]) + "/ReadyView")->activeInHierarchy());
+    EXPECT_TRUE(Scene::Find(map_paths::kZoneReadyViews[0])->activeInHierarchy());
     EXPECT_FALSE(Scene::Find(map_paths::kEntrances[0])->activeInHierarchy());
 
     // The fourth run opens the district on its way and plays the store, whose
@@ -189,8 +198,9 @@ TEST_F(MapFlowTest, AStoreNotInThisBuildLeavesThePlayerOnTheMapInPlay) {
     driver_->Seconds(1);
     std::vector<autoplay::EntranceView> entrances;
     autoplay::ShownEntrances(entrances);
-    const auto market = std::find_if(entrances.begin(), entrances.end(),
-                                     [](const autoplay::EntranceView& e) { return e.title == "FRESH MARKET"; });
+    const auto market = std::find_if(entrances.begin(), entrances.end(), [](const autoplay::EntranceView& e) {
+        return e.title == "FRESH MARKET";
+    });
     ASSERT_NE(market, entrances.end());
     market->go->GetComponent<EnterShopZone>()->GoToShop();
     driver_->Seconds(8);
@@ -208,11 +218,12 @@ TEST_F(MapFlowTest, FromLevelThreeTheStartTapGlidesToTheDistrictFillsItsBarThenP
         std::ofstream map(game_->dataDir() / "MapData.sav");
         map << "1\nLevel6\n2\n70\n1\n1\n0\nFalse\n1\nLevel6\n2\n";
     });
-    const Slider& bar = *Scene::Find(std::string(map_paths::kLockZones[0]) + "/Label/Panel/Bar")->GetComponent<Slider>();
+    const Slider& bar = *Scene::Find(map_paths::kZoneBars[0])->GetComponent<Slider>();
     EXPECT_FLOAT_EQ(bar.value(), 2.0f / 3.0f);
     const glm::vec3 gate = Scene::Find(map_paths::kLockZones[0])->transform().position();
     const Transform& eye = Scene::Find(map_paths::kMapCamera)->transform();
-    const float before = glm::distance(glm::vec2(eye.position().x, eye.position().z), glm::vec2(gate.x, gate.z));
+    const float before =
+        glm::distance(glm::vec2(eye.position().x, eye.position().z), glm::vec2(gate.x, gate.z));
 
     const glm::vec2 centre = autoplay::ScreenCentre();
     driver_->Tap(centre.x, centre.y);
@@ -220,7 +231,8 @@ TEST_F(MapFlowTest, FromLevelThreeTheStartTapGlidesToTheDistrictFillsItsBarThenP
     EXPECT_FALSE(Game::isPause);
     // The glide takes 1/0.75 s; then the bar fills in one second while the camera holds.
     driver_->Seconds(1.5f);
-    const float over = glm::distance(glm::vec2(eye.position().x, eye.position().z), glm::vec2(gate.x, gate.z));
+    const float over =
+        glm::distance(glm::vec2(eye.position().x, eye.position().z), glm::vec2(gate.x, gate.z));
     EXPECT_LT(over, before - 3.0f) << "the camera moved over the district";
     EXPECT_FALSE(Scene::Find(map_paths::kPlayMenu)->activeSelf()) << "no play while the camera is away";
     driver_->Seconds(1.2f);
@@ -232,7 +244,8 @@ TEST_F(MapFlowTest, FromLevelThreeTheStartTapGlidesToTheDistrictFillsItsBarThenP
 
 TEST_F(MapFlowTest, TheBackKeyOnTheMapSavesEverythingAndQuits) {
     PlayRun(2);
-    for (const char* file : {"Data.sav", "MapData.sav"}) std::filesystem::remove(game_->dataDir() / file);
+    for (const char* file : {"Data.sav", "MapData.sav"})
+        std::filesystem::remove(game_->dataDir() / file);
     driver_->Key(KeyCode::Escape);
     EXPECT_TRUE(Application::isQuitting());
     for (const char* file : {"Data.sav", "MapData.sav"})

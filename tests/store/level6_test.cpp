@@ -100,7 +100,8 @@ TEST_F(Level6Test, FirstPressRaisesTheTabletAndSendingTheMessageStartsTheRun) {
     EXPECT_TRUE(driver_->Find("ListRow").empty());
     ASSERT_TRUE(driver_->Press(kSendButton));
     driver_->Seconds(1.0f);
-    EXPECT_EQ(driver_->Find("ListRow").size(), 3u); // milk, apples, corn flakes
+    // The first run asks for the tutorial's products, one piece each, whatever the message said.
+    EXPECT_EQ(driver_->Find("ListRow").size(), 2u); // milk, apples
     EXPECT_EQ(WayState(), "CATEGORY");
     const auto budget = driver_->Inspect(store_paths::kBudget)["components"][1]["fields"]["text"];
     EXPECT_NE(budget.get<std::string>().find("$"), std::string::npos) << budget;

@@ -186,6 +186,10 @@ class StoreRunTest : public ::testing::Test {
 };
 
 TEST_F(StoreRunTest, AWholeRunFillsTheCartPaysAndBooksTheResult) {
+    // A player past the guided first run, whose visit shows the first
+    // message pack again: products off the list may be taken.
+    constexpr int kLevel = 5;
+    GamePlay::level = kLevel;
     StartAndAcceptTheList();
     EXPECT_EQ(Game::masterUI->GetActiveMenu(), PlayMenuEnum::PLAY);
     std::vector<std::pair<std::string, int>> wanted;
@@ -271,7 +275,7 @@ TEST_F(StoreRunTest, AWholeRunFillsTheCartPaysAndBooksTheResult) {
     }
     EXPECT_TRUE(GamePlay::checkout->IsFastCheckout());
     ASSERT_TRUE(WaitFor([&] { return Game::masterUI->GetActiveMenu() == PlayMenuEnum::DISCOUNT; }, 20.0f));
-    EXPECT_EQ(GamePlay::level, 2) << "the paid cart books the win";
+    EXPECT_EQ(GamePlay::level, kLevel + 1) << "the paid cart books the win";
     driver_->Frames(2);
 
     // The receipt: one line per row with the count asked and the row's total
@@ -315,7 +319,7 @@ TEST_F(StoreRunTest, AWholeRunFillsTheCartPaysAndBooksTheResult) {
     driver_->Frames(5);
     const std::vector<std::string> saved = ReadLines(dataDir_ / "Data.sav");
     ASSERT_GE(saved.size(), 3u);
-    EXPECT_EQ(saved[1], "2") << "level";
+    EXPECT_EQ(saved[1], std::to_string(kLevel + 1)) << "level";
     EXPECT_EQ(saved[2], std::to_string(paid)) << "wallet";
 }
 

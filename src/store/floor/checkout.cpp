@@ -9,6 +9,7 @@
 #include "platform/time.h"
 #include "store/floor/item.h"
 #include "store/floor/item_vault.h"
+#include "store/floor/shopping_list_hooks.h"
 
 #include <algorithm>
 #include <glm/geometric.hpp>
@@ -28,6 +29,17 @@ void Checkout::Start() {
 void Checkout::AddItemToCheckout(Item& m_item) {
     m_item.transform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     itemCheckout.push_back({Ref<Item>(&m_item), 0});
+}
+
+void Checkout::Pay() {
+    const ShoppingListHooks& list = ShoppingListHooks::Get();
+    // Judged in cents, as the budget label shows it: a budget spent exactly reads 0.00$.
+    const bool overBudget = IsPresent(GamePlay::buyList) && list.isOverBudget && list.isOverBudget();
+    if (overBudget) {
+        onPaymentDeclined.Invoke();
+        return;
+    }
+    if (IsPresent(Game::masterUI)) CallHook(StoreMenuHooks::Get().activeDiscountMenu);
 }
 
 void Checkout::FixedUpdate() {
@@ -66,8 +78,7 @@ void Checkout::MoveItems(float step) {
             // receipt then would book the win once per gap.
             const ItemVault* cart = GamePlay::itemVault.get();
             const bool cartEmpty = !cart || !cart->HasItemToCheckout();
-            if (itemCheckout.empty() && cartEmpty && IsPresent(Game::masterUI))
-                CallHook(StoreMenuHooks::Get().activeDiscountMenu);
+            if (itemCheckout.empty() && cartEmpty) Pay();
             continue;
         }
         if (isFastCheckout) {

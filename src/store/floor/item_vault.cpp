@@ -12,6 +12,7 @@
 #include "store/floor/checkout.h"
 #include "store/floor/item.h"
 #include "store/floor/shopping_list_hooks.h"
+#include "store/floor/undo_buy.h"
 
 #include <algorithm>
 #include <glm/geometric.hpp>
@@ -198,6 +199,10 @@ void ItemVault::SetItemToCheckout() {
     if (!product) return;
     if (GamePlay::checkout) GamePlay::checkout->AddItemToCheckout(*product);
     product->transform().SetParent(nullptr);
+    // A product on the belt is paid for: an undo offer still up would put it
+    // back on its shelf while the belt drags it on across the store.
+    UndoBuy::lastItem = nullptr;
+    UndoBuy::HideUndo();
 }
 
 bool ItemVault::IsItemInCart(const Item& item) const {

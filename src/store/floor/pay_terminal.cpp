@@ -35,6 +35,10 @@ void PayTerminal::ActiveFailUI() {
     if (IsPresent(Game::masterUI)) CallHook(StoreMenuHooks::Get().activeUI, PlayMenuEnum::FAIL);
 }
 
+void PayTerminal::OnAnimationEvent(std::string_view name) {
+    if (name == "ActiveFailUI") ActiveFailUI();
+}
+
 void PayTerminal::FixedUpdate() {
     if (!isWork) return;
     if (Camera* c = cam.get())

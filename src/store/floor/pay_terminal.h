@@ -1,7 +1,8 @@
 #pragma once
 // The card terminal at the cash box. The scene binds its two operations: the
-// first turns the camera toward the terminal and shows its message, the
-// second opens the store's fail menu.
+// first turns the camera toward the terminal and shows its message (bound to
+// the checkout's declined payment), the second opens the store's fail menu
+// (bound as the event of that name in the animation the first one plays).
 #include "platform/reflect.h"
 
 #include <glm/vec3.hpp>
@@ -28,6 +29,7 @@ class PayTerminal : public Component {
     void Awake() override;
     void Start() override;
     void FixedUpdate() override;
+    void OnAnimationEvent(std::string_view name) override;
 
     void ActiveFail();
     void ActiveFailUI();

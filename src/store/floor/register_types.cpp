@@ -4,9 +4,11 @@
 #include "core/game_play.h"
 #include "platform/camera.h"
 #include "platform/type_registration.h"
+#include "platform/ui/button_codec.h"
 #include "store/floor/cashier.h"
 #include "store/floor/category_path.h"
 #include "store/floor/checkout.h"
+#include "store/floor/effect_burst.h"
 #include "store/floor/fail_ui.h"
 #include "store/floor/hand.h"
 #include "store/floor/item.h"
@@ -40,6 +42,7 @@ void RegisterStoreFloorTypes() {
     RegisterType<ItemVault>();
     RegisterType<PayTerminal>();
     RegisterType<PriceTag>();
+    RegisterType<EffectBurst>();
     RegisterType<Rack>();
     RegisterType<RackButton>();
     RegisterType<RackClosing>();

@@ -22,6 +22,9 @@ struct ShoppingListHooks {
     std::function<void(const Item* item)> incompleteTask;
     // BuyList::IsAllDone on GamePlay::buyList.
     std::function<bool()> isAllDone;
+    // Whether the budget left on GamePlay::buyList reads below 0.00$ (the
+    // cart costs more than the budget: the card is declined).
+    std::function<bool()> isOverBudget;
     // GamePlay::player walks to the checkout (WAYSTATE::TOCHECKOUTPOINT).
     std::function<void()> goToCheckout;
 

@@ -24,6 +24,9 @@ void UndoBuy::HideUndo() {
 }
 
 void UndoBuy::ShowUndo() {
+    // A product booked after the hand-over to the checkout began has nothing
+    // left to undo; an offer would be a button that does nothing.
+    if (!lastItem) return;
     if (MasterControl::isReturnButtonActive && GamePlay::returnPopup) GamePlay::returnPopup->Reset();
 }
 

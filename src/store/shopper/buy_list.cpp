@@ -8,6 +8,7 @@
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/scene.h"
+#include "store/floor/shelf_stock.h"
 #include "store/floor/stealing_npc.h"
 #include "store/floor/undo_buy.h"
 #include "store/shopper/money_text.h"
@@ -46,6 +47,17 @@ std::optional<int32_t> FixedPieceCount(const Item& product) {
 // What one piece of a product costs on the shelf, before any discount.
 float ShelfPrice(const Item& product) {
     return product.price * GamePlay::priceMultiply;
+}
+
+// A list never asks for more pieces than the shelves hold, or it could not be
+// completed (a closing rack holds one piece per shelf); 0 when none is left.
+int32_t CapToStock(const LevelItem& offer, int32_t count) {
+    const Item& product = *offer.item;
+    const int32_t stock = ShelfStock(product.itemName);
+    if (stock >= count) return count;
+    Debug::Log("Only " + std::to_string(stock) + " " + product.itemName +
+               " on the shelves: the list asks for " + std::to_string(stock));
+    return stock;
 }
 
 Tutorial* RegisteredTutorial() {
@@ -112,8 +124,8 @@ void BuyList::GenerateListFromArray(const std::vector<Ref<Item>>& itemArray) {
         const LevelItem entry = *offer; // the offer may grow while rows are made
         const Item& product = *entry.item;
         const int32_t drawn = Random::Range(kMessageMinPieces, kMaxPieces + 1);
-        const int32_t count = FixedPieceCount(product).value_or(drawn);
-        if (!AddTaskToList(entry, count)) continue;
+        const int32_t count = CapToStock(entry, FixedPieceCount(product).value_or(drawn));
+        if (count <= 0 || !AddTaskToList(entry, count)) continue;
         taskMoney += ShelfPrice(product) * static_cast<float>(count);
         ++maxTaskCount;
     }
@@ -140,8 +152,9 @@ void BuyList::GenerateList() {
         const LevelItem entry = levelItem[pick];
         const Item& product = *entry.item;
         const std::optional<int32_t> fixed = FixedPieceCount(product);
-        const int32_t count = fixed ? *fixed : Random::Range(kRandomMinPieces, kMaxPieces + 1);
-        if (AddTaskToList(entry, count)) {
+        const int32_t count =
+            CapToStock(entry, fixed ? *fixed : Random::Range(kRandomMinPieces, kMaxPieces + 1));
+        if (count > 0 && AddTaskToList(entry, count)) {
             taskMoney += ShelfPrice(product) * static_cast<float>(count);
             ++made;
         }

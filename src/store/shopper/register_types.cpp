@@ -17,6 +17,7 @@
 #include "store/shopper/tablet.h"
 #include "store/shopper/tablet_root.h"
 #include "store/shopper/text_cloud.h"
+#include "store/shopper/tutorial.h"
 
 namespace aisle {
 
@@ -48,6 +49,7 @@ void InstallShoppingListHooks() {
     hooks.completeTask = [](const Item* item) { GamePlay::buyList->CompleteTask(item); };
     hooks.incompleteTask = [](const Item* item) { GamePlay::buyList->IncompleteTask(item); };
     hooks.isAllDone = [] { return GamePlay::buyList->IsAllDone(); };
+    hooks.isOverBudget = [] { return BuyList::IsNegativeMoney(GamePlay::buyList->GetTastMoney()); };
     hooks.goToCheckout = [] { GamePlay::player->SetState(WAYSTATE::TOCHECKOUTPOINT); };
 }
 
@@ -57,6 +59,7 @@ void RegisterStoreShopperTypes() {
     RegisterType<BuyList>();
     RegisterType<Chat>();
     RegisterType<DiscountCoupon>();
+    RegisterType<GuideButton>();
     RegisterType<LevelResult>();
     RegisterType<ListItem>();
     RegisterType<Message>();
@@ -67,6 +70,7 @@ void RegisterStoreShopperTypes() {
     RegisterType<Tablet>();
     RegisterType<TabletRoot>();
     RegisterType<TextCloud>();
+    RegisterType<Tutorial>();
 
     RegisterShopperHolders();
     InstallShoppingListHooks();

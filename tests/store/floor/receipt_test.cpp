@@ -2,6 +2,7 @@
 // run takes, and the line template.
 #include "headless/store_paths.h"
 #include "platform/ui/button.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "receipt_fixture.h"
 #include "store/shopper/discount_coupon.h"
@@ -218,6 +219,11 @@ TEST_F(ReceiptTest, ACouponPlaysItsStarsOnTheCanvasWhereItStands) {
     const glm::vec3 at = coupon.transform().position();
     for (int i = 0; i < 3; ++i)
         EXPECT_NEAR(stars->transform().position()[i], at[i], 1e-3f) << "axis " << i;
+    // On screen, where the interface draws it, the burst is centred on the coupon.
+    const glm::vec2 centre = stars->GetComponent<RectTransform>()->ScreenRect().center();
+    const glm::vec2 couponCentre = coupon.gameObject().GetComponent<RectTransform>()->ScreenRect().center();
+    EXPECT_NEAR(centre.x, couponCentre.x, 0.5f);
+    EXPECT_NEAR(centre.y, couponCentre.y, 0.5f);
 }
 
 TEST_F(ReceiptTest, ACouponWithoutAProductIsLoggedAndKeepsWhatItHad) {

@@ -2,6 +2,7 @@
 #include "cart_fixture.h"
 #include "engine/platform_state.h"
 #include "service/offline_service.h"
+#include "store/floor/checkout.h"
 #include "store/shopper/list_item.h"
 #include "store/shopper/player.h"
 
@@ -52,6 +53,28 @@ TEST_F(UndoBuyTest, FreeFirstUndoPutsAnOffListProductBackOnItsShelf) {
 
     UndoBuy::Execute(); // nothing left to undo
     EXPECT_EQ(Vault().GetItemCount(), 0);
+}
+
+TEST_F(UndoBuyTest, HandingTheCartToTheCheckoutEndsTheUndoOffer) {
+    List().GenerateListFromArray({Catalog("Milk")});
+    Item* caviar = Take("Caviar");
+    ASSERT_NE(caviar, nullptr);
+    ASSERT_TRUE(LandAll());
+    ASSERT_TRUE(PopupScreen().activeSelf());
+
+    Vault().SetItemToCheckout(); // the caviar is the cart's only product
+    ASSERT_EQ(GamePlay::checkout->itemCheckout.size(), 1u);
+    EXPECT_FALSE(PopupScreen().activeSelf());
+    EXPECT_FALSE(UndoBuy::lastItem);
+    Popup().ClickUndoButton(); // a press that still reached the button
+    UndoBuy::Execute();
+    EXPECT_TRUE(caviar->inCart) << "a product on the belt stays paid for";
+    EXPECT_EQ(List().GetOtherCount(), 1);
+    EXPECT_EQ(GamePlay::checkout->itemCheckout.size(), 1u);
+
+    // A product booked after the hand-over began offers no undo either.
+    UndoBuy::ShowUndo();
+    EXPECT_FALSE(PopupScreen().activeSelf());
 }
 
 TEST_F(UndoBuyTest, UndoWhileTheProductStillFliesStopsItsLanding) {
