@@ -1,9 +1,9 @@
 // Whole store runs played by the autoplay bot, headless, as `aisle
 // --autoplay` plays them: the wall time of a run against the game time it
 // covers, and the process's peak memory over twenty runs in a row.
-#include "platform/static_holders.h"
 #include "engine/runtime.h"
 #include "headless/autoplay.h"
+#include "platform/static_holders.h"
 #include "service/service_host.h"
 
 #include <benchmark/benchmark.h>

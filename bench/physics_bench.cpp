@@ -17,7 +17,8 @@ void BuildStore(int products) {
     Runtime::Get().Reset();
     for (int i = 0; i < products; ++i) {
         GameObject* go = Scene::Create("Product");
-        go->transform().localPosition = {static_cast<float>(i % 20) * 0.3f, static_cast<float>(i / 100) * 0.4f,
+        go->transform().localPosition = {static_cast<float>(i % 20) * 0.3f,
+                                         static_cast<float>(i / 100) * 0.4f,
                                          2.0f + static_cast<float>((i / 20) % 5) * 0.3f};
         go->AddComponent<BoxCollider>()->size = {0.2f, 0.3f, 0.2f};
     }
@@ -43,7 +44,8 @@ void BM_TriggerStep(benchmark::State& state) {
     PhysicsWorld& world = PhysicsWorld::Get();
     world.UpdateTriggers(); // the walker's pair begins and the scratch lists grow once
     const uint64_t before = AllocationCount();
-    for (auto _ : state) world.UpdateTriggers();
+    for (auto _ : state)
+        world.UpdateTriggers();
     ReportAllocations(state, before);
     state.SetItemsProcessed(state.iterations());
     Runtime::Get().Reset();
@@ -55,7 +57,8 @@ void BM_TapRaycast(benchmark::State& state) {
     const Ray tap{{1.5f, 0.2f, 0}, {0.05f, 0.02f, 1}};
     RaycastHit hit;
     const uint64_t before = AllocationCount();
-    for (auto _ : state) benchmark::DoNotOptimize(Physics::Raycast(tap, hit, 2.5f));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Physics::Raycast(tap, hit, 2.5f));
     ReportAllocations(state, before);
     state.SetItemsProcessed(state.iterations());
     Runtime::Get().Reset();

@@ -16,9 +16,12 @@ void Color::RGBToHSV(const Color& c, float& h, float& s, float& v) {
         return;
     }
     float hue;
-    if (maxc == c.r) hue = (c.g - c.b) / delta;
-    else if (maxc == c.g) hue = 2.0f + (c.b - c.r) / delta;
-    else hue = 4.0f + (c.r - c.g) / delta;
+    if (maxc == c.r)
+        hue = (c.g - c.b) / delta;
+    else if (maxc == c.g)
+        hue = 2.0f + (c.b - c.r) / delta;
+    else
+        hue = 4.0f + (c.r - c.g) / delta;
     hue /= 6.0f;
     if (hue < 0.0f) hue += 1.0f;
     h = hue;
@@ -32,12 +35,18 @@ Color Color::HSVToRGB(float h, float s, float v) {
     const float f = sector - std::floor(sector);
     const float p = v * (1.0f - s), q = v * (1.0f - s * f), t = v * (1.0f - s * (1.0f - f));
     switch (i) {
-    case 0: return {v, t, p, 1};
-    case 1: return {q, v, p, 1};
-    case 2: return {p, v, t, 1};
-    case 3: return {p, q, v, 1};
-    case 4: return {t, p, v, 1};
-    default: return {v, p, q, 1};
+    case 0:
+        return {v, t, p, 1};
+    case 1:
+        return {q, v, p, 1};
+    case 2:
+        return {p, v, t, 1};
+    case 3:
+        return {p, q, v, 1};
+    case 4:
+        return {t, p, v, 1};
+    default:
+        return {v, p, q, 1};
     }
 }
 

@@ -32,10 +32,13 @@ void MainThread::Drain() {
         if (q.pending.empty()) return;
         q.running.swap(q.pending);
     }
-    for (auto& work : q.running) work();
+    for (auto& work : q.running)
+        work();
     q.running.clear();
 }
 
-bool MainThread::IsMainThread() { return std::this_thread::get_id() == Q().mainThread; }
+bool MainThread::IsMainThread() {
+    return std::this_thread::get_id() == Q().mainThread;
+}
 
 } // namespace aisle

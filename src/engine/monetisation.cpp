@@ -5,7 +5,7 @@ namespace {
 
 // What the game meets when no service is installed: nothing to show, start-up never finishes.
 class NoService final : public MonetisationService {
-public:
+  public:
     void Initialize() override {}
     bool IsInitialized() const override { return false; }
     void AddInitializedListener(std::function<void(bool)>) override {}
@@ -23,7 +23,8 @@ public:
     void NotifyGameInteractable() override {}
     void ShowPrivacySettings() override {}
     bool IsPurchasingAvailable() const override { return false; }
-    void Purchase(const std::string& productId, std::function<void(const PurchaseResult&)> onResult) override {
+    void Purchase(const std::string& productId,
+                  std::function<void(const PurchaseResult&)> onResult) override {
         if (onResult) onResult({productId, false, "purchasing unavailable"});
     }
     void RestorePurchases(std::function<void(bool)> onResult) override {
@@ -39,7 +40,11 @@ MonetisationService* current = nullptr;
 
 } // namespace
 
-MonetisationService& Monetisation() { return current ? *current : None(); }
-void SetMonetisation(MonetisationService* service) { current = service; }
+MonetisationService& Monetisation() {
+    return current ? *current : None();
+}
+void SetMonetisation(MonetisationService* service) {
+    current = service;
+}
 
 } // namespace aisle

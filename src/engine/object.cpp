@@ -1,5 +1,5 @@
-#include "engine/runtime.h"
 #include "platform/object.h"
+#include "engine/runtime.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +16,9 @@ glm::mat4 Transform::localToWorld() const {
     return parent_ ? parent_->localToWorld() * local : local;
 }
 
-glm::mat4 Transform::worldToLocal() const { return glm::inverse(localToWorld()); }
+glm::mat4 Transform::worldToLocal() const {
+    return glm::inverse(localToWorld());
+}
 
 glm::vec3 Transform::position() const {
     return parent_ ? glm::vec3(parent_->localToWorld() * glm::vec4(localPosition, 1.0f)) : localPosition;
@@ -26,13 +28,17 @@ void Transform::SetPosition(const glm::vec3& world) {
     localPosition = parent_ ? glm::vec3(parent_->worldToLocal() * glm::vec4(world, 1.0f)) : world;
 }
 
-glm::quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation : localRotation; }
+glm::quat Transform::rotation() const {
+    return parent_ ? parent_->rotation() * localRotation : localRotation;
+}
 
 void Transform::SetRotation(const glm::quat& world) {
     localRotation = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * world) : world;
 }
 
-glm::vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale : localScale; }
+glm::vec3 Transform::lossyScale() const {
+    return parent_ ? parent_->lossyScale() * localScale : localScale;
+}
 
 glm::quat Transform::EulerToQuat(const glm::vec3& d) {
     const glm::vec3 r = glm::radians(d);
@@ -66,10 +72,18 @@ glm::vec3 Transform::QuatToEuler(const glm::quat& q) {
     return {Wrap360(glm::degrees(x)), Wrap360(glm::degrees(y)), Wrap360(glm::degrees(z))};
 }
 
-glm::vec3 Transform::eulerAngles() const { return QuatToEuler(rotation()); }
-void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(EulerToQuat(degrees)); }
-glm::vec3 Transform::localEulerAngles() const { return QuatToEuler(localRotation); }
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { localRotation = EulerToQuat(degrees); }
+glm::vec3 Transform::eulerAngles() const {
+    return QuatToEuler(rotation());
+}
+void Transform::SetEulerAngles(const glm::vec3& degrees) {
+    SetRotation(EulerToQuat(degrees));
+}
+glm::vec3 Transform::localEulerAngles() const {
+    return QuatToEuler(localRotation);
+}
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+    localRotation = EulerToQuat(degrees);
+}
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
     return glm::vec3(localToWorld() * glm::vec4(local, 1.0f));
@@ -106,8 +120,10 @@ void Transform::SetSiblingIndex(int index) {
         index = std::clamp(index, 0, static_cast<int>(list.size()));
         list.insert(list.begin() + index, item);
     };
-    if (parent_) move(parent_->children_, this);
-    else move(Runtime::Get().rootsMutable(), owner_);
+    if (parent_)
+        move(parent_->children_, this);
+    else
+        move(Runtime::Get().rootsMutable(), owner_);
 }
 
 void Transform::SetAsLastSibling() {
@@ -115,7 +131,8 @@ void Transform::SetAsLastSibling() {
 }
 
 void Transform::DetachChildren() {
-    while (!children_.empty()) children_.back()->SetParent(nullptr, true);
+    while (!children_.empty())
+        children_.back()->SetParent(nullptr, true);
 }
 
 bool Transform::IsChildOf(const Transform& ancestor) const {
@@ -126,7 +143,8 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
 
 Transform* Transform::root() {
     Transform* t = this;
-    while (t->parent_) t = t->parent_;
+    while (t->parent_)
+        t = t->parent_;
     return t;
 }
 
@@ -159,20 +177,29 @@ bool GameObject::activeInHierarchy() const {
     return !prototype_;
 }
 
-void GameObject::SetActive(bool value) { Runtime::Get().SetActive(*this, value); }
+void GameObject::SetActive(bool value) {
+    Runtime::Get().SetActive(*this, value);
+}
 
-Component* GameObject::AddComponent(const TypeInfo& type) { return Runtime::Get().AddComponent(*this, type); }
+Component* GameObject::AddComponent(const TypeInfo& type) {
+    return Runtime::Get().AddComponent(*this, type);
+}
 
 std::string GameObject::Path() const {
     std::string path = name;
-    for (const Transform* t = transform_.parent(); t; t = t->parent()) path = t->gameObject().name + "/" + path;
+    for (const Transform* t = transform_.parent(); t; t = t->parent())
+        path = t->gameObject().name + "/" + path;
     return path;
 }
 
 // ---- Component ----
 
-void Component::SetEnabled(bool value) { Runtime::Get().SetEnabled(*this, value); }
+void Component::SetEnabled(bool value) {
+    Runtime::Get().SetEnabled(*this, value);
+}
 
-bool Component::isActiveAndEnabled() const { return enabled_ && owner_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && owner_->activeInHierarchy();
+}
 
 } // namespace aisle

@@ -1,5 +1,5 @@
-#include "platform/object.h"
 #include "platform/ref.h"
+#include "platform/object.h"
 
 namespace aisle::detail {
 
@@ -41,6 +41,8 @@ Transform* ResolveTransform(Entity* entity) {
     return go ? &go->transform() : nullptr;
 }
 
-Handle HandleOfTransform(const Transform* transform) { return transform->gameObject().handle(); }
+Handle HandleOfTransform(const Transform* transform) {
+    return transform->gameObject().handle();
+}
 
 } // namespace aisle

@@ -61,8 +61,8 @@ void Runtime::SetAssetRoots(std::vector<std::filesystem::path> roots) {
 std::filesystem::path Runtime::FindAsset(std::string_view folder, std::string_view name) const {
     // Names come from scene data; anything that could climb out of the asset
     // folders is refused rather than opened.
-    if (name.empty() || name.find("..") != std::string_view::npos || name.find('/') != std::string_view::npos ||
-        name.find('\\') != std::string_view::npos)
+    if (name.empty() || name.find("..") != std::string_view::npos ||
+        name.find('/') != std::string_view::npos || name.find('\\') != std::string_view::npos)
         return {};
     for (const auto& root : assetRoots_) {
         std::filesystem::path p = root / folder / (std::string(name) + ".json");
@@ -72,7 +72,9 @@ std::filesystem::path Runtime::FindAsset(std::string_view folder, std::string_vi
     return {};
 }
 
-void Runtime::AddSystem(SystemPhase phase, std::function<void()> fn) { systems_.emplace_back(phase, std::move(fn)); }
+void Runtime::AddSystem(SystemPhase phase, std::function<void()> fn) {
+    systems_.emplace_back(phase, std::move(fn));
+}
 
 void Runtime::RunSystems(SystemPhase phase) {
     for (auto& [p, fn] : systems_)
@@ -210,8 +212,10 @@ void Runtime::AwakeAndEnable(GameObject& go) {
 }
 
 void Runtime::DisableSubtree(GameObject& go) {
-    for (auto& c : go.components_) CallDisable(*c);
-    for (Transform* child : go.transform_.children_) DisableSubtree(child->gameObject());
+    for (auto& c : go.components_)
+        CallDisable(*c);
+    for (Transform* child : go.transform_.children_)
+        DisableSubtree(child->gameObject());
 }
 
 void Runtime::CallEnable(Component& c) {
@@ -232,8 +236,10 @@ void Runtime::SetActive(GameObject& go, bool value) {
     const bool was = go.activeInHierarchy();
     go.activeSelf_ = value;
     const bool now = go.activeInHierarchy();
-    if (was && !now) DisableSubtree(go);
-    else if (!was && now) AwakeAndEnable(go);
+    if (was && !now)
+        DisableSubtree(go);
+    else if (!was && now)
+        AwakeAndEnable(go);
 }
 
 void Runtime::SetEnabled(Component& c, bool value) {
@@ -283,8 +289,10 @@ void Runtime::SetParent(Transform& child, Transform* parent, bool worldPositionS
     const glm::vec3 scale = child.lossyScale();
     Detach(child);
     child.parent_ = parent;
-    if (parent) parent->children_.push_back(&child);
-    else if (!child.gameObject().prototype_) roots_.push_back(&child.gameObject());
+    if (parent)
+        parent->children_.push_back(&child);
+    else if (!child.gameObject().prototype_)
+        roots_.push_back(&child.gameObject());
     if (worldPositionStays) {
         child.SetPosition(pos);
         child.SetRotation(rot);
@@ -292,8 +300,10 @@ void Runtime::SetParent(Transform& child, Transform* parent, bool worldPositionS
         child.localScale = scale / glm::max(parentScale, glm::vec3(1e-6f));
     }
     const bool isActive = child.gameObject().activeInHierarchy();
-    if (wasActive && !isActive) DisableSubtree(child.gameObject());
-    else if (!wasActive && isActive) AwakeAndEnable(child.gameObject());
+    if (wasActive && !isActive)
+        DisableSubtree(child.gameObject());
+    else if (!wasActive && isActive)
+        AwakeAndEnable(child.gameObject());
 }
 
 void Runtime::Detach(Transform& t) {
@@ -313,7 +323,8 @@ void Runtime::Destroy(GameObject* go) {
         GameObject* g = stack.back();
         stack.pop_back();
         g->destroyPending_ = true;
-        for (Transform* c : g->transform_.children_) stack.push_back(&c->gameObject());
+        for (Transform* c : g->transform_.children_)
+            stack.push_back(&c->gameObject());
     }
     destroyQueue_.push_back(go->handle());
 }
@@ -350,19 +361,23 @@ void Runtime::FlushDestroyed() {
 namespace {
 void CollectSubtree(GameObject& go, std::vector<GameObject*>& out) {
     out.push_back(&go);
-    for (Transform* c : go.transform().children()) CollectSubtree(c->gameObject(), out);
+    for (Transform* c : go.transform().children())
+        CollectSubtree(c->gameObject(), out);
 }
 } // namespace
 
 void Runtime::DestroyObjects(const std::vector<GameObject*>& rootsToDestroy) {
     std::vector<GameObject*> dying;
-    for (GameObject* go : rootsToDestroy) CollectSubtree(*go, dying);
+    for (GameObject* go : rootsToDestroy)
+        CollectSubtree(*go, dying);
     // Everyone hears OnDisable and OnDestroy while the others still exist. All
     // are marked first, so what one OnDisable sends (a trigger exit) skips the
     // objects dying with it.
-    for (GameObject* go : dying) go->destroyPending_ = true;
     for (GameObject* go : dying)
-        for (auto& c : go->components_) CallDisable(*c);
+        go->destroyPending_ = true;
+    for (GameObject* go : dying)
+        for (auto& c : go->components_)
+            CallDisable(*c);
     std::unordered_set<const Component*> dyingComponents;
     for (GameObject* go : dying)
         for (size_t i = 0; i < go->components_.size(); ++i) {
@@ -371,12 +386,15 @@ void Runtime::DestroyObjects(const std::vector<GameObject*>& rootsToDestroy) {
             if (c->awakened_) c->OnDestroy();
         }
     Untrack(dyingComponents);
-    for (GameObject* go : rootsToDestroy) Detach(go->transform_);
+    for (GameObject* go : rootsToDestroy)
+        Detach(go->transform_);
     std::unordered_set<const GameObject*> set(dying.begin(), dying.end());
     std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& p) { return set.count(p.get()) != 0; });
 }
 
-void Runtime::DestroyNow(GameObject* go) { DestroyObjects({go}); }
+void Runtime::DestroyNow(GameObject* go) {
+    DestroyObjects({go});
+}
 
 GameObject* Runtime::Clone(const GameObject& original, Transform* parent, bool prototype) {
     CloneContext ctx;
@@ -397,18 +415,22 @@ GameObject* Runtime::Clone(const GameObject& original, Transform* parent, bool p
             ctx.copies[c->handle().index] = copy;
             pairs.emplace_back(c.get(), copy);
         }
-        for (const Transform* child : src.transform_.children_) self(self, child->gameObject(), &dst->transform_);
+        for (const Transform* child : src.transform_.children_)
+            self(self, child->gameObject(), &dst->transform_);
         return dst;
     };
     GameObject* root = copyTree(copyTree, original, parent);
-    for (auto& [src, dst] : pairs) src->type_->fields.CopyAll(dst->type_->self(dst), src->type_->selfConst(src), ctx);
+    for (auto& [src, dst] : pairs)
+        src->type_->fields.CopyAll(dst->type_->self(dst), src->type_->selfConst(src), ctx);
     --building_;
     return root;
 }
 
 // ---- scenes ----
 
-bool Runtime::SceneExists(std::string_view name) const { return !FindAsset("scenes", name).empty(); }
+bool Runtime::SceneExists(std::string_view name) const {
+    return !FindAsset("scenes", name).empty();
+}
 
 bool Runtime::RequestLoad(std::string_view name) {
     if (!SceneExists(name)) {
@@ -503,7 +525,8 @@ void Runtime::DiscardPrototype(GameObject& root) {
     std::unordered_set<const GameObject*> doomed;
     const auto collect = [&](auto& self, const GameObject& go) -> void {
         doomed.insert(&go);
-        for (const Transform* child : go.transform_.children_) self(self, child->gameObject());
+        for (const Transform* child : go.transform_.children_)
+            self(self, child->gameObject());
     };
     collect(collect, root);
     std::erase_if(prototypes_,
@@ -544,15 +567,18 @@ void Runtime::SendTrigger(GameObject& go, Collider& other, bool enter) {
     for (size_t i = 0; i < go.components_.size(); ++i) {
         Component* c = go.components_[i].get();
         if (!(c->type_->callbacks & kCallsTrigger) || !c->isActiveAndEnabled()) continue;
-        if (enter) c->OnTriggerEnter(other);
-        else c->OnTriggerExit(other);
+        if (enter)
+            c->OnTriggerEnter(other);
+        else
+            c->OnTriggerExit(other);
     }
 }
 
 void Runtime::SendAnimationEvent(GameObject& go, std::string_view name) {
     for (size_t i = 0; i < go.components_.size(); ++i) {
         Component* c = go.components_[i].get();
-        if ((c->type_->callbacks & kCallsAnimationEvent) && c->isActiveAndEnabled()) c->OnAnimationEvent(name);
+        if ((c->type_->callbacks & kCallsAnimationEvent) && c->isActiveAndEnabled())
+            c->OnAnimationEvent(name);
     }
 }
 

@@ -24,7 +24,7 @@ enum class SystemPhase {
 };
 
 class Runtime {
-public:
+  public:
     static Runtime& Get();
 
     // Destroys every object and template and resets time; tests start from here.
@@ -89,7 +89,7 @@ public:
     // While above zero, new components wait for Activate instead of waking at once.
     int building() const { return building_; }
 
-private:
+  private:
     Runtime();
     void RunFixedStep();
     void RunPendingStarts();

@@ -4,9 +4,15 @@
 
 namespace aisle {
 
-const std::string& Scene::ActiveName() { return Runtime::Get().activeScene(); }
-bool Scene::Exists(std::string_view name) { return Runtime::Get().SceneExists(name); }
-bool Scene::Load(std::string_view name) { return Runtime::Get().RequestLoad(name); }
+const std::string& Scene::ActiveName() {
+    return Runtime::Get().activeScene();
+}
+bool Scene::Exists(std::string_view name) {
+    return Runtime::Get().SceneExists(name);
+}
+bool Scene::Load(std::string_view name) {
+    return Runtime::Get().RequestLoad(name);
+}
 
 GameObject* Scene::Create(std::string name, Transform* parent) {
     Runtime& rt = Runtime::Get();
@@ -24,18 +30,28 @@ GameObject* Scene::Instantiate(const GameObject& original, Transform* parent) {
     return copy;
 }
 
-void Scene::Destroy(GameObject* object) { Runtime::Get().Destroy(object); }
-void Scene::Destroy(Component* component) { Runtime::Get().Destroy(component); }
-void Scene::DontDestroyOnLoad(GameObject* object) { Runtime::Get().DontDestroyOnLoad(object); }
-const std::vector<GameObject*>& Scene::Roots() { return Runtime::Get().roots(); }
+void Scene::Destroy(GameObject* object) {
+    Runtime::Get().Destroy(object);
+}
+void Scene::Destroy(Component* component) {
+    Runtime::Get().Destroy(component);
+}
+void Scene::DontDestroyOnLoad(GameObject* object) {
+    Runtime::Get().DontDestroyOnLoad(object);
+}
+const std::vector<GameObject*>& Scene::Roots() {
+    return Runtime::Get().roots();
+}
 
 void Scene::AllObjects(std::vector<GameObject*>& out, bool includeInactive) {
     auto walk = [&](auto& self, GameObject& go) -> void {
         if (!includeInactive && !go.activeInHierarchy()) return;
         out.push_back(&go);
-        for (Transform* c : go.transform().children()) self(self, c->gameObject());
+        for (Transform* c : go.transform().children())
+            self(self, c->gameObject());
     };
-    for (GameObject* root : Roots()) walk(walk, *root);
+    for (GameObject* root : Roots())
+        walk(walk, *root);
 }
 
 GameObject* Scene::Find(std::string_view path) {

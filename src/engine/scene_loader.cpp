@@ -47,7 +47,7 @@ class NestingLevel {
 };
 
 class Builder {
-public:
+  public:
     Builder(std::string fileName, bool prototype) : file_(std::move(fileName)), prototype_(prototype) {}
 
     GameObject* Build(const Json& node, Transform* parent) {
@@ -91,10 +91,12 @@ public:
             if (!ids_.emplace(id, go).second) Debug::LogWarning(file_ + ": id '" + id + "' is used twice");
         }
         if (auto it = node.find("components"); it != node.end() && it->is_array()) {
-            for (const Json& entry : *it) AddComponentEntry(*go, entry);
+            for (const Json& entry : *it)
+                AddComponentEntry(*go, entry);
         }
         if (auto it = node.find("children"); it != node.end() && it->is_array()) {
-            for (const Json& child : *it) Build(child, &go->transform());
+            for (const Json& child : *it)
+                Build(child, &go->transform());
         }
         return go;
     }
@@ -118,20 +120,25 @@ public:
         }
     }
 
-private:
+  private:
     void ApplyObjectFields(GameObject& go, const Json& node) {
         LoadContext ctx;
         ctx.owner = file_ + ": " + go.Path();
-        if (auto it = node.find("name"); it != node.end() && it->is_string()) go.name = it->get<std::string>();
+        if (auto it = node.find("name"); it != node.end() && it->is_string())
+            go.name = it->get<std::string>();
         if (auto it = node.find("tag"); it != node.end() && it->is_string()) go.tag = it->get<std::string>();
-        if (auto it = node.find("layer"); it != node.end() && it->is_number_integer()) go.layer = it->get<int>();
+        if (auto it = node.find("layer"); it != node.end() && it->is_number_integer())
+            go.layer = it->get<int>();
         if (auto it = node.find("active"); it != node.end() && it->is_boolean()) {
             // Not yet awake, so the flag is set without callbacks.
             Runtime::SetActiveFlag(go, it->get<bool>());
         }
-        if (auto it = node.find("position"); it != node.end()) Codec<glm::vec3>::Read(go.transform().localPosition, *it, ctx);
-        if (auto it = node.find("rotation"); it != node.end()) Codec<glm::quat>::Read(go.transform().localRotation, *it, ctx);
-        if (auto it = node.find("scale"); it != node.end()) Codec<glm::vec3>::Read(go.transform().localScale, *it, ctx);
+        if (auto it = node.find("position"); it != node.end())
+            Codec<glm::vec3>::Read(go.transform().localPosition, *it, ctx);
+        if (auto it = node.find("rotation"); it != node.end())
+            Codec<glm::quat>::Read(go.transform().localRotation, *it, ctx);
+        if (auto it = node.find("scale"); it != node.end())
+            Codec<glm::vec3>::Read(go.transform().localScale, *it, ctx);
     }
 
     void AddComponentEntry(GameObject& go, const Json& entry) {
@@ -142,7 +149,8 @@ private:
         const std::string typeName = entry["type"].get<std::string>();
         const TypeInfo* type = FindType(typeName);
         if (!type) {
-            Debug::LogWarning(file_ + ": " + go.Path() + " names an unknown component type '" + typeName + "'");
+            Debug::LogWarning(file_ + ": " + go.Path() + " names an unknown component type '" + typeName +
+                              "'");
             return;
         }
         Component* c = nullptr;

@@ -26,7 +26,9 @@ void InputState::EndFrame() {
     pointer.down = false;
     pointer.up = false;
     keysDown.fill(false);
-    std::erase_if(touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(touches, [](const Touch& t) {
+        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    });
     for (Touch& t : touches) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {0, 0};
@@ -34,13 +36,27 @@ void InputState::EndFrame() {
 }
 
 // ---- Time ----
-float Time::deltaTime() { return TimeData().deltaTime; }
-float Time::time() { return static_cast<float>(TimeData().time); }
-double Time::timeAsDouble() { return TimeData().time; }
-float Time::unscaledDeltaTime() { return TimeData().frameDelta; }
-int Time::frameCount() { return TimeData().frameCount; }
-int Time::fixedStepCount() { return TimeData().fixedStepCount; }
-bool Time::inFixedStep() { return TimeData().inFixedStep; }
+float Time::deltaTime() {
+    return TimeData().deltaTime;
+}
+float Time::time() {
+    return static_cast<float>(TimeData().time);
+}
+double Time::timeAsDouble() {
+    return TimeData().time;
+}
+float Time::unscaledDeltaTime() {
+    return TimeData().frameDelta;
+}
+int Time::frameCount() {
+    return TimeData().frameCount;
+}
+int Time::fixedStepCount() {
+    return TimeData().fixedStepCount;
+}
+bool Time::inFixedStep() {
+    return TimeData().inFixedStep;
+}
 double Time::realtimeSinceStartup() {
     static const auto start = std::chrono::steady_clock::now();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -54,7 +70,9 @@ std::mt19937& Generator() {
 }
 } // namespace
 
-void Random::InitState(uint32_t seed) { Generator().seed(seed); }
+void Random::InitState(uint32_t seed) {
+    Generator().seed(seed);
+}
 
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
@@ -74,11 +92,21 @@ float Random::value() {
 }
 
 // ---- Input ----
-bool Input::GetMouseButtonDown(int button) { return button == 0 && InputData().pointer.down; }
-bool Input::GetMouseButton(int button) { return button == 0 && InputData().pointer.held; }
-bool Input::GetMouseButtonUp(int button) { return button == 0 && InputData().pointer.up; }
-glm::vec2 Input::mousePosition() { return InputData().pointer.position; }
-int Input::touchCount() { return static_cast<int>(InputData().touches.size()); }
+bool Input::GetMouseButtonDown(int button) {
+    return button == 0 && InputData().pointer.down;
+}
+bool Input::GetMouseButton(int button) {
+    return button == 0 && InputData().pointer.held;
+}
+bool Input::GetMouseButtonUp(int button) {
+    return button == 0 && InputData().pointer.up;
+}
+glm::vec2 Input::mousePosition() {
+    return InputData().pointer.position;
+}
+int Input::touchCount() {
+    return static_cast<int>(InputData().touches.size());
+}
 const Touch& Input::GetTouch(int index) {
     static const Touch none{};
     const auto& t = InputData().touches;
@@ -90,20 +118,44 @@ bool Input::GetKeyDown(KeyCode key) {
 }
 
 // ---- Application and device ----
-const std::string& Application::persistentDataPath() { return DeviceData().persistentDataPath; }
-void Application::Quit() { DeviceData().quitRequested = true; }
-bool Application::isQuitting() { return DeviceData().quitRequested; }
-int Application::targetFrameRate() { return DeviceData().targetFrameRate; }
-void Application::SetTargetFrameRate(int fps) { DeviceData().targetFrameRate = fps; }
-NetworkReachability Application::internetReachability() { return DeviceData().reachability; }
+const std::string& Application::persistentDataPath() {
+    return DeviceData().persistentDataPath;
+}
+void Application::Quit() {
+    DeviceData().quitRequested = true;
+}
+bool Application::isQuitting() {
+    return DeviceData().quitRequested;
+}
+int Application::targetFrameRate() {
+    return DeviceData().targetFrameRate;
+}
+void Application::SetTargetFrameRate(int fps) {
+    DeviceData().targetFrameRate = fps;
+}
+NetworkReachability Application::internetReachability() {
+    return DeviceData().reachability;
+}
 
-int Screen::width() { return DeviceData().screenWidth; }
-int Screen::height() { return DeviceData().screenHeight; }
-int Screen::sleepTimeout() { return DeviceData().sleepTimeout; }
-void Screen::SetSleepTimeout(int value) { DeviceData().sleepTimeout = value; }
+int Screen::width() {
+    return DeviceData().screenWidth;
+}
+int Screen::height() {
+    return DeviceData().screenHeight;
+}
+int Screen::sleepTimeout() {
+    return DeviceData().sleepTimeout;
+}
+void Screen::SetSleepTimeout(int value) {
+    DeviceData().sleepTimeout = value;
+}
 
-bool AudioListener::pause() { return DeviceData().audioPaused; }
-void AudioListener::SetPause(bool value) { DeviceData().audioPaused = value; }
+bool AudioListener::pause() {
+    return DeviceData().audioPaused;
+}
+void AudioListener::SetPause(bool value) {
+    DeviceData().audioPaused = value;
+}
 
 Clock::TimePoint Clock::Now() {
     const auto& d = DeviceData();

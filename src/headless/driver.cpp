@@ -9,8 +9,8 @@
 #include "platform/ui/rect_transform.h"
 
 #include <cmath>
-#include <nlohmann/json.hpp>
 #include <istream>
+#include <nlohmann/json.hpp>
 #include <ostream>
 
 namespace aisle {

@@ -9,7 +9,7 @@ namespace aisle {
 enum class NetworkReachability { NotReachable, ReachableViaCarrier, ReachableViaLocalArea };
 
 class Application {
-public:
+  public:
     static const std::string& persistentDataPath();
     static void Quit();
     static bool isQuitting();
@@ -19,7 +19,7 @@ public:
 };
 
 class Screen {
-public:
+  public:
     static int width();
     static int height();
     static constexpr int kNeverSleep = -1;
@@ -28,14 +28,14 @@ public:
 };
 
 class AudioListener {
-public:
+  public:
     static bool pause();
     static void SetPause(bool value);
 };
 
 // The device's local date and time; tests set it.
 class Clock {
-public:
+  public:
     using TimePoint = std::chrono::system_clock::time_point;
     static TimePoint Now();
     // The seed the store reseeds the random generator with; fixed by --seed.

@@ -14,7 +14,7 @@ class Collider;
 struct TypeInfo;
 
 class Component : public Entity {
-public:
+  public:
     ~Component() override = default;
 
     GameObject& gameObject() const { return *owner_; }
@@ -26,13 +26,13 @@ public:
     bool isActiveAndEnabled() const;
 
     // Lifecycle, in the order the runtime calls them.
-    virtual void Awake() {}          // once, when created on an active object
-    virtual void OnEnable() {}       // each time it becomes active and enabled
-    virtual void Start() {}          // once, before its first step or frame
-    virtual void FixedUpdate() {}    // every fixed step (0.02 s)
-    virtual void Update() {}         // every rendered frame, after the frame's fixed steps
-    virtual void OnDisable() {}      // each time it stops being active and enabled
-    virtual void OnDestroy() {}      // when destroyed or its scene unloads
+    virtual void Awake() {}       // once, when created on an active object
+    virtual void OnEnable() {}    // each time it becomes active and enabled
+    virtual void Start() {}       // once, before its first step or frame
+    virtual void FixedUpdate() {} // every fixed step (0.02 s)
+    virtual void Update() {}      // every rendered frame, after the frame's fixed steps
+    virtual void OnDisable() {}   // each time it stops being active and enabled
+    virtual void OnDestroy() {}   // when destroyed or its scene unloads
 
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}
@@ -40,7 +40,7 @@ public:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
 
-private:
+  private:
     friend class Runtime;
     friend class GameObject;
     GameObject* owner_ = nullptr;

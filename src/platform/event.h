@@ -11,7 +11,7 @@ namespace aisle {
 class Component;
 
 template <class... Args> class Event {
-public:
+  public:
     using Handler = std::function<void(Args...)>;
 
     // `owner` may be null for a listener that lives as long as the process.
@@ -19,7 +19,8 @@ public:
         listeners_.push_back({owner ? owner->handle() : Handle{}, owner != nullptr, std::move(handler)});
     }
     void RemoveListeners(const Entity* owner) {
-        std::erase_if(listeners_, [&](const Listener& l) { return l.hasOwner && l.owner == owner->handle(); });
+        std::erase_if(listeners_,
+                      [&](const Listener& l) { return l.hasOwner && l.owner == owner->handle(); });
     }
     void RemoveAllListeners() { listeners_.clear(); }
     size_t ListenerCount() const { return listeners_.size(); }
@@ -33,10 +34,11 @@ public:
             Handler h = listeners_[i].handler; // the list may change under the call
             h(args...);
         }
-        std::erase_if(listeners_, [](const Listener& l) { return l.hasOwner && !detail::Slots().Get(l.owner); });
+        std::erase_if(listeners_,
+                      [](const Listener& l) { return l.hasOwner && !detail::Slots().Get(l.owner); });
     }
 
-private:
+  private:
     struct Listener {
         Handle owner;
         bool hasOwner;

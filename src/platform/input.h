@@ -17,7 +17,7 @@ struct Touch {
 };
 
 class Input {
-public:
+  public:
     // The primary pointer: the left mouse button or the first finger.
     static bool GetMouseButtonDown(int button = 0);
     static bool GetMouseButton(int button = 0);

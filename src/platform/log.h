@@ -11,7 +11,7 @@ namespace aisle {
 enum class LogLevel { Info, Warning, Error };
 
 class Debug {
-public:
+  public:
     static void Log(std::string_view line);
     static void LogWarning(std::string_view line);
     static void LogError(std::string_view line);

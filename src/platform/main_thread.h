@@ -7,7 +7,7 @@
 namespace aisle {
 
 class MainThread {
-public:
+  public:
     // Safe from any thread.
     static void Post(std::function<void()> work);
     // Runs everything posted so far, in order; called by the main loop at the

@@ -19,7 +19,7 @@ struct PurchaseResult {
 };
 
 class MonetisationService {
-public:
+  public:
     virtual ~MonetisationService() = default;
 
     // Start-up. Listeners added before or after it finished all hear it once.
@@ -46,7 +46,8 @@ public:
     virtual void ShowPrivacySettings() = 0;
 
     virtual bool IsPurchasingAvailable() const = 0;
-    virtual void Purchase(const std::string& productId, std::function<void(const PurchaseResult&)> onResult) = 0;
+    virtual void Purchase(const std::string& productId,
+                          std::function<void(const PurchaseResult&)> onResult) = 0;
     virtual void RestorePurchases(std::function<void(bool success)> onResult) = 0;
 };
 

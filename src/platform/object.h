@@ -15,7 +15,7 @@ namespace aisle {
 class GameObject;
 
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -67,7 +67,7 @@ public:
     // Finds a descendant by a path of names separated by '/', e.g. "Screen/SendButton".
     Transform* Find(std::string_view path) const;
 
-private:
+  private:
     friend class Runtime;
     GameObject* owner_;
     Transform* parent_ = nullptr;
@@ -75,7 +75,7 @@ private:
 };
 
 class GameObject : public Entity {
-public:
+  public:
     explicit GameObject(std::string name = "GameObject");
     ~GameObject() override;
 
@@ -116,7 +116,7 @@ public:
     // The path of names from the root, e.g. "Canvas/Tablet/SendButton".
     std::string Path() const;
 
-private:
+  private:
     friend class Runtime;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
@@ -126,7 +126,9 @@ private:
     bool dontDestroyOnLoad_ = false;
 };
 
-inline Transform& Component::transform() const { return owner_->transform(); }
+inline Transform& Component::transform() const {
+    return owner_->transform();
+}
 
 template <class T> T* GameObject::GetComponentInChildren(bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return nullptr;

@@ -22,7 +22,7 @@ struct Handle {
 
 namespace detail {
 class SlotTable {
-public:
+  public:
     Handle Add(Entity* entity);
     void Remove(Handle handle);
     Entity* Get(Handle handle) const {
@@ -31,7 +31,7 @@ public:
         return s.generation == handle.generation ? s.entity : nullptr;
     }
 
-private:
+  private:
     struct Slot {
         Entity* entity = nullptr;
         uint32_t generation = 1;
@@ -44,14 +44,14 @@ SlotTable& Slots();
 
 // Base of everything a Ref can point at.
 class Entity {
-public:
+  public:
     Entity() : handle_(detail::Slots().Add(this)) {}
     Entity(const Entity&) = delete;
     Entity& operator=(const Entity&) = delete;
     virtual ~Entity() { detail::Slots().Remove(handle_); }
     Handle handle() const { return handle_; }
 
-private:
+  private:
     Handle handle_;
 };
 
@@ -60,7 +60,7 @@ Transform* ResolveTransform(Entity* entity);
 Handle HandleOfTransform(const Transform* transform);
 
 template <class T> class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) { Reset(target); }
@@ -84,7 +84,7 @@ public:
     Handle handle() const { return handle_; }
     void SetHandle(Handle h) { handle_ = h; }
 
-private:
+  private:
     Handle handle_;
 };
 

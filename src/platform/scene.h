@@ -10,7 +10,7 @@
 namespace aisle {
 
 class Scene {
-public:
+  public:
     // The name of the scene that is loaded now ("" before the first load).
     static const std::string& ActiveName();
     static bool Exists(std::string_view name);
@@ -41,7 +41,8 @@ public:
         return nullptr;
     }
     template <class T> static void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) {
-        for (GameObject* root : Roots()) root->GetComponentsInChildren<T>(out, includeInactive);
+        for (GameObject* root : Roots())
+            root->GetComponentsInChildren<T>(out, includeInactive);
     }
 };
 

@@ -4,10 +4,10 @@ namespace aisle {
 
 // Frame and fixed-step time. Inside a fixed step `deltaTime` is the step.
 class Time {
-public:
+  public:
     static constexpr float fixedDeltaTime = 0.02f;
     static float deltaTime();
-    static float time();         // game time since start, in seconds
+    static float time(); // game time since start, in seconds
     static double timeAsDouble();
     static float unscaledDeltaTime();
     static int frameCount();

@@ -33,7 +33,8 @@ void OfflineService::FinishStartup() {
     initializing_ = false;
     auto listeners = std::move(initListeners_);
     initListeners_.clear();
-    for (auto& l : listeners) MainThread::Post([l] { l(true); });
+    for (auto& l : listeners)
+        MainThread::Post([l] { l(true); });
 }
 
 void OfflineService::CompleteStartup() {
@@ -48,8 +49,10 @@ void OfflineService::Initialize() {
 
 void OfflineService::AddInitializedListener(std::function<void(bool)> listener) {
     if (!listener) return;
-    if (initialized_) MainThread::Post([listener] { listener(true); });
-    else initListeners_.push_back(std::move(listener));
+    if (initialized_)
+        MainThread::Post([listener] { listener(true); });
+    else
+        initListeners_.push_back(std::move(listener));
 }
 
 bool OfflineService::IsRewardedVideoAvailable() const {
@@ -98,25 +101,45 @@ void OfflineService::EndPurchase(bool success, const std::string& reason) {
 
 void OfflineService::CloseOverlay() {
     switch (overlay_) {
-    case ServiceOverlay::RewardedVideo: EndVideo(false); break;
-    case ServiceOverlay::Interstitial: EndInterstitial(); break;
-    case ServiceOverlay::Purchase: EndPurchase(false, "cancelled"); break;
-    case ServiceOverlay::Privacy: overlay_ = ServiceOverlay::None; break;
-    case ServiceOverlay::None: break;
+    case ServiceOverlay::RewardedVideo:
+        EndVideo(false);
+        break;
+    case ServiceOverlay::Interstitial:
+        EndInterstitial();
+        break;
+    case ServiceOverlay::Purchase:
+        EndPurchase(false, "cancelled");
+        break;
+    case ServiceOverlay::Privacy:
+        overlay_ = ServiceOverlay::None;
+        break;
+    case ServiceOverlay::None:
+        break;
     }
 }
 
 void OfflineService::FinishOverlay() {
     switch (overlay_) {
-    case ServiceOverlay::RewardedVideo: EndVideo(true); break;
-    case ServiceOverlay::Interstitial: EndInterstitial(); break;
-    case ServiceOverlay::Purchase: ConfirmPurchase(); break;
-    case ServiceOverlay::Privacy: overlay_ = ServiceOverlay::None; break;
-    case ServiceOverlay::None: break;
+    case ServiceOverlay::RewardedVideo:
+        EndVideo(true);
+        break;
+    case ServiceOverlay::Interstitial:
+        EndInterstitial();
+        break;
+    case ServiceOverlay::Purchase:
+        ConfirmPurchase();
+        break;
+    case ServiceOverlay::Privacy:
+        overlay_ = ServiceOverlay::None;
+        break;
+    case ServiceOverlay::None:
+        break;
     }
 }
 
-bool OfflineService::IsBannerAvailable() const { return settings_.bannerAvailable && initialized_ && IsOnline(); }
+bool OfflineService::IsBannerAvailable() const {
+    return settings_.bannerAvailable && initialized_ && IsOnline();
+}
 
 void OfflineService::ShowBanner() {
     if (IsBannerAvailable()) bannerShown_ = true;
@@ -162,7 +185,10 @@ void OfflineService::ReportGameStarted(const std::string& levelText) {
 }
 
 void OfflineService::ReportGameFinished(bool isWin, float score, const std::string& levelText) {
-    nlohmann::json e{{"time", Timestamp()}, {"event", "game_finished"}, {"win", isWin}, {"score", score},
+    nlohmann::json e{{"time", Timestamp()},
+                     {"event", "game_finished"},
+                     {"win", isWin},
+                     {"score", score},
                      {"level", levelText}};
     AppendAnalytics(e.dump());
 }
@@ -171,13 +197,19 @@ void OfflineService::ShowPrivacySettings() {
     if (overlay_ == ServiceOverlay::None) Open(ServiceOverlay::Privacy, 0.0f);
 }
 
-bool OfflineService::IsPurchasingAvailable() const { return settings_.purchasesEnabled && initialized_; }
+bool OfflineService::IsPurchasingAvailable() const {
+    return settings_.purchasesEnabled && initialized_;
+}
 
-void OfflineService::Purchase(const std::string& productId, std::function<void(const PurchaseResult&)> onResult) {
+void OfflineService::Purchase(const std::string& productId,
+                              std::function<void(const PurchaseResult&)> onResult) {
     std::string reason;
-    if (!IsPurchasingAvailable()) reason = "purchasing unavailable";
-    else if (!IsOnline()) reason = "no network";
-    else if (overlay_ != ServiceOverlay::None) reason = "another overlay is open";
+    if (!IsPurchasingAvailable())
+        reason = "purchasing unavailable";
+    else if (!IsOnline())
+        reason = "no network";
+    else if (overlay_ != ServiceOverlay::None)
+        reason = "another overlay is open";
     if (!reason.empty()) {
         PurchaseResult result{productId, false, reason};
         if (onResult) MainThread::Post([onResult, result] { onResult(result); });

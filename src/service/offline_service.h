@@ -30,7 +30,7 @@ struct OfflineServiceSettings {
 enum class ServiceOverlay { None, RewardedVideo, Interstitial, Privacy, Purchase };
 
 class OfflineService final : public MonetisationService {
-public:
+  public:
     explicit OfflineService(OfflineServiceSettings settings = {});
 
     OfflineServiceSettings& settings() { return settings_; }
@@ -75,7 +75,7 @@ public:
 
     int interactableNotices() const { return interactableNotices_; }
 
-private:
+  private:
     bool IsOnline() const;
     void FinishStartup();
     void Open(ServiceOverlay overlay, float seconds);

@@ -21,7 +21,8 @@ class ErrorCapture {
     ErrorCapture() { Debug::ClearHistory(); }
     std::string Text() const {
         std::string text;
-        for (const std::string& line : Debug::History()) text += line + "\n";
+        for (const std::string& line : Debug::History())
+            text += line + "\n";
         return text;
     }
 };

@@ -15,10 +15,13 @@ namespace {
 
 // Records its lifecycle into a shared journal.
 class Probe : public Component {
-public:
+  public:
     static constexpr std::string_view kTypeName = "Probe";
     template <class F> static void Reflect(F& f) {
-        f.data("speed", &Probe::speed).data("target", &Probe::target).data("other", &Probe::other).state("steps", &Probe::steps);
+        f.data("speed", &Probe::speed)
+            .data("target", &Probe::target)
+            .data("other", &Probe::other)
+            .state("steps", &Probe::steps);
     }
     static inline std::vector<std::string> journal;
     float speed = 1.5f;
@@ -36,14 +39,14 @@ public:
 [[maybe_unused]] const auto& kProbeType = RegisterType<Probe>();
 
 class Idle : public Component {
-public:
+  public:
     static constexpr std::string_view kTypeName = "Idle";
     template <class F> static void Reflect(F&) {}
 };
 [[maybe_unused]] const auto& kIdleType = RegisterType<Idle>();
 
 class RuntimeTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Runtime::Get().Reset();
         Probe::journal.clear();
@@ -52,7 +55,8 @@ protected:
 };
 
 TEST_F(RuntimeTest, CallbackFlagsFollowOverrides) {
-    EXPECT_EQ(TypeOf<Probe>().callbacks & (kCallsUpdate | kCallsFixedUpdate), kCallsUpdate | kCallsFixedUpdate);
+    EXPECT_EQ(TypeOf<Probe>().callbacks & (kCallsUpdate | kCallsFixedUpdate),
+              kCallsUpdate | kCallsFixedUpdate);
     EXPECT_EQ(TypeOf<Idle>().callbacks, 0u);
 }
 
@@ -75,7 +79,8 @@ TEST_F(RuntimeTest, FixedStepCatchUpIsBounded) {
 
 TEST_F(RuntimeTest, FramesOfOneFixedStepEachNeverLoseAStep) {
     auto* p = Scene::Create("A")->AddComponent<Probe>();
-    for (int i = 0; i < 1000; ++i) Runtime::Get().Frame(Time::fixedDeltaTime);
+    for (int i = 0; i < 1000; ++i)
+        Runtime::Get().Frame(Time::fixedDeltaTime);
     EXPECT_EQ(p->steps, 1000);
 }
 
@@ -102,7 +107,8 @@ TEST_F(RuntimeTest, DeactivatingParentDisablesChildrenAndReactivationDoesNotReaw
     EXPECT_FALSE(child->activeInHierarchy());
     EXPECT_TRUE(child->activeSelf());
     parent->SetActive(true);
-    EXPECT_EQ(Probe::journal, (std::vector<std::string>{"C.Awake", "C.OnEnable", "C.OnDisable", "C.OnEnable"}));
+    EXPECT_EQ(Probe::journal,
+              (std::vector<std::string>{"C.Awake", "C.OnEnable", "C.OnDisable", "C.OnEnable"}));
 }
 
 TEST_F(RuntimeTest, EventSkipsListenersWhoseObjectIsGone) {
@@ -142,7 +148,9 @@ TEST_F(RuntimeTest, EulerAnglesReadBackIn0To360) {
     struct Case {
         glm::vec3 in, out;
     };
-    const Case cases[] = {{{0, -90, 0}, {0, 270, 0}}, {{30, 45, 10}, {30, 45, 10}}, {{0, 0, -1}, {0, 0, 359}},
+    const Case cases[] = {{{0, -90, 0}, {0, 270, 0}},
+                          {{30, 45, 10}, {30, 45, 10}},
+                          {{0, 0, -1}, {0, 0, 359}},
                           {{0, 360, 0}, {0, 0, 0}}};
     for (const Case& c : cases) {
         glm::vec3 e = Transform::QuatToEuler(Transform::EulerToQuat(c.in));
@@ -179,7 +187,8 @@ TEST_F(RuntimeTest, ASceneFileIsReadAgainOnlyWhenItChanged) {
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root / "scenes");
     const auto write = [&](const std::string& name) {
-        std::ofstream(root / "scenes" / "Store.json") << R"({ "objects": [ { "name": ")" << name << R"(" } ] })";
+        std::ofstream(root / "scenes" / "Store.json")
+            << R"({ "objects": [ { "name": ")" << name << R"(" } ] })";
     };
     Runtime::Get().SetAssetRoots({root});
     write("Shelf");

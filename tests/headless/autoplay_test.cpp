@@ -136,10 +136,9 @@ TEST_F(AutoplayTest, AShopperThatIgnoresEveryTouchIsReportedStuckWithWhereItStoo
     EXPECT_FALSE(run.won);
     EXPECT_GE(run.gameSeconds, 120.0);
     EXPECT_LT(run.gameSeconds, 125.0);
-    for (const char* part :
-         {"stuck: nothing moved for 120 s of game time", "scene 'Level6'", "menu PlayMenu",
-          "shopper at (-1.00, 0.00, 0.30) by waypoint 0 'Produce' in the aisle",
-          "list [Milk 0/1, Apples 0/1]", "waiting for 'Apples' in its line"})
+    for (const char* part : {"stuck: nothing moved for 120 s of game time", "scene 'Level6'", "menu PlayMenu",
+                             "shopper at (-1.00, 0.00, 0.30) by waypoint 0 'Produce' in the aisle",
+                             "list [Milk 0/1, Apples 0/1]", "waiting for 'Apples' in its line"})
         EXPECT_NE(run.error.find(part), std::string::npos) << part << " missing in: " << run.error;
     EXPECT_NE(Autoplay::FormatRun(run).find("NOT WON: stuck"), std::string::npos);
 }

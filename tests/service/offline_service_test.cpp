@@ -14,7 +14,7 @@ namespace aisle {
 namespace {
 
 class OfflineServiceTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Runtime::Get().Reset();
         MainThread::Drain();
@@ -71,8 +71,12 @@ TEST_F(OfflineServiceTest, VideoOutcomes) {
     };
     const Case cases[] = {
         {"watched to the end", [](OfflineService& s) { s.Tick(5.0f); }, true},
-        {"closed early", [](OfflineService& s) { s.Tick(2.0f);
-             s.CloseOverlay(); }, false},
+        {"closed early",
+         [](OfflineService& s) {
+             s.Tick(2.0f);
+             s.CloseOverlay();
+         },
+         false},
         {"finished at once", [](OfflineService& s) { s.FinishOverlay(); }, true},
     };
     StartUp();

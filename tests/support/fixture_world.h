@@ -11,7 +11,7 @@
 namespace aisle::test {
 
 class FixtureWorld {
-public:
+  public:
     FixtureWorld() : savedRoots_(Runtime::Get().assetRoots()), savedDevice_(DeviceData()) {
         Runtime& rt = Runtime::Get();
         rt.Reset();
@@ -27,7 +27,7 @@ public:
     FixtureWorld(const FixtureWorld&) = delete;
     FixtureWorld& operator=(const FixtureWorld&) = delete;
 
-private:
+  private:
     std::vector<std::filesystem::path> savedRoots_;
     DeviceState savedDevice_;
 };

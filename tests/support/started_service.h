@@ -9,7 +9,7 @@
 namespace aisle::test {
 
 class StartedOfflineService {
-public:
+  public:
     StartedOfflineService() : previous_(&Monetisation()), service_(Settings()) {
         service_.Initialize();
         service_.Tick(0.0f);
@@ -22,7 +22,7 @@ public:
     OfflineService& operator*() { return service_; }
     OfflineService* operator->() { return &service_; }
 
-private:
+  private:
     static OfflineServiceSettings Settings() {
         OfflineServiceSettings settings;
         settings.startupDelay = 0.0f;

@@ -73,7 +73,9 @@ Font Font::FromFile(const std::string& path) {
     return Font(font::FontFace::Load(path));
 }
 
-void Font::ReportFontError(std::string_view message) { Debug::LogError(message); }
+void Font::ReportFontError(std::string_view message) {
+    Debug::LogError(message);
+}
 
 const font::FontFace& Font::Face() const {
     return face_ ? *face_ : font::FontFace::Fallback();

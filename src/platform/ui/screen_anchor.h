@@ -16,7 +16,7 @@ class Canvas;
 class RectTransform;
 
 class ScreenAnchor : public Component {
-public:
+  public:
     static constexpr std::string_view kTypeName = "ScreenAnchor";
     template <class F> static void Reflect(F& f) {
         f.data("target", &ScreenAnchor::target).data("worldHeight", &ScreenAnchor::worldHeight);
@@ -28,7 +28,7 @@ public:
     void Start() override;
     void Update() override;
 
-private:
+  private:
     Ref<RectTransform> rect_;
     Ref<Canvas> canvas_;
 };

@@ -21,7 +21,8 @@ TEST_F(ScreenAnchorTest, PanelCoversTheProjectionOfItsTarget) {
         GameObject* target = Scene::Create("Tablet");
         target->transform().localPosition = {0.0f, 0.0f, 2.0f};
         Canvas* canvas = MakeCanvas("Canvas");
-        RectTransform* panel = MakeRect("Panel", *canvas, {{0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, {900, 1200}});
+        RectTransform* panel =
+            MakeRect("Panel", *canvas, {{0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, {900, 1200}});
         auto* anchor = panel->gameObject().AddComponent<ScreenAnchor>();
         anchor->target = &target->transform();
         anchor->worldHeight = 0.4f;
@@ -41,7 +42,8 @@ TEST_F(ScreenAnchorTest, TargetBehindTheCameraLeavesThePanelWhereItWas) {
     GameObject* target = Scene::Create("Tablet");
     target->transform().localPosition = {0.0f, 0.0f, -2.0f};
     Canvas* canvas = MakeCanvas("Canvas");
-    RectTransform* panel = MakeRect("Panel", *canvas, {{0, 0}, {0, 0}, {0.5f, 0.5f}, {300, 400}, {900, 1200}});
+    RectTransform* panel =
+        MakeRect("Panel", *canvas, {{0, 0}, {0, 0}, {0.5f, 0.5f}, {300, 400}, {900, 1200}});
     panel->gameObject().AddComponent<ScreenAnchor>()->target = &target->transform();
     Frame();
     EXPECT_EQ(panel->anchoredPosition, glm::vec2(300, 400));

@@ -1,10 +1,10 @@
-#include "support/started_service.h"
 #include "cart_fixture.h"
 #include "engine/platform_state.h"
 #include "service/offline_service.h"
 #include "store/floor/checkout.h"
 #include "store/shopper/list_item.h"
 #include "store/shopper/player.h"
+#include "support/started_service.h"
 
 namespace aisle::test {
 namespace {

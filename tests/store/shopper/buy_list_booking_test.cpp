@@ -1,6 +1,6 @@
-#include "support/started_service.h"
 #include "list_fixture.h"
 #include "service/offline_service.h"
+#include "support/started_service.h"
 #include "ui/reward_video_master.h"
 #include "ui/reward_video_ui.h"
 
