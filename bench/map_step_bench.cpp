@@ -1,11 +1,17 @@
-// One fixed step of the shipped world map while it is busy: the avatar walking
-// between two far ends of the town and 40 passers-by on the same mesh, each
-// sent on to another point of the ground whenever it arrives, as the map's
-// crowd will be. The step is the whole game step (every component, the
-// triggers, the crowd) with its frame, as the game runs it.
+// One fixed step of the shipped world map while it is busy: every district
+// open, so the map's whole crowd walks, topped up to 40 passers-by with
+// extra agents sent on to another point of the ground whenever they arrive,
+// and the avatar walking between two far ends of the town. The step is the
+// whole game step (every component, the triggers, the crowd) with its frame,
+// as the game runs it.
 #include "allocation_counter.h"
+#include "core/game_play.h"
+#include "core/registry.h"
 #include "engine/runtime.h"
 #include "map/enter_shop_zone.h"
+#include "map/lock_zone.h"
+#include "map/map_npc.h"
+#include "map/map_progress.h"
 #include "map/player_avatar.h"
 #include "platform/navigation.h"
 #include "platform/scene.h"
@@ -44,6 +50,14 @@ void BM_WorldMapFixedStepAvatarAndCrowd(benchmark::State& state) {
     if (runtime.LoadNow("WorldMap")) {
         runtime.Frame(0.0f); // the scene start
         avatar = Scene::FindObjectOfType<PlayerAvatar>();
+        // Every district open brings out the whole crowd; the entrances
+        // closed again, so the avatar's walk never loads a store.
+        if (IsPresent(GamePlay::mapProgress)) {
+            for (const Ref<LockZone>& zone : GamePlay::mapProgress->lockZone)
+                if (zone) zone->ForceUnlock();
+            GamePlay::mapProgress->SetAllShopZoneVisible(false);
+        }
+        runtime.Frame(0.0f); // the districts' passers-by start
     }
     if (!avatar || !NavMesh::Build()) {
         state.SkipWithError("no avatar or no navigation mesh in WorldMap");
@@ -58,8 +72,10 @@ void BM_WorldMapFixedStepAvatarAndCrowd(benchmark::State& state) {
         runtime.SetAssetRoots(savedRoots);
         return;
     }
-    std::vector<NavMeshAgent*> crowd;
-    for (int i = 0; i < kPassersBy; ++i) {
+    std::vector<MapNPC*> sceneCrowd;
+    Scene::FindObjectsOfType(sceneCrowd);
+    std::vector<NavMeshAgent*> crowd; // the extra agents, kept walking here
+    for (int i = static_cast<int>(sceneCrowd.size()); i < kPassersBy; ++i) {
         GameObject* go = Scene::Create("PasserBy");
         go->transform().localPosition = points[static_cast<size_t>(i) % points.size()];
         auto* agent = go->AddComponent<NavMeshAgent>();
@@ -114,6 +130,7 @@ void BM_WorldMapFixedStepAvatarAndCrowd(benchmark::State& state) {
     }
     state.counters["allocs_per_step"] = static_cast<double>(allocations) / static_cast<double>(steps);
     state.counters["scene_is_map"] = Scene::ActiveName() == "WorldMap" ? 1.0 : 0.0;
+    state.counters["scene_passers_by"] = static_cast<double>(sceneCrowd.size());
     runtime.Reset();
     runtime.SetAssetRoots(savedRoots);
 }

@@ -21,6 +21,11 @@ mkdir -p docs
 tutorial_data=$(mktemp -d)
 ./build/default/src/app/aisle --data-dir "$tutorial_data" --seed 1 --script scripts/screenshot_tutorial.txt
 rm -rf "$tutorial_data"
+# A returning player at level 6, the first with a thief (docs/thief.png).
+thief_data=$(mktemp -d)
+printf '2\n6\n20\n35\n0\n0\n5\n0\n0\n0\n0\n0\n' > "$thief_data/Data.sav"
+./build/default/src/app/aisle --data-dir "$thief_data" --seed 5 --script scripts/screenshot_thief.txt
+rm -rf "$thief_data"
 # A player who has won the first store once, in save files as the game writes
 # them: Data.sav (version, level 2, the wallet, the store bar) and MapData.sav
 # (the supermarket played once with 35 experience; the first district with one

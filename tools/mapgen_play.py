@@ -10,6 +10,7 @@ they hide with it. They never take a touch: a tap on them reaches the ground.
 """
 import math
 
+from mapgen_crowd import crowd_pieces
 from mapgen_town import PAVING_TOP, mesh, thing
 from store_ui import centered, rect, stretch, text
 
@@ -219,6 +220,19 @@ def avatar(desc, start):
     return [eye, body, destination]
 
 
+def cloud(desc, start):
+    """The speech cloud over the avatar for the first seconds of play; it keeps its height over it."""
+    c = desc.get("crowd", {}).get("cloud")
+    if not c:
+        return []
+    height = c.get("height", 3.4)
+    label = world_label("avatarCloudPanel", "avatarCloud", (400, 110), 2.2, [
+        {"id": "avatarCloudText", "name": "Text", "components": [stretch(), text(c["text"], 34, "#202020")]}])
+    return [{"id": "avatarCloud", "name": "AvatarCloud", "position": [start[0], height, start[1]],
+             "components": [{"type": "CloudTracker", "trackObject": "avatar", "cloudText": "avatarCloudText:Text"}],
+             "children": [label]}]
+
+
 def walkable(desc):
     """The ground a tap can walk to: one box over the whole town on the Ground layer,
     and how the navigation mesh is laid over it for the avatar's size."""
@@ -261,6 +275,14 @@ def play_pieces(desc):
     progress = {"id": "mapProgress", "name": "MapProgress",
                 "components": [{"type": "MapProgress", "shopZone": [e["id"] for e in entrances],
                                 "lockZone": [z["id"] for z in zones]}]}
+    doors = []
+    for s in desc["shops"]:
+        face = s.get("face", "south")
+        doors += [out_of(s["front"], face, ENTRANCE_DEPTH / 2), out_of(s["front"], face, SPAWN_OUT)]
+    crowd, by_zone = crowd_pieces(desc, doors)
+    for i, (points, walkers) in by_zone.items():
+        lock = next(c for c in zones[i]["components"] if c["type"] == "LockZone")
+        lock["wayPoints"], lock["npc"] = points, walkers
     return ([walkable(desc), progress, thing("Entrances", [0, 0, 0], children=entrances + spawns),
              thing("LockZones", [0, 0, 0], children=zones), tutorial_points(desc, shops_by_id)]
-            + avatar(desc, start))
+            + avatar(desc, start) + crowd + cloud(desc, start))

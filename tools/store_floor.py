@@ -88,3 +88,48 @@ def cash_box_entries(cash_x):
                 "children": [{"id": "payText", "name": "PayText", "active": False, "position": [0, 0.05, 0],
                               "components": [mesh("Quad", [0.08, 0.04, 0.01], "#8fe08a", label="DECLINED")]}]}
     return [checkout, cashier, policeman, terminal]
+
+
+# The thief's spot stands this far from the rack the shopping list picks:
+# before the deep end of its shelves, where the shopper's view across the rack
+# reaches. The spot is turned half round, so the thief's local -x (where it
+# hides) points away from the line, into the rack.
+THIEF_RACK_OFFSET = [0.0, 0, 0.45]
+THIEF_HAIRS = [("HairCap", [0, 0.7, 0.02], [0.3, 0.1, 0.3], "#2b1a10"),
+               ("HairBun", [0, 0.78, 0.1], [0.14, 0.12, 0.14], "#8a5a2b"),
+               ("HairMohawk", [0, 0.78, 0], [0.05, 0.14, 0.28], "#c0392b")]
+
+
+def thief_watch_entry():
+    """The point of the shopper the thief keeps its distance from: where the
+    camera stands in a line (1.2 deeper than the shopper), so the thief is out
+    while its rack is in view rather than once the view has passed it."""
+    return {"id": "thiefWatch", "name": "ThiefWatch", "position": [0, 0, 1.2]}
+
+
+def thief_entries():
+    """The thief beside the rack the list names, from level 6 on: a passer-by's
+    figure whose jacket (material 5) gets a random hue, one of three hair
+    pieces, and a hand that reaches for the rack's discount shelf."""
+    body_materials = [{"color": "#2f2f2f"}, {"color": "#e0b088"}, {"color": "#111111"},
+                      {"color": "#30343a"}, {"color": "#1a1a1a"}, {"color": "#7a2e8e"}]
+    hairs = [{"id": "thief" + name, "name": name, "position": pos,
+              "components": [mesh("Sphere", size, color)]} for name, pos, size, color in THIEF_HAIRS]
+    body = {"id": "thiefBody", "name": "ThiefBody", "active": False, "position": [0, 0.85, 0], "rotation": [0, -90, 0],
+            "components": [{"type": "MeshRenderer", "shape": "Walker", "size": [0.45, 1.7, 0.3],
+                            "materials": body_materials},
+                           {"type": "Animator", "states": [{"name": "Idle", "length": 1, "loop": True},
+                                                           {"name": "Take", "length": 0.5}],
+                            "defaultState": "Idle"}],
+            "children": hairs + [
+                {"id": "thiefHead", "name": "HeadTarget", "position": [0, 0.63, -0.4]},
+                {"id": "thiefHand", "name": "HandTarget", "position": [0.2, 0.25, -0.3],
+                 "components": [mesh("Box", [0.07, 0.09, 0.05], "#e0b088")]}]}
+    thief = {"id": "thief", "name": "Thief", "position": [0.3, 0, 0],
+             "components": [{"type": "StealingNPC", "animator": "thiefBody", "headTarget": "thiefHead",
+                             "handTarget": "thiefHand", "meshRenderer": "thiefBody",
+                             "hairs": [h["id"] for h in hairs], "thiefSpot": "thiefSpot",
+                             "rackOffset": THIEF_RACK_OFFSET, "shopper": "thiefWatch"}],
+             "children": [body]}
+    return [{"id": "thiefSpot", "name": "ThiefSpot", "position": [0, 0, -20], "rotation": [0, 180, 0],
+             "children": [thief]}]

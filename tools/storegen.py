@@ -29,10 +29,11 @@ report names the menu panels from the header.
 import sys
 
 import scenepaths
-from store_floor import cart_entry, cash_box_entries, hand_entry
+from store_floor import cart_entry, cash_box_entries, hand_entry, thief_entries, thief_watch_entry
 from store_menus import MENU_PATHS, MENU_PATH_LISTS, menu_entries, menu_controller_entries
 from store_tutorial import TUTORIAL_PATHS, TUTORIAL_PATH_LISTS, arrow_entry, hint_entries, tutorial_entry
 from store_ui import rect, stretch, text
+from store_walkers import walker_entries
 
 AISLE_SPACING = 4.0     # x distance between two category waypoints
 # The shopper's camera in a line stands 1.2 deeper than the shopper and looks
@@ -177,6 +178,10 @@ def build(desc):
                                     "materials": [{"color": desc.get("wallColor", "#f1eee6")}]}]})
 
     objects.extend(cash_box_entries(cash_x))
+    # The thief waits off the floor until the list names its rack.
+    objects.extend(thief_entries())
+    # Other shoppers, a patrolling policeman and the doors before the cash box.
+    objects.extend(walker_entries(cash_x))
 
     start = waypoints[0]["position"]
     # The shopper starts facing the first line, so the tablet it raises faces the camera.
@@ -184,7 +189,7 @@ def build(desc):
                     "components": [{"type": "Player", "cameraRoot": "rig", "tabletRoot": "tabletRoot",
                                     "borders": ["barrier"], "hand": "hand", "isHandActive": True,
                                     "discountItemFX": "DiscountItemFX"}],
-                    "children": [cart_entry(), tutorial_entry(),
+                    "children": [cart_entry(), tutorial_entry(), thief_watch_entry(),
                                  {"id": "rig", "name": "CameraRig", "position": [0, EYE_HEIGHT, 0],
                                   "components": [{"type": "Camera", "fieldOfView": 60}],
                                   "children": [hand_entry(), arrow_entry(),

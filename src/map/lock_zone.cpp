@@ -5,6 +5,7 @@
 #include "map/avatar_contact.h"
 #include "map/enter_shop_zone.h"
 #include "map/map_progress.h"
+#include "map/npc_way_point.h"
 #include "map/win_button.h"
 #include "platform/navigation.h"
 #include "platform/physics.h"
@@ -148,8 +149,12 @@ void LockZone::StartShowProgress() {
 void LockZone::SetObjectsEnable(bool mode) {
     for (const Ref<EnterShopZone>& entrance : shopZone)
         if (EnterShopZone* e = entrance.get()) e->gameObject().SetActive(mode);
-    for (const Ref<GameObject>& point : wayPoints)
-        SetShown(point, mode);
+    for (const Ref<NPCWayPoint>& point : wayPoints)
+        if (NPCWayPoint* p = point.get()) {
+            // The crowd picks only open waypoints, so nobody heads for a shut district.
+            p->isActive = mode;
+            p->gameObject().SetActive(mode);
+        }
     for (const Ref<GameObject>& walker : npc)
         SetShown(walker, mode);
 }

@@ -11,7 +11,7 @@
 //     "zoneTask": [ { "shopName": "Level6", "needValue": 2 } ],
 //     "countText": "zone0Count", "progressSlider": "zone0Slider", "unlockView": "zone0Ready",
 //     "unlockFX": "UnlockFX", "grayMaskObject": "zone0Mask",
-//     "shopZone": ["shop7"], "wayPoints": ["zone0Walk1"], "npc": ["zone0Walker1"] }
+//     "shopZone": ["shop7"], "wayPoints": ["zone0Walk1:NPCWayPoint"], "npc": ["zone0Walker1"] }
 // The zone's object holds its own trigger volume (a trigger collider) and the
 // barrier, counter and ready view; it is hidden once the zone is open, so the
 // district's content (`shopZone`, `wayPoints`, `npc`) must lie outside it.
@@ -26,6 +26,7 @@ namespace aisle {
 
 class Collider;
 class EnterShopZone;
+class NPCWayPoint;
 class Slider;
 class Text;
 
@@ -87,7 +88,7 @@ class LockZone : public Component {
     Template unlockFX;          // played on opening
     Ref<GameObject> grayMaskObject;
     std::vector<Ref<EnterShopZone>> shopZone; // the district's entrances
-    std::vector<Ref<GameObject>> wayPoints;   // the district's crowd waypoints
+    std::vector<Ref<NPCWayPoint>> wayPoints;  // the district's crowd waypoints, closed while locked
     std::vector<Ref<GameObject>> npc;         // the district's passers-by
 
     // ---- working state ----

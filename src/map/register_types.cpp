@@ -4,20 +4,27 @@
 #include "core/game_play.h"
 #include "core/registry.h"
 #include "core/save_registry.h"
+#include "map/cloud_tracker.h"
 #include "map/custom_input.h"
 #include "map/destination_point.h"
 #include "map/enter_shop_zone.h"
+#include "map/event_zone.h"
 #include "map/lock_zone.h"
+#include "map/map_npc.h"
 #include "map/map_progress.h"
+#include "map/map_way_points.h"
+#include "map/npc_way_point.h"
 #include "map/player_avatar.h"
 #include "map/player_spawn_point.h"
 #include "map/tutorial_map.h"
 #include "map/unlock_progress.h"
 #include "map/win_button.h"
 #include "map/zone_progress_check.h"
+#include "platform/animator.h"
 #include "platform/camera.h"
 #include "platform/navigation.h"
 #include "platform/physics.h"
+#include "platform/renderer.h"
 #include "platform/type_registration.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
@@ -39,6 +46,8 @@ void RegisterMapHolders() {
             .field("isDoOnce", &MapProgress::isDoOnce)
             .event("OnLevelWin", &MapProgress::OnLevelWin);
     });
+    RegisterStaticHolder("CloudTracker",
+                         [](StaticHolderFields& f) { f.field("isShowed", &CloudTracker::isShowed); });
     RegisterStaticHolder("WinButton", [](StaticHolderFields& f) { f.field("isUse", &WinButton::isUse); });
     RegisterStaticHolder("CustomInput", [](StaticHolderFields& f) {
         f.field("touch", &CustomInput::touch).field("mousePos", &CustomInput::mousePos);
@@ -64,11 +73,16 @@ void InstallMapHooks() {
 } // namespace
 
 void RegisterMapTypes() {
+    RegisterType<CloudTracker>();
     RegisterType<CustomInput>();
     RegisterType<DestinationPoint>();
     RegisterType<EnterShopZone>();
+    RegisterType<EventZone>();
     RegisterType<LockZone>();
+    RegisterType<MapNPC>();
     RegisterType<MapProgress>();
+    RegisterType<MapWayPoints>();
+    RegisterType<NPCWayPoint>();
     RegisterType<PlayerAvatar>();
     RegisterType<PlayerSpawnPoint>();
     RegisterType<TutorialMap>();

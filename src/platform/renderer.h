@@ -16,11 +16,12 @@
 
 namespace aisle {
 
-enum class MeshShape { Box, Cylinder, Sphere, Capsule, Plane, Quad, Bottle, Person, Cart, Shelf };
+enum class MeshShape { Box, Cylinder, Sphere, Capsule, Plane, Quad, Bottle, Person, Cart, Shelf, Walker };
 
 template <> struct EnumNames<MeshShape> {
-    static constexpr std::array<const char*, 10> names{"Box",  "Cylinder", "Sphere", "Capsule", "Plane",
-                                                       "Quad", "Bottle",   "Person", "Cart",    "Shelf"};
+    static constexpr std::array<const char*, 11> names{"Box",   "Cylinder", "Sphere", "Capsule",
+                                                       "Plane", "Quad",     "Bottle", "Person",
+                                                       "Cart",  "Shelf",    "Walker"};
 };
 
 // A named value a material's shader reads: a number, a colour, or both. What

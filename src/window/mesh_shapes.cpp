@@ -16,6 +16,7 @@ constexpr int kSphereRings = 8;
 constexpr Color kSkin{0.96f, 0.78f, 0.64f, 1.0f};
 constexpr Color kHair{0.32f, 0.2f, 0.12f, 1.0f};
 constexpr Color kTrousers{0.2f, 0.25f, 0.38f, 1.0f};
+constexpr Color kShoes{0.15f, 0.13f, 0.12f, 1.0f};
 constexpr Color kCap{0.92f, 0.92f, 0.9f, 1.0f};
 constexpr Color kWheel{0.18f, 0.18f, 0.2f, 1.0f};
 constexpr Color kCartHandle{0.85f, 0.2f, 0.18f, 1.0f};
@@ -77,6 +78,25 @@ void Person(MeshBuilder& b) {
     b.BeginPart(3, kTrousers, false);
     b.AddFrustum({-0.2f, -0.5f, 0}, 0.4f, {0.17f, 0.2f}, {0.2f, 0.22f}, kRoundSegments / 2, true, true);
     b.AddFrustum({0.2f, -0.5f, 0}, 0.4f, {0.17f, 0.2f}, {0.2f, 0.22f}, kRoundSegments / 2, true, true);
+}
+
+void Walker(MeshBuilder& b) {
+    // A passer-by: Person's figure in a jacket (slot 5, the one each
+    // passer-by tints) open over a shirt front, with shoes; no hair piece,
+    // as the scene gives each passer-by several styles to show one of.
+    b.BeginPart(0, Color::White(), false);
+    b.AddBox({0, 0.02f, -0.47f}, {0.12f, 0.15f, 0.03f});
+    b.BeginPart(5, Color::White(), false);
+    b.AddFrustum({0, -0.12f, 0}, 0.3f, {0.45f, 0.45f}, {0.5f, 0.5f}, kRoundSegments, true, false);
+    b.AddSphere({0, 0.18f, 0}, {0.5f, 0.08f, 0.5f}, kRoundSegments, kSphereRings / 2, 0.0f, kHalfPi);
+    b.BeginPart(1, kSkin, false);
+    b.AddSphere({0, 0.37f, 0}, {0.3f, 0.11f, 0.3f}, kRoundSegments, kSphereRings);
+    b.BeginPart(3, kTrousers, false);
+    b.AddFrustum({-0.2f, -0.5f, 0}, 0.4f, {0.17f, 0.2f}, {0.2f, 0.22f}, kRoundSegments / 2, true, true);
+    b.AddFrustum({0.2f, -0.5f, 0}, 0.4f, {0.17f, 0.2f}, {0.2f, 0.22f}, kRoundSegments / 2, true, true);
+    b.BeginPart(4, kShoes, false);
+    for (float x : {-0.2f, 0.2f})
+        b.AddBox({x, -0.47f, -0.04f}, {0.18f, 0.03f, 0.26f});
 }
 
 void Cart(MeshBuilder& b) {
@@ -166,6 +186,9 @@ MeshData BuildMesh(MeshShape shape) {
             break;
         case MeshShape::Person:
             Person(b);
+            break;
+        case MeshShape::Walker:
+            Walker(b);
             break;
         case MeshShape::Cart:
             Cart(b);

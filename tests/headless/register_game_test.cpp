@@ -21,8 +21,8 @@ namespace aisle {
 namespace {
 
 // Declared for code that refers to them, but completed by work still to come;
-// until then no scene may hold one, so they stay unregistered.
-const std::set<std::string> kNotYetRegistered = {"StealingNPC"};
+// until then no scene may hold one, so they stay unregistered. None today.
+const std::set<std::string> kNotYetRegistered = {};
 
 const std::filesystem::path kRepository =
     std::filesystem::path(AISLE_TEST_FIXTURES).parent_path().parent_path();

@@ -3,6 +3,7 @@
 #include "core/game.h"
 #include "core/game_play.h"
 #include "core/touch.h"
+#include "map/cloud_tracker.h"
 #include "map/custom_input.h"
 #include "map/map_progress.h"
 #include "map/win_button.h"
@@ -80,6 +81,7 @@ const Change kChanges[] = {
     {"FreeBoxCounter", "giftLevel", [] { FreeBoxCounter::giftLevel = 2; }},
     {"FreeBoxCounter", "showGifts", [] { FreeBoxCounter::showGifts = 5; }},
     {"WinButton", "isUse", [] { WinButton::isUse = false; }},
+    {"CloudTracker", "isShowed", [] { CloudTracker::isShowed = true; }},
     {"BattlePanel", "isUse", [] { BattlePanel::isUse = false; }},
     {"ShopRealControl", "isFreeFirstSibling", [] { ShopRealControl::isFreeFirstSibling = true; }},
     {"MasterControl", "adsEveryLevel", [] { MasterControl::adsEveryLevel = 3; }},

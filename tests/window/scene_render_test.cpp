@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(AllShapes, ShapeRenderTest,
                          ::testing::Values(MeshShape::Box, MeshShape::Cylinder, MeshShape::Sphere,
                                            MeshShape::Capsule, MeshShape::Plane, MeshShape::Quad,
                                            MeshShape::Bottle, MeshShape::Person, MeshShape::Cart,
-                                           MeshShape::Shelf),
+                                           MeshShape::Shelf, MeshShape::Walker),
                          [](const auto& info) {
                              return std::string(EnumNames<MeshShape>::names[static_cast<size_t>(info.param)]);
                          });

@@ -8,6 +8,7 @@
 #include "store/floor/cashier.h"
 #include "store/floor/category_path.h"
 #include "store/floor/checkout.h"
+#include "store/floor/doors.h"
 #include "store/floor/effect_burst.h"
 #include "store/floor/fail_ui.h"
 #include "store/floor/hand.h"
@@ -15,7 +16,9 @@
 #include "store/floor/item_catcher.h"
 #include "store/floor/item_roller.h"
 #include "store/floor/item_vault.h"
+#include "store/floor/npc.h"
 #include "store/floor/pay_terminal.h"
+#include "store/floor/policeman.h"
 #include "store/floor/price_tag.h"
 #include "store/floor/rack.h"
 #include "store/floor/rack_button.h"
@@ -24,23 +27,26 @@
 #include "store/floor/return_popup.h"
 #include "store/floor/shelf.h"
 #include "store/floor/shelf_short.h"
+#include "store/floor/stealing_hand.h"
+#include "store/floor/stealing_npc.h"
 #include "store/floor/undo_buy.h"
 
 namespace aisle {
 
 void RegisterStoreFloorTypes() {
-    // StealingNPC is left out on purpose: it is declared for the shopping
-    // list, and no scene may hold one until the thief's own work completes it.
     RegisterType<Cashier>();
     RegisterType<CategoryPath>();
     RegisterType<Checkout>();
+    RegisterType<Doors>();
     RegisterType<FailUI>();
     RegisterType<Hand>();
     RegisterType<Item>();
     RegisterType<ItemCatcher>();
     RegisterType<ItemRoller>();
     RegisterType<ItemVault>();
+    RegisterType<NPC>();
     RegisterType<PayTerminal>();
+    RegisterType<Policeman>();
     RegisterType<PriceTag>();
     RegisterType<EffectBurst>();
     RegisterType<Rack>();
@@ -50,6 +56,8 @@ void RegisterStoreFloorTypes() {
     RegisterType<ReturnPopup>();
     RegisterType<Shelf>();
     RegisterType<ShelfShort>();
+    RegisterType<StealingHand>();
+    RegisterType<StealingNPC>();
     RegisterType<UndoBuy>();
 
     RegisterStaticHolder("UndoBuy", [](StaticHolderFields& f) {
@@ -58,6 +66,7 @@ void RegisterStoreFloorTypes() {
             .field("lastPosition", &UndoBuy::lastPosition);
     });
     RegisterStaticHolder("ReturnPopup", [](StaticHolderFields& f) { f.field("state", &ReturnPopup::state); });
+    RegisterStaticHolder("NPC", [](StaticHolderFields& f) { f.field("lookSeed", &NPC::lookSeed); });
 
     // The core's store upgrade (GamePlay::UpgradeShop) needs the store's index
     // and cannot name the floor.

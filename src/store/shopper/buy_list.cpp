@@ -135,6 +135,9 @@ void BuyList::GenerateListFromArray(const std::vector<Ref<Item>>& itemArray) {
         Debug::Log("The message asks for nothing this store offers: a random list instead.");
         GenerateList();
     }
+    // An accepted message is how a list is made in play, so it is also what
+    // tells the thief which rack to rob.
+    GenerateFoodFight();
 }
 
 void BuyList::GenerateList() {

@@ -1,8 +1,5 @@
 #include "../floor/taking_fixture.h"
 #include "core/game.h"
-// StealingNPC is not registered by the game yet, so its description is
-// compiled here for the one test that makes a thief.
-#include "platform/type_registration.h"
 #include "store/floor/stealing_npc.h"
 #include "wardrobe/easter_eggs.h"
 
@@ -103,6 +100,7 @@ TEST_F(ItemTapTest, AnEggFoundWithTheEggCollectionIsShownThenGoes) {
 }
 
 TEST_F(ItemTapTest, EveryTakeArmsAThiefThatIsAbout) {
+    GamePlay::level = StealingNPC::kFirstLevel; // earlier stores have no thief
     GameObject* thiefObject = Scene::Create("Thief");
     StealingNPC* thief = thiefObject->AddComponent<StealingNPC>();
     GamePlay::stealingNPC = thief;
