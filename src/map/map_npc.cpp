@@ -4,6 +4,7 @@
 #include "core/registry.h"
 #include "map/map_way_points.h"
 #include "map/npc_way_point.h"
+#include "map/walker_look.h"
 #include "platform/animator.h"
 #include "platform/color.h"
 #include "platform/navigation.h"
@@ -27,20 +28,11 @@ void MapNPC::Start() {
 
 void MapNPC::PickHair() {
     if (hairs.empty()) return;
-    const int chosen = Random::Range(0, static_cast<int>(hairs.size()));
-    for (size_t i = 0; i < hairs.size(); ++i)
-        if (GameObject* hair = hairs[i].get()) hair->SetActive(static_cast<int>(i) == chosen);
+    ShowOneHair(hairs, Random::Range(0, static_cast<int>(hairs.size())));
 }
 
 void MapNPC::TintBody() {
-    MeshRenderer* body = meshRenderer.get();
-    if (!body || body->materials.size() <= kTintedMaterial) return;
-    Color& color = body->materials[kTintedMaterial].color;
-    float h = 0.0f, s = 0.0f, v = 0.0f;
-    Color::RGBToHSV(color, h, s, v);
-    const float alpha = color.a;
-    color = Color::HSVToRGB(Random::Range(0.0f, 1.0f), s, v);
-    color.a = alpha;
+    TintWalkerBody(meshRenderer.get(), Random::Range(0.0f, 1.0f));
 }
 
 void MapNPC::SetMoveSpeed(float n_speed) {

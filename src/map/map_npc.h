@@ -42,8 +42,6 @@ class MapNPC : public Component {
             .state("baseSpeed", &MapNPC::baseSpeed);
     }
 
-    // The material whose hue each passer-by draws anew.
-    static constexpr size_t kTintedMaterial = 5;
     static constexpr float kMinPace = 1.0f, kMaxPace = 1.3f;
     static constexpr float kFadeSeconds = 0.2f;
     // Below this squared speed a walker at its stopping distance has arrived.

@@ -1,7 +1,6 @@
 #include "store/floor/npc.h"
 
-#include "platform/color.h"
-#include "platform/object.h"
+#include "map/walker_look.h"
 #include "platform/renderer.h"
 
 #include <algorithm>
@@ -27,20 +26,11 @@ float NPC::NextLook() {
 void NPC::PickHair() {
     if (hairs.empty()) return;
     const int count = static_cast<int>(hairs.size());
-    const int chosen = std::min(static_cast<int>(NextLook() * static_cast<float>(count)), count - 1);
-    for (size_t i = 0; i < hairs.size(); ++i)
-        if (GameObject* hair = hairs[i].get()) hair->SetActive(static_cast<int>(i) == chosen);
+    ShowOneHair(hairs, std::min(static_cast<int>(NextLook() * static_cast<float>(count)), count - 1));
 }
 
 void NPC::TintBody() {
-    MeshRenderer* body = meshRenderer.get();
-    if (!body || body->materials.size() <= kTintedMaterial) return;
-    Color& color = body->materials[kTintedMaterial].color;
-    float h = 0.0f, s = 0.0f, v = 0.0f;
-    Color::RGBToHSV(color, h, s, v);
-    const float alpha = color.a;
-    color = Color::HSVToRGB(NextLook(), s, v);
-    color.a = alpha;
+    TintWalkerBody(meshRenderer.get(), NextLook());
 }
 
 } // namespace aisle

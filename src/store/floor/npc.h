@@ -26,7 +26,6 @@ class NPC : public PathWalker {
         f.data("meshRenderer", &NPC::meshRenderer).data("hairs", &NPC::hairs);
     }
 
-    static constexpr size_t kTintedMaterial = 5;
     static constexpr float kIdleFadeSeconds = 0.5f;
 
     void Start() override;
