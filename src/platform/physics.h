@@ -46,6 +46,10 @@ class Collider : public Component {
 
     // The collider's volume in world space, following its transform as it is now.
     virtual OrientedBox worldBox() const = 0;
+    // The same volume for a transform at this world pose (position, rotation,
+    // lossy scale), for a caller that has worked the pose out already.
+    virtual OrientedBox worldBoxAt(const glm::vec3& position, const glm::quat& rotation,
+                                   const glm::vec3& scale) const = 0;
     // The axis-aligned box around worldBox().
     Bounds bounds() const { return worldBox().bounds(); }
 
@@ -73,6 +77,8 @@ class BoxCollider : public Collider {
     glm::vec3 size{1.0f};
 
     OrientedBox worldBox() const override;
+    OrientedBox worldBoxAt(const glm::vec3& position, const glm::quat& rotation,
+                           const glm::vec3& scale) const override;
 };
 
 struct RaycastHit {

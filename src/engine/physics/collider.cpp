@@ -33,10 +33,13 @@ OrientedBox BoxCollider::worldBox() const {
     // then costs no matrix product, and the box stays a box under a skewing
     // parent scale, as the lossy scale makes it.
     const Transform& t = transform();
-    const glm::quat rotation = t.rotation();
-    const glm::vec3 scale = t.lossyScale();
+    return worldBoxAt(t.position(), t.rotation(), t.lossyScale());
+}
+
+OrientedBox BoxCollider::worldBoxAt(const glm::vec3& position, const glm::quat& rotation,
+                                    const glm::vec3& scale) const {
     OrientedBox box;
-    box.center = t.position() + rotation * (scale * center);
+    box.center = position + rotation * (scale * center);
     box.axes = glm::mat3_cast(rotation);
     box.halfExtents = glm::abs(scale * size) * 0.5f;
     return box;

@@ -101,8 +101,26 @@ void PhysicsWorld::UpdateTriggers() {
 
     // Find the overlaps first, with no callback running, so the lists cannot change under the search.
     shapes_.clear();
+    // The products of one shelf share their parent, so its world pose is
+    // worked out once for the run of colliders under it; the child's pose then
+    // follows the same formulas as Transform's own, to the bit.
+    const Transform* lastParent = nullptr;
+    glm::mat4 parentMatrix{1.0f};
+    glm::quat parentRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 parentScale{1.0f};
     for (Collider* c : colliders_) {
-        const OrientedBox box = c->worldBox();
+        const Transform& t = c->transform();
+        const Transform* parent = t.parent();
+        if (parent && parent != lastParent) {
+            lastParent = parent;
+            parentMatrix = parent->localToWorld();
+            parentRotation = parent->rotation();
+            parentScale = parent->lossyScale();
+        }
+        const OrientedBox box =
+            parent ? c->worldBoxAt(glm::vec3(parentMatrix * glm::vec4(t.localPosition, 1.0f)),
+                                   parentRotation * t.localRotation, parentScale * t.localScale)
+                   : c->worldBoxAt(t.localPosition, t.localRotation, t.localScale);
         shapes_.push_back({c, &c->gameObject(), c->isTrigger, box, box.bounds()});
     }
     for (Pair& p : pairs_)
