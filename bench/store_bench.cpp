@@ -3,6 +3,7 @@
 // loaded store while the shopper walks the aisle, also with the store's
 // walkers on their loops and its doors kept swinging.
 #include "allocation_counter.h"
+#include "core/game_play.h"
 #include "engine/runtime.h"
 #include "platform/scene.h"
 #include "platform/static_holders.h"
@@ -10,6 +11,7 @@
 #include "store/floor/category_path.h"
 #include "store/floor/doors.h"
 #include "store/floor/path_walker.h"
+#include "store/floor/stealing_npc.h"
 #include "store/shopper/player.h"
 
 #include <benchmark/benchmark.h>
@@ -37,10 +39,11 @@ struct AisleWalk {
     }
 };
 
-void LoadStore() {
+void LoadStore(int32_t level = GamePlay::kFirstLevel) {
     Runtime& runtime = Runtime::Get();
     runtime.Reset();
     ResetStaticHolders();
+    GamePlay::level = level;
     runtime.SetAssetRoots({AISLE_BENCH_ASSETS});
     runtime.LoadNow("Level6");
     runtime.Frame(0.0f); // the scene start: racks fill in their Start
@@ -91,8 +94,9 @@ BENCHMARK(BM_Level6FixedStepWhileWalking)->Unit(benchmark::kMicrosecond);
 // The same step with the store's life counted: its walkers (shoppers and the
 // policeman) walking their loops, and the doors never at rest: whenever a
 // swing ends, the next one starts outside the measurement.
+// At level 6, so the thief stands by its rack as well.
 void BM_Level6FixedStepWithWalkersAndDoors(benchmark::State& state) {
-    LoadStore();
+    LoadStore(StealingNPC::kFirstLevel);
     Player* player = Scene::FindObjectOfType<Player>();
     CategoryPath* path = Scene::FindObjectOfType<CategoryPath>();
     Doors* doors = Scene::FindObjectOfType<Doors>();
@@ -119,6 +123,7 @@ void BM_Level6FixedStepWithWalkersAndDoors(benchmark::State& state) {
         ++steps;
     }
     state.counters["walkers"] = static_cast<double>(walkers.size());
+    state.counters["thieves"] = static_cast<double>(Scene::FindObjectOfType<StealingNPC>() ? 1 : 0);
     state.counters["allocs_per_step"] = static_cast<double>(allocations) / static_cast<double>(steps);
     Runtime::Get().Reset();
 }

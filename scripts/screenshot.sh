@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Photographs the first store and the world map for the README (docs/store.png,
-# docs/map.png): builds the game and plays scripts/screenshot_store.txt and
-# scripts/screenshot_map.txt in its window. Without a display SDL's offscreen
+# docs/map.png) and the store's tutorial, people and thief for docs/: builds
+# the game and plays the scripts/screenshot_*.txt scripts in its window. Without a display SDL's offscreen
 # driver renders all the same, so this runs in CI too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -21,6 +21,10 @@ mkdir -p docs
 tutorial_data=$(mktemp -d)
 ./build/default/src/app/aisle --data-dir "$tutorial_data" --seed 1 --script scripts/screenshot_tutorial.txt
 rm -rf "$tutorial_data"
+# The store's other people: shoppers, the policeman and the doors (docs/shoppers.png).
+shoppers_data=$(mktemp -d)
+./build/default/src/app/aisle --data-dir "$shoppers_data" --seed 1 --script scripts/screenshot_shoppers.txt
+rm -rf "$shoppers_data"
 # A returning player at level 6, the first with a thief (docs/thief.png).
 thief_data=$(mktemp -d)
 printf '2\n6\n20\n35\n0\n0\n5\n0\n0\n0\n0\n0\n' > "$thief_data/Data.sav"
