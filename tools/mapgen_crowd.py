@@ -100,4 +100,22 @@ def crowd_pieces(desc, doors):
             by_zone.setdefault(z, ([], []))[1].append("walker%d" % i)
     holder = {"id": "mapWayPoints", "name": "MapWayPoints", "components": [{"type": "MapWayPoints"}],
               "children": way_points}
-    return [holder, thing("Crowd", [0, 0, 0], children=walkers)], by_zone
+    return [holder, thing("Crowd", [0, 0, 0], children=walkers), sub_level_strip(points[0])], by_zone
+
+
+SUB_LEVEL_STEP = 0.12  # each stepping stone of the strip is this much larger than the one before
+
+
+def sub_level_strip(at):
+    """A strip of four stepping stones beside the first waypoint, one a sub-level,
+    each larger than the one before; the SubLevels holder names them."""
+    stones = []
+    for i in range(4):
+        side = 0.45 * (1 + SUB_LEVEL_STEP) ** i
+        stones.append(thing("SubLevel%d" % i, [1.2 + 0.8 * i, 0.02, 0],
+                            components=[mesh("Sphere", [side, 0.04, side], "#d9d2c3")],
+                            id="subLevel%d" % i))
+    return thing("SubLevels", [at[0], 0, at[1]],
+                 components=[{"type": "SubLevels", "subLevels": ["subLevel%d" % i for i in range(4)],
+                              "deltaScale": SUB_LEVEL_STEP}],
+                 children=stones)

@@ -16,6 +16,7 @@
 #include "map/npc_way_point.h"
 #include "map/player_avatar.h"
 #include "map/player_spawn_point.h"
+#include "map/sub_levels.h"
 #include "map/tutorial_map.h"
 #include "map/unlock_progress.h"
 #include "map/win_button.h"
@@ -85,6 +86,7 @@ void RegisterMapTypes() {
     RegisterType<NPCWayPoint>();
     RegisterType<PlayerAvatar>();
     RegisterType<PlayerSpawnPoint>();
+    RegisterType<SubLevels>();
     RegisterType<TutorialMap>();
     RegisterType<UnlockProgress>();
     RegisterType<WinButton>();

@@ -10,6 +10,7 @@
 #include "map/map_way_points.h"
 #include "map/npc_way_point.h"
 #include "map/player_avatar.h"
+#include "map/sub_levels.h"
 #include "platform/navigation.h"
 #include "platform/scene.h"
 #include "platform/ui/text.h"
@@ -61,6 +62,14 @@ TEST_F(WorldMapCrowdTest, TheMapCarriesItsCrowdOnTheGroundAndShutsTheLockedDistr
         walking += npc->gameObject().activeInHierarchy() ? 1 : 0;
     EXPECT_GE(walking, 4u) << "the open town has passers-by of its own";
     EXPECT_LT(walking, crowd_.size()) << "the locked districts' passers-by wait hidden";
+
+    // The sub-level strip is scene data only: its pieces and their scale step as written.
+    const SubLevels* strip = Scene::FindObjectOfType<SubLevels>();
+    ASSERT_NE(strip, nullptr);
+    EXPECT_FLOAT_EQ(strip->deltaScale, 0.12f);
+    ASSERT_EQ(strip->subLevels.size(), 4u);
+    for (const Ref<GameObject>& piece : strip->subLevels)
+        EXPECT_TRUE(piece) << "every piece of the strip is in the scene";
 }
 
 TEST_F(WorldMapCrowdTest, TheCrowdWalksAndOpeningEveryDistrictSetsItAllGoing) {
