@@ -20,6 +20,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <glm/geometric.hpp>
 #include <vector>
 
@@ -42,7 +43,15 @@ std::vector<glm::vec3> GroundPoints(const glm::vec3& centre) {
 
 void BM_WorldMapFixedStepAvatarAndCrowd(benchmark::State& state) {
     Runtime& runtime = Runtime::Get();
-    const auto savedRoots = runtime.assetRoots();
+    // However the benchmark ends, the next one finds the runtime empty and its asset roots back.
+    struct Restore {
+        Runtime& runtime;
+        std::vector<std::filesystem::path> roots;
+        ~Restore() {
+            runtime.Reset();
+            runtime.SetAssetRoots(roots);
+        }
+    } restore{runtime, runtime.assetRoots()};
     runtime.Reset();
     ResetStaticHolders();
     runtime.SetAssetRoots({AISLE_BENCH_ASSETS});
@@ -61,15 +70,11 @@ void BM_WorldMapFixedStepAvatarAndCrowd(benchmark::State& state) {
     }
     if (!avatar || !NavMesh::Build()) {
         state.SkipWithError("no avatar or no navigation mesh in WorldMap");
-        runtime.Reset();
-        runtime.SetAssetRoots(savedRoots);
         return;
     }
     const std::vector<glm::vec3> points = GroundPoints(avatar->transform().position());
     if (points.size() < 8) {
         state.SkipWithError("too few points on the WorldMap mesh");
-        runtime.Reset();
-        runtime.SetAssetRoots(savedRoots);
         return;
     }
     std::vector<MapNPC*> sceneCrowd;
@@ -102,8 +107,6 @@ void BM_WorldMapFixedStepAvatarAndCrowd(benchmark::State& state) {
         }
     if (ends.size() < 2) {
         state.SkipWithError("no two far points clear of the entrances on the WorldMap mesh");
-        runtime.Reset();
-        runtime.SetAssetRoots(savedRoots);
         return;
     }
     int end = 0;
@@ -131,8 +134,6 @@ void BM_WorldMapFixedStepAvatarAndCrowd(benchmark::State& state) {
     state.counters["allocs_per_step"] = static_cast<double>(allocations) / static_cast<double>(steps);
     state.counters["scene_is_map"] = Scene::ActiveName() == "WorldMap" ? 1.0 : 0.0;
     state.counters["scene_passers_by"] = static_cast<double>(sceneCrowd.size());
-    runtime.Reset();
-    runtime.SetAssetRoots(savedRoots);
 }
 BENCHMARK(BM_WorldMapFixedStepAvatarAndCrowd)->Unit(benchmark::kMicrosecond);
 

@@ -104,15 +104,7 @@ void BM_BuildWorldMapMesh(benchmark::State& state) {
         runtime.SetAssetRoots(savedRoots);
         return;
     }
-    NavMeshBuildSettings settings;
-    if (const NavMeshSurface* surface = Scene::FindObjectOfType<NavMeshSurface>()) {
-        settings.agentRadius = surface->agentRadius;
-        settings.agentHeight = surface->agentHeight;
-        settings.agentClimb = surface->agentClimb;
-        settings.agentSlope = surface->agentSlope;
-        settings.cellSize = surface->cellSize;
-        settings.cellHeight = surface->cellHeight;
-    }
+    const NavMeshBuildSettings settings = SceneBuildSettings();
     NavMeshInput input;
     int polygons = 0;
     for (auto _ : state) {

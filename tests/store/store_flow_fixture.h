@@ -27,17 +27,12 @@
 
 namespace aisle::test {
 
-class StoreFlowTest : public ::testing::Test {
+// The player's hands and eyes in a store run; each fixture below starts its
+// own game (seed, saved progress) in SetUp.
+class StoreDriving : public ::testing::Test {
   protected:
     static constexpr float kAisleSpacing = 4.0f;
 
-    // A player at level 2 with 20$ in the wallet: Data.sav as the game writes it.
-    void SetUp() override {
-        game_.emplace("aisle_store_flow_", 5);
-        std::ofstream(game_->dataDir() / "Data.sav") << "2\n2\n20\n35\n0\n0\n5\n0\n0\n0\n0\n0\n";
-        game_->Relaunch();
-        driver_ = &game_->driver();
-    }
     void TearDown() override {
         driver_ = nullptr;
         game_.reset();
@@ -174,6 +169,17 @@ class StoreFlowTest : public ::testing::Test {
 
     std::optional<ShippedGame> game_;
     Driver* driver_ = nullptr;
+};
+
+class StoreFlowTest : public StoreDriving {
+  protected:
+    // A player at level 2 with 20$ in the wallet: Data.sav as the game writes it.
+    void SetUp() override {
+        game_.emplace("aisle_store_flow_", 5);
+        std::ofstream(game_->dataDir() / "Data.sav") << "2\n2\n20\n35\n0\n0\n5\n0\n0\n0\n0\n0\n";
+        game_->Relaunch();
+        driver_ = &game_->driver();
+    }
 };
 
 } // namespace aisle::test

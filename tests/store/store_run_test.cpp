@@ -27,6 +27,7 @@
 #include "store/shopper/player.h"
 #include "store/shopper/receipt_text.h"
 #include "store/shopper/shop_receipt.h"
+#include "store/store_flow_fixture.h"
 #include "support/shipped_game.h"
 #include "ui/master_ui.h"
 
@@ -44,114 +45,12 @@
 namespace aisle {
 namespace {
 
-using store_paths::kContactRow;
-using store_paths::kSendButton;
-constexpr float kAisleSpacing = 4.0f;
-
-class StoreRunTest : public ::testing::Test {
+class StoreRunTest : public test::StoreDriving {
   protected:
     void SetUp() override {
         game_.emplace("aisle_store_run_", 11);
         driver_ = &game_->driver();
         dataDir_ = game_->dataDir();
-    }
-    void TearDown() override {
-        driver_ = nullptr;
-        game_.reset();
-    }
-
-    Player& Shopper() const { return *Scene::FindObjectOfType<Player>(); }
-    WAYSTATE State() const { return Shopper().GetState(); }
-    BuyList& List() const { return *GamePlay::buyList.get(); }
-
-    // Steps frames until `done` or `seconds` of game time passed.
-    template <class F> bool WaitFor(F done, float seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 60.0f); ++frame) {
-            if (done()) return true;
-            driver_->Frames(1);
-        }
-        return done();
-    }
-
-    void StartAndAcceptTheList() {
-        ASSERT_TRUE(driver_->Load("Level6"));
-        driver_->Frames(5);
-        driver_->Down(540, 1400); // the first press starts the run and raises the tablet
-        driver_->Frames(3);
-        driver_->Up(540, 1400);
-        driver_->Seconds(1.5f);
-        ASSERT_TRUE(driver_->Press(kContactRow));
-        driver_->Frames(3);
-        ASSERT_TRUE(driver_->Press(kSendButton));
-        ASSERT_TRUE(WaitFor([&] { return State() == WAYSTATE::CATEGORY; }, 3.0f));
-    }
-
-    // Where a product shows on the screen, if it shows within the hand's reach.
-    static bool InReach(const Item& item, glm::vec2& screen) {
-        const Camera* camera = Camera::main();
-        const glm::vec3 at = item.transform().position();
-        const glm::vec3 p = camera->WorldToScreenPoint(at);
-        screen = {p.x, p.y};
-        if (p.z <= 0.0f || p.x < 20 || p.x > 1060 || p.y < 20 || p.y > 1900) return false;
-        // Nothing in front of it, within the hand's reach, and no panel over it.
-        RaycastHit hit;
-        if (!Physics::Raycast(camera->ScreenPointToRay(screen), hit, 2.5f) || !hit.collider) return false;
-        return &hit.transform().gameObject() == &item.gameObject() && !UI::HitTest(screen);
-    }
-
-    // Products on the shelves under this name (not taken, not in the cart).
-    std::vector<Item*> OnShelves(const std::string& name) const {
-        std::vector<Item*> items, found;
-        Scene::FindObjectsOfType(items);
-        for (Item* item : items)
-            if (item->itemName == name && !item->isTouched && !item->inCart &&
-                item->gameObject().activeInHierarchy())
-                found.push_back(item);
-        return found;
-    }
-
-    // Walks the aisle to the line whose racks hold `name`, and into it.
-    void WalkIntoLineOf(const std::string& name) {
-        const std::vector<Item*> items = OnShelves(name);
-        ASSERT_FALSE(items.empty()) << name;
-        const int line =
-            static_cast<int>(std::lround(items.front()->transform().position().x / kAisleSpacing));
-        CategoryPath& path = *GamePlay::categoryPath.get();
-        for (int step = 0; step < 12 && path.currentID != line; ++step) {
-            driver_->Swipe(path.currentID < line ? SwipeDirection::Backward : SwipeDirection::Forward);
-            ASSERT_TRUE(WaitFor([&] { return State() == WAYSTATE::CATEGORY; }, 4.0f));
-        }
-        ASSERT_EQ(path.currentID, line);
-        driver_->Swipe(SwipeDirection::Right);
-        ASSERT_TRUE(WaitFor([&] { return State() == WAYSTATE::LINE; }, 4.0f));
-        driver_->Frames(30);
-    }
-
-    // A tap on a product of this name within reach, deeper into the line
-    // until one shows; the product taken, or null.
-    Item* TakeProduct(const std::string& name) {
-        for (int step = 0; step < 6; ++step) {
-            for (Item* item : OnShelves(name)) {
-                glm::vec2 at;
-                if (!InReach(*item, at)) continue;
-                driver_->Down(at.x, at.y);
-                driver_->Frames(2);
-                driver_->Up(at.x, at.y);
-                driver_->Frames(2);
-                if (item->isTouched) return item;
-            }
-            driver_->Swipe(SwipeDirection::Right);
-            driver_->Seconds(1.0f);
-        }
-        return nullptr;
-    }
-
-    void LeaveLine() {
-        for (int step = 0; step < 8 && State() == WAYSTATE::LINE; ++step) {
-            driver_->Swipe(SwipeDirection::Left);
-            driver_->Seconds(1.0f);
-        }
-        ASSERT_TRUE(WaitFor([&] { return State() == WAYSTATE::CATEGORY; }, 4.0f));
     }
 
     static std::string Money(float amount) { return BuyList::FormatMoney(amount); }
@@ -180,8 +79,6 @@ class StoreRunTest : public ::testing::Test {
         return lines;
     }
 
-    std::optional<test::ShippedGame> game_;
-    Driver* driver_ = nullptr;
     std::filesystem::path dataDir_;
 };
 

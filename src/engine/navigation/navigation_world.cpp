@@ -82,15 +82,7 @@ void NavigationWorld::Rebuild() {
     }
     crowd_.reset();
 
-    settings_ = {};
-    if (const NavMeshSurface* surface = Scene::FindObjectOfType<NavMeshSurface>()) {
-        settings_.agentRadius = Finite(surface->agentRadius, settings_.agentRadius);
-        settings_.agentHeight = Finite(surface->agentHeight, settings_.agentHeight);
-        settings_.agentClimb = Finite(surface->agentClimb, settings_.agentClimb);
-        settings_.agentSlope = Finite(surface->agentSlope, settings_.agentSlope);
-        settings_.cellSize = Finite(surface->cellSize, settings_.cellSize);
-        settings_.cellHeight = Finite(surface->cellHeight, settings_.cellHeight);
-    }
+    settings_ = SceneBuildSettings();
     CollectSceneInput(input_);
     const uint64_t fingerprint = input_.Fingerprint(settings_);
     // The map is loaded again after every store run: the same ground takes

@@ -219,4 +219,18 @@ void CollectSceneInput(NavMeshInput& input) {
     }
 }
 
+NavMeshBuildSettings SceneBuildSettings() {
+    NavMeshBuildSettings settings;
+    const NavMeshSurface* surface = Scene::FindObjectOfType<NavMeshSurface>();
+    if (!surface) return settings;
+    const auto finite = [](float v, float fallback) { return std::isfinite(v) ? v : fallback; };
+    settings.agentRadius = finite(surface->agentRadius, settings.agentRadius);
+    settings.agentHeight = finite(surface->agentHeight, settings.agentHeight);
+    settings.agentClimb = finite(surface->agentClimb, settings.agentClimb);
+    settings.agentSlope = finite(surface->agentSlope, settings.agentSlope);
+    settings.cellSize = finite(surface->cellSize, settings.cellSize);
+    settings.cellHeight = finite(surface->cellHeight, settings.cellHeight);
+    return settings;
+}
+
 } // namespace aisle

@@ -64,5 +64,8 @@ class NavMeshInput {
 // ground; the other solid colliders, but those of agents, and the enabled
 // NavMeshObstacles as obstacles. Logs and skips what it refuses.
 void CollectSceneInput(NavMeshInput& input);
+// The build settings of the live scene: its NavMeshSurface's, a value that is
+// not finite taking the default; the defaults without a surface.
+NavMeshBuildSettings SceneBuildSettings();
 
 } // namespace aisle
