@@ -29,6 +29,7 @@ report names the menu panels from the header.
 import sys
 
 import scenepaths
+from product_kinds import product_look
 from store_floor import cart_entry, cash_box_entries, hand_entry, thief_entries, thief_watch_entry
 from store_menus import MENU_PATHS, MENU_PATH_LISTS, menu_entries, menu_controller_entries
 from store_tutorial import TUTORIAL_PATHS, TUTORIAL_PATH_LISTS, arrow_entry, hint_entries, tutorial_entry
@@ -43,8 +44,6 @@ FIRST_RACK_Z = 3.45     # the first rack's centre; its 1.5 m of shelf begin at t
 EYE_HEIGHT = 1.45       # the camera rig above the floor: every shelf but the lowest shows
 RACK_PITCH = 1.6        # z distance between racks of a line
 RACK_X = -0.55          # rack centre relative to its waypoint's x (the shopper walks the line at x - 1)
-SHAPE_TEMPLATES = {"Box": "ProductBox", "Bottle": "ProductBottle", "Cylinder": "ProductCan",
-                   "Sphere": "ProductRound", "Capsule": "ProductLong"}
 CONTACT_ROW = "ContactRow"  # the messenger's template for a contact; its rows carry this name
 # Line signs hang over the aisle's edge at each line's mouth, turned to face
 # the shopper walking down the aisle: a portrait view is narrow, and a sign
@@ -89,9 +88,9 @@ def own_price_tag(size):
 
 
 def product_entry(pid, p, closing=False):
-    shape = p.get("shape", "Box")
+    template, shape = product_look(p)
     size = p.get("size", [1, 1, 1])
-    entry = {"id": pid, "name": p["name"], "template": SHAPE_TEMPLATES[shape],
+    entry = {"id": pid, "name": p["name"], "template": template,
              "scale": p.get("size", [1, 1, 1]),
              "components": [
                  {"type": "Item", "itemName": p["name"], "itemGroup": p["group"], "price": p["price"],
@@ -99,7 +98,7 @@ def product_entry(pid, p, closing=False):
                   "itemIcon": pid,
                   # products stand on the shelf rather than sink into it
                   "positionOffset": [0, round(size[1] / 2, 4), 0]},
-                 {"type": "MeshRenderer", "materials": [{"color": p["color"]}], "label": p.get("label", "")}]}
+                 {"type": "MeshRenderer", "shape": shape, "materials": [{"color": p["color"]}], "label": p.get("label", "")}]}
     if closing:
         entry["children"] = [own_price_tag(size)]
     return entry
