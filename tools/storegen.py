@@ -31,6 +31,7 @@ import sys
 import scenepaths
 from product_kinds import product_look
 from store_floor import cart_entry, cash_box_entries, hand_entry, thief_entries, thief_watch_entry
+from store_room import look_of, rack_dressing, room_bounds, room_entries
 from store_menus import MENU_PATHS, MENU_PATH_LISTS, menu_entries, menu_controller_entries
 from store_tutorial import TUTORIAL_PATHS, TUTORIAL_PATH_LISTS, arrow_entry, hint_entries, tutorial_entry
 from store_ui import rect, stretch, text
@@ -104,7 +105,7 @@ def product_entry(pid, p, closing=False):
     return entry
 
 
-def rack_entry(category_index, rack_index, waypoint_x, spec, racks_by_product):
+def rack_entry(category_index, rack_index, waypoint_x, spec, racks_by_product, dressing):
     z = FIRST_RACK_Z + rack_index * RACK_PITCH
     position = [round(waypoint_x + RACK_X, 3), 0, round(z, 3)]
     if isinstance(spec, dict) and "closing" in spec:
@@ -113,17 +114,68 @@ def rack_entry(category_index, rack_index, waypoint_x, spec, racks_by_product):
             racks_by_product.setdefault(pid, rid)
         return {"id": rid, "template": "RackClosing", "name": "RackClosing%d_%d" % (category_index, rack_index),
                 "position": position,
-                "components": [{"type": "RackClosing", "items": list(spec["closing"])}]}
+                "components": [{"type": "RackClosing", "items": list(spec["closing"])}], "children": dressing}
     pid = spec
     rid = "rack_" + pid
     racks_by_product[pid] = rid
     return {"id": rid, "template": "RackTall", "name": "Rack_" + pid, "position": position,
-            "components": [{"type": "Rack", "item": pid}]}
+            "components": [{"type": "Rack", "item": pid}], "children": dressing}
+
+
+def offered_products(category, whole_shelves_only=False):
+    """What a line's racks hand the shopping list: a rack's product, and the
+    first product of a closing rack's line (the others are only rolled to).
+    A closing rack shows its line once a shelf, so it holds fewer pieces of
+    a product than a message may ask for (3 to 5); `whole_shelves_only`
+    leaves those out."""
+    offered = []
+    for spec in category["racks"]:
+        if isinstance(spec, dict):
+            if not whole_shelves_only:
+                offered.extend(spec.get("closing", [])[:1])
+        else:
+            offered.append(spec)
+    return offered
+
+
+def check_description(desc):
+    """Refuses a store a player could not finish: a message product no open
+    rack holds enough of, a tutorial product no open rack offers, a product
+    without a catalogue entry, no cash box, or more locked lines than the
+    aisle has."""
+    products, categories = desc["products"], desc["categories"]
+    locked = desc.get("lockedCategories", 0)
+    if not 0 <= locked < len(categories):
+        raise ValueError("lockedCategories %d leaves no open line of %d" % (locked, len(categories)))
+    if sum(1 for c in categories if c.get("cashBox")) != 1:
+        raise ValueError("a store has exactly one line with the cash box")
+    for c in categories:
+        for spec in c["racks"]:
+            for pid in (spec.get("closing", []) if isinstance(spec, dict) else [spec]):
+                if pid not in products:
+                    raise ValueError("line %r names %r, which the catalogue lacks" % (c["name"], pid))
+    open_lines = categories[:len(categories) - locked]
+    offered = {pid for c in open_lines for pid in offered_products(c)}
+    stocked = {pid for c in open_lines for pid in offered_products(c, whole_shelves_only=True)}
+    for i, pack in enumerate(desc["messagePacks"]):
+        if not 1 <= len(pack) <= 3:
+            raise ValueError("message pack %d holds %d messages, not 1 to 3" % (i, len(pack)))
+        for m in pack:
+            for pid in m["items"]:
+                if pid not in stocked:
+                    raise ValueError("%s's message asks for %r, which no open rack holds enough of"
+                                     % (m["sender"], pid))
+    for level in desc.get("tutorialBuyList", []):
+        for pid in level:
+            if pid not in offered:
+                raise ValueError("the tutorial asks for %r, which no open rack offers" % pid)
 
 
 def build(desc):
+    check_description(desc)
     products = desc["products"]
     categories = desc["categories"]
+    look = look_of(desc)
     objects = []
 
     closing = {pid for c in categories for spec in c["racks"] if isinstance(spec, dict)
@@ -135,7 +187,8 @@ def build(desc):
     for ci, category in enumerate(categories):
         x = ci * AISLE_SPACING
         waypoints.append({"id": "wp%d" % ci, "name": category["name"], "position": [x, 0, 0]})
-        line = [rack_entry(ci, ri, x, spec, racks_by_product) for ri, spec in enumerate(category["racks"])]
+        dressing = rack_dressing(look["rack"], category.get("color", "#3a7bd5"))
+        line = [rack_entry(ci, ri, x, spec, racks_by_product, dressing) for ri, spec in enumerate(category["racks"])]
         racks.extend(line)
         last_racks.append(line[-1]["id"] if line else "")
         # A sign at the line's mouth names the category.
@@ -163,18 +216,9 @@ def build(desc):
                     "components": [{"type": "MeshRenderer", "shape": "Box", "size": [0.15, 1.1, 3.2],
                                     "materials": [{"color": "#e8b10b"}], "label": "Coming soon"}]})
 
-    # The floor, the ceiling and the walls of the hall.
-    length = (len(categories) - 1) * AISLE_SPACING + 8
-    mid_x = (len(categories) - 1) * AISLE_SPACING / 2
-    objects.append({"name": "Floor", "position": [mid_x, 0, 1],
-                    "components": [{"type": "MeshRenderer", "shape": "Plane", "size": [length, 1, 14],
-                                    "materials": [{"color": desc.get("floorColor", "#d9d4c7")}]}]})
-    objects.append({"name": "BackWall", "position": [mid_x, 1.75, FIRST_RACK_Z + 5 * RACK_PITCH],
-                    "components": [{"type": "MeshRenderer", "shape": "Box", "size": [length, 3.5, 0.2],
-                                    "materials": [{"color": desc.get("wallColor", "#f1eee6")}]}]})
-    objects.append({"name": "FrontWall", "position": [mid_x, 1.75, -4.5],
-                    "components": [{"type": "MeshRenderer", "shape": "Box", "size": [length, 3.5, 0.2],
-                                    "materials": [{"color": desc.get("wallColor", "#f1eee6")}]}]})
+    # The hall: floor, walls with their band of signage, ceiling and lights.
+    deepest = FIRST_RACK_Z + (max(len(c["racks"]) for c in categories) - 1) * RACK_PITCH
+    objects.extend(room_entries(desc, look, room_bounds(len(categories), deepest, AISLE_SPACING)))
 
     objects.extend(cash_box_entries(cash_x))
     # The thief waits off the floor until the list names its rack.
@@ -210,13 +254,14 @@ def build(desc):
 
 
 def build_canvas(desc, racks_by_product):
-    tutorial = [[racks_by_product[pid] for pid in level] for level in desc["tutorialBuyList"]]
+    tutorial = [[racks_by_product[pid] for pid in level] for level in desc.get("tutorialBuyList", [])]
     return {"id": "canvas", "name": "Canvas",
             "components": [{"type": "RectTransform"}, {"type": "Canvas"}],
-            "children": [tablet_entry(desc["messagePacks"], tutorial)] + hint_entries() + menu_entries()}
+            "children": [tablet_entry(desc["messagePacks"], tutorial, price_multiply=desc.get("priceMultiply", 1))]
+            + hint_entries() + menu_entries()}
 
 
-def tablet_entry(message_packs, tutorial_racks, anchored=True):
+def tablet_entry(message_packs, tutorial_racks, anchored=True, price_multiply=1):
     """The tablet and its three screens: lock, messenger with its chat, and
     the shopping list. `message_packs` are a description's packs,
     `tutorial_racks` the rack ids of each tutorial list. An anchored tablet
@@ -273,18 +318,21 @@ def tablet_entry(message_packs, tutorial_racks, anchored=True):
                    "children": [{"name": "Clock", "components": [rect((0, 0.5), (1, 1), size=(0, 0)),
                                                                   text("09:41", 140, "#ffffff")]}]}
     anchor = [{"type": "ScreenAnchor", "target": "tabletBody", "worldHeight": 0.3}] if anchored else []
+    buy_list = {"type": "BuyList", "holderObject": "rows", "moneyText": "money",
+                "itemPrefab": "ListRow", "checkedImage": "tick", "greenColor": "#1a9e3a",
+                "redColor": "#d62828", "tutorialBuyList": tutorial}
+    if price_multiply != 1:
+        # The store's price factor: every shelf price and list price is this many times the catalogue's.
+        buy_list["priceMultiply"] = price_multiply
     return {"id": "tablet", "name": "Tablet",
             "components": [rect((0, 0), (0, 0), (0.5, 0.5), (540, 700), (900, 1200)),
                            {"type": "Image", "color": "#f7f7f9"}] + anchor + [
                            {"type": "Tablet", "lockScreen": "lock", "chatScreen": "messengerScreen",
                             "buyListScreen": "listScreen"},
-                           {"type": "BuyList", "holderObject": "rows", "moneyText": "money",
-                            "itemPrefab": "ListRow", "checkedImage": "tick", "greenColor": "#1a9e3a",
-                            "redColor": "#d62828", "tutorialBuyList": tutorial},
+                           buy_list,
                            {"type": "Messenger", "contacts": "contacts", "chat": "chat",
                             "message": CONTACT_ROW, "messagePack": packs}],
             "children": [lock_screen, messenger_screen, list_screen]}
-
 
 
 def render_paths(scene):

@@ -242,6 +242,7 @@ std::string Autoplay::Where() const {
 RunReport Autoplay::PlayRun() {
     report_ = RunReport{};
     report_.run = ++runs_;
+    storeName_.clear();
     waitingFor_.clear();
     tapped_.clear();
     lastSeen_.clear();
@@ -250,6 +251,7 @@ RunReport Autoplay::PlayRun() {
 
     const bool played = EnterStore() && AcceptMessage() && ShopList() && PayAtCheckout() && PickCoupon() &&
                         FinishResult() && ReadMapState();
+    report_.store = storeName_;
     report_.won = played && report_.error.empty();
     report_.gameSeconds = GameSeconds();
     report_.level = GamePlay::level;
@@ -695,11 +697,21 @@ int Autoplay::Play(int runs, std::ostream& out) {
     const auto wallStart = std::chrono::steady_clock::now();
     int won = 0, opened = 0;
     double gameSeconds = 0.0;
+    struct StoreTally {
+        int runs = 0, won = 0, upgrades = 0;
+    };
+    std::map<std::string, StoreTally> stores;
     for (int i = 0; i < runs; ++i) {
         const RunReport run = PlayRun();
         gameSeconds += run.gameSeconds;
         opened += run.zonesOpened;
         out << FormatRun(run) << std::endl;
+        if (!run.store.empty()) {
+            StoreTally& tally = stores[run.store];
+            ++tally.runs;
+            tally.won += run.won ? 1 : 0;
+            tally.upgrades = run.storeUpgrades;
+        }
         if (!run.won) break;
         ++won;
     }
@@ -711,6 +723,14 @@ int Autoplay::Play(int runs, std::ostream& out) {
                   won, runs, opened, gameSeconds, wall, wall > 0.0 ? gameSeconds / wall : 0.0,
                   PeakMemoryMegabytes());
     out << line << std::endl;
+    // Per store, in the game's store order; a store the runs never reached shows its zeros.
+    for (std::string_view name : GamePlay::LevelNames) {
+        const auto it = stores.find(std::string(name));
+        const StoreTally tally = it == stores.end() ? StoreTally{} : it->second;
+        std::snprintf(line, sizeof line, "  %s: %d runs, %d won, %d upgrades", std::string(name).c_str(),
+                      tally.runs, tally.won, tally.upgrades);
+        out << line << std::endl;
+    }
     return won == runs ? 0 : 1;
 }
 

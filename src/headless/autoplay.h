@@ -34,6 +34,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <iosfwd>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,7 +57,8 @@ struct RunReport {
         int count = 0;
     };
     int run = 0;
-    int level = 0; // the player's level after the run
+    std::string store; // the scene of the store played
+    int level = 0;     // the player's level after the run
     std::vector<Task> list;
     float spent = 0.0f;
     float left = 0.0f; // the change, after the coupon
@@ -90,8 +92,9 @@ class Autoplay {
     // Plays one run from whatever the screen shows: the store is loaded when
     // another scene (or the last run's result) is up.
     RunReport PlayRun();
-    // Plays `runs` runs, printing a line per run and a summary; stops at the
-    // first run that is not won. Returns 0 when every run was won, else 1.
+    // Plays `runs` runs, printing a line per run and a summary (the whole,
+    // then per store its runs, wins and upgrades); stops at the first run
+    // that is not won. Returns 0 when every run was won, else 1.
     int Play(int runs, std::ostream& out);
 
     // The run's line: level, list, money spent and left, wallet, store progress, game seconds.
@@ -167,6 +170,9 @@ class Autoplay {
     std::vector<GameObject*> scratch_;
     std::string storeName_;            // the scene of the store being played
     std::vector<std::string> refused_; // shops whose entrance led nowhere (not in this build)
+    // Runs begun through each shop's entrance, by its title: with nothing
+    // asked for, the shop played least comes next, so every store gets its turns.
+    std::map<std::string, int> entered_;
 };
 
 template <class Done> bool Autoplay::WaitFor(const Done& done, std::string_view what) {

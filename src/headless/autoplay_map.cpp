@@ -8,6 +8,7 @@
 #include "map/lock_zone.h"
 #include "map/map_progress.h"
 #include "platform/camera.h"
+#include "platform/navigation.h"
 #include "platform/scene.h"
 
 #include <algorithm>
@@ -50,21 +51,30 @@ glm::vec3 AvatarPosition() {
 }
 
 // A point of the screen to tap so the avatar walks towards `target`: the
-// target itself when the finger can reach it there, else the farthest point
-// on the way from the avatar to it that stays on the screen and off the
-// interface.
+// farthest point of the way there that the finger can reach, the way being
+// the walkable path a player sees round hedges and houses (the straight line
+// where the map has none). A point straight across a hedge would only press
+// the avatar into it.
 std::optional<glm::vec2> TapTowards(const glm::vec3& target) {
     const Camera* camera = Camera::main();
     if (!camera) return std::nullopt;
     const glm::vec2 size = autoplay::ScreenCentre() * 2.0f;
     const glm::vec2 low = size * kEdgeShare, high = size * (1.0f - kEdgeShare);
-    const glm::vec3 from3 = camera->WorldToScreenPoint(AvatarPosition());
-    const glm::vec3 to3 = camera->WorldToScreenPoint(target);
-    const glm::vec2 from(from3.x, from3.y), to(to3.x, to3.y);
-    for (float share = 1.0f; share > 0.05f; share -= 0.05f) {
-        const glm::vec2 at = from + (to - from) * share;
-        if (glm::any(glm::lessThan(at, low)) || glm::any(glm::greaterThan(at, high))) continue;
-        if (!autoplay::OnInterface(at)) return at;
+    NavMeshPath path;
+    std::vector<glm::vec3> way;
+    if (NavMesh::CalculatePath(AvatarPosition(), target, path) && path.corners().size() >= 2)
+        way = path.corners();
+    else
+        way = {AvatarPosition(), target};
+    for (size_t leg = way.size() - 1; leg >= 1; --leg) {
+        const glm::vec3 from3 = camera->WorldToScreenPoint(way[leg - 1]);
+        const glm::vec3 to3 = camera->WorldToScreenPoint(way[leg]);
+        const glm::vec2 from(from3.x, from3.y), to(to3.x, to3.y);
+        for (float share = 1.0f; share > 0.05f; share -= 0.05f) {
+            const glm::vec2 at = from + (to - from) * share;
+            if (glm::any(glm::lessThan(at, low)) || glm::any(glm::greaterThan(at, high))) continue;
+            if (!autoplay::OnInterface(at)) return at;
+        }
     }
     return std::nullopt;
 }
@@ -154,22 +164,29 @@ bool Autoplay::PlayMap() {
             ++report_.zonesOpened;
             continue;
         }
-        // The shops the district being opened asks for come first; a shop
-        // whose entrance led nowhere is not tried again.
+        // The shops the district being opened asks for come first, then the
+        // shop played least, then the nearest; a shop whose entrance led
+        // nowhere is not tried again.
         const ZoneView* next = NextDistrict(zones);
         autoplay::ShownEntrances(entrances);
         const EntranceView* pick = nullptr;
         bool pickWanted = false;
+        int pickRuns = 0;
         const glm::vec3 here = AvatarPosition();
         for (const EntranceView& e : entrances) {
             if (std::find(refused_.begin(), refused_.end(), e.title) != refused_.end()) continue;
             const bool wanted =
                 next && std::find(next->shops.begin(), next->shops.end(), e.title) != next->shops.end();
-            const bool nearer =
-                !pick || GroundDistance(e.position, here) < GroundDistance(pick->position, here);
-            if ((wanted && !pickWanted) || (wanted == pickWanted && nearer)) {
+            const auto played = entered_.find(e.title);
+            const int runs = played == entered_.end() ? 0 : played->second;
+            const bool better = !pick || (wanted != pickWanted ? wanted
+                                          : runs != pickRuns   ? runs < pickRuns
+                                                               : GroundDistance(e.position, here) <
+                                                                   GroundDistance(pick->position, here));
+            if (better) {
                 pick = &e;
                 pickWanted = wanted;
+                pickRuns = runs;
             }
         }
         if (!pick) return Fail("no entrance on the map leads to a store");
@@ -177,7 +194,10 @@ bool Autoplay::PlayMap() {
         if (!WalkTo(
                 pick->position, [] { return !autoplay::OnMap(); }, "the entrance of " + title))
             return false;
-        if (autoplay::OnMap()) refused_.push_back(title); // stood in it and no store came
+        if (autoplay::OnMap())
+            refused_.push_back(title); // stood in it and no store came
+        else
+            ++entered_[title];
     }
     return true;
 }

@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -94,6 +95,7 @@ TEST_F(AutoplayTest, WinsTwentyRunsInARowAndTheStoreIsUpgradedOnTheWay) {
 
     Autoplay bot(*driver_);
     int wallet = 0;
+    std::map<std::string, int> runsIn; // by store, as the bot's way over the map led it
     for (int run = 1; run <= 20; ++run) {
         const RunReport report = bot.PlayRun();
         ASSERT_TRUE(report.won) << Autoplay::FormatRun(report);
@@ -103,11 +105,22 @@ TEST_F(AutoplayTest, WinsTwentyRunsInARowAndTheStoreIsUpgradedOnTheWay) {
         // The money left is paid in, and a bonus wheel's video may add to it.
         EXPECT_GE(report.wallet, wallet + static_cast<int>(report.left)) << Autoplay::FormatRun(report);
         wallet = report.wallet;
-        EXPECT_EQ(report.storeRuns, run);
+        // The first district asks for three wins in the first store.
+        if (run <= 3) {
+            EXPECT_EQ(report.store, "Level6");
+        }
+        const int played = ++runsIn[report.store];
+        EXPECT_EQ(report.storeRuns, played) << report.store;
         EXPECT_GT(report.storeExp, 0);
-        EXPECT_EQ(report.storeUpgrades, run >= 3 ? 1 : 0) << "the bar fills on the third run";
+        // Every third run in a store fills its bar, up to its last locked line.
+        const auto id = std::find(GamePlay::LevelNames.begin(), GamePlay::LevelNames.end(), report.store) -
+                        GamePlay::LevelNames.begin();
+        ASSERT_LT(static_cast<size_t>(id), GamePlay::kStoreCount) << report.store;
+        EXPECT_EQ(report.storeUpgrades, std::min(played / 3, GamePlay::maxLevelUpgrade[id]))
+            << report.store << " after " << played << " runs";
         EXPECT_FALSE(report.list.empty());
     }
+    EXPECT_GE(runsIn.size(), 3u) << "the districts the wins opened lead to other stores";
     // Three runs of 35 fill the store's bar: its barrier has moved and the
     // unlocked department's products are on offer.
     ASSERT_TRUE(driver_->Load("Level6"));

@@ -190,7 +190,16 @@ TEST_F(MapFlowTest, ThreeWinsAcrossLaunchesPromoteTheStoreAndUnlockItsCategory) 
 TEST_F(MapFlowTest, AStoreNotInThisBuildLeavesThePlayerOnTheMapInPlay) {
     PlayRun(2);
     // The district opened at once, as a saved one would be: the fresh
-    // market's entrance is on the map, and its store is not in this build.
+    // market's entrance is on the map, and its store is not in this build
+    // (a build whose assets hold every scene but the fresh market's).
+    const std::filesystem::path assets = game_->dataDir() / "assets";
+    std::filesystem::create_directories(assets / "scenes");
+    for (const auto& scene :
+         std::filesystem::directory_iterator(std::filesystem::path(AISLE_ASSETS_DIR) / "scenes"))
+        if (scene.path().filename() != "Level7.json")
+            std::filesystem::copy_file(scene.path(), assets / "scenes" / scene.path().filename());
+    std::filesystem::copy(std::filesystem::path(AISLE_ASSETS_DIR) / "templates", assets / "templates");
+    Runtime::Get().SetAssetRoots({assets});
     GamePlay::mapProgress->lockZone[0]->ForceUnlock();
     const glm::vec2 centre = autoplay::ScreenCentre();
     driver_->Tap(centre.x, centre.y);
@@ -208,6 +217,7 @@ TEST_F(MapFlowTest, AStoreNotInThisBuildLeavesThePlayerOnTheMapInPlay) {
     EXPECT_TRUE(Debug::Contains("Level7 is not in this build; staying on the map"));
     EXPECT_FALSE(Scene::Find(map_paths::kLoadingMenu)->activeSelf());
     EXPECT_TRUE(Scene::Find(map_paths::kPlayMenu)->activeSelf());
+    Runtime::Get().SetAssetRoots({AISLE_ASSETS_DIR});
 }
 
 TEST_F(MapFlowTest, FromLevelThreeTheStartTapGlidesToTheDistrictFillsItsBarThenPlays) {
