@@ -6,7 +6,7 @@ aisle, racks and cash box keep one layout.
       "floor":   {"color": "#d9d4c7", "texture": "tiles", "tile": 0.6, "runner": "#c9c2b0"},
       "walls":   {"color": "#f1eee6", "band": "#d62828", "bandText": "#ffffff"},
       "ceiling": {"color": "#f4f4f2", "height": 3.6},
-      "lights":  {"color": "#fff8e8", "intensity": 2.4, "rows": 3, "spacing": 3.0},
+      "lights":  {"color": "#fff8e8", "intensity": 1.2, "rows": 3, "spacing": 3.0},
       "rack":    "#e9edf2"
     }
 
@@ -14,20 +14,23 @@ The floor's texture is one of the renderer's generated patterns ("tiles",
 "checker", "wood", "grid"), repeated every `tile` metres and tinted by its
 colour; the runner is a strip of a second colour along the aisle. The walls
 carry a band of signage with the store's title. The ceiling closes the hall,
-so no view from the aisle or a line reaches the sky. The light panels glow:
-their colour is the light's colour times its intensity (over 1 reads as
-lit, the scene's one light shines from above and never reaches a face turned
-down). Every rack gets a facing of the store's rack colour over its back and
-a topper in its department's colour.
+so no view from the aisle or a line reaches the sky. The scene's one light
+shines from above and never reaches a face turned down, which only the
+ground's ambient light shades (DOWN_SHADE of its colour); so the ceiling's
+colour is raised by that much to show as given, and the light panels glow
+at their light's colour times its intensity over that (1 shows the colour
+itself, more burns towards white). Every rack gets a facing of the store's
+rack colour over its back and a topper in its department's colour.
 """
 
 DEFAULT_LOOK = {
     "floor": {"color": "#d9d4c7", "texture": "tiles", "tile": 0.6, "runner": "#cfc8b6"},
     "walls": {"color": "#f1eee6", "band": "#d62828", "bandText": "#ffffff"},
     "ceiling": {"color": "#f4f4f2", "height": 3.6},
-    "lights": {"color": "#fff8e8", "intensity": 2.4, "rows": 3, "spacing": 3.0},
+    "lights": {"color": "#fff8e8", "intensity": 1.2, "rows": 3, "spacing": 3.0},
     "rack": "#e9edf2",
 }
+DOWN_SHADE = 0.35
 
 WALL_THICKNESS = 0.2
 FRONT_Z = -4.6        # the front wall, behind the cash box and the walkers' lanes
@@ -107,7 +110,7 @@ def room_entries(desc, look, bounds):
         _box("NearWall", [x_min - half, y, mid_z], [WALL_THICKNESS, height, depth], walls["color"]),
         _box("FarWall", [x_max + half, y, mid_z], [WALL_THICKNESS, height, depth], walls["color"]),
         _box("Ceiling", [mid_x, height + half, mid_z], [length + 2 * WALL_THICKNESS, WALL_THICKNESS, depth + 2 * WALL_THICKNESS],
-             look["ceiling"]["color"]),
+             glow(look["ceiling"]["color"], 1 / DOWN_SHADE)),
     ]
     objects += band_entries(desc, walls, bounds, height)
     objects += light_entries(look["lights"], bounds, height)
@@ -153,7 +156,7 @@ def light_entries(lights, bounds, height):
     """Rows of light panels under the ceiling, along the aisle."""
     x_min, x_max, z_min, z_max = bounds
     rows = max(1, int(lights["rows"]))
-    color = glow(lights["color"], lights["intensity"])
+    color = glow(lights["color"], lights["intensity"] / DOWN_SHADE)
     objects = []
     margin = 1.2
     for r in range(rows):
