@@ -1,6 +1,7 @@
 // Whole store runs played by the autoplay bot, headless, as `aisle
 // --autoplay` plays them: the wall time of a run against the game time it
-// covers, and the process's peak memory over twenty runs in a row.
+// covers, the process's peak memory over twenty runs in a row, and sixty
+// runs through every store.
 #include "engine/runtime.h"
 #include "headless/autoplay.h"
 #include "platform/static_holders.h"
@@ -12,6 +13,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace aisle::bench {
@@ -124,6 +126,44 @@ void BM_AutoplayPeakMemoryOver20Runs(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_AutoplayPeakMemoryOver20Runs)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Sixty runs from a fresh start, as `aisle --autoplay 60` plays them: through
+// the map into every store. The game time against the wall time, and the
+// peak memory after the tenth, the twentieth and the sixtieth run: the peak
+// rises while the bot first reaches the bigger stores (the hypermarket opens
+// last, after the tenth run), and from the twentieth every store has been
+// played, so growth after that would be kept state.
+void BM_AutoplaySixtyRunsThroughEveryStore(benchmark::State& state) {
+    constexpr int kRuns = 60;
+    for (auto _ : state) {
+        AutoplayGame game;
+        double gameSeconds = 0.0, afterTenth = 0.0, afterTwentieth = 0.0;
+        std::vector<std::string> stores;
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 1; i <= kRuns; ++i) {
+            const RunReport run = game.bot().PlayRun();
+            if (!run.won) {
+                state.SkipWithError(run.error.c_str());
+                return;
+            }
+            gameSeconds += run.gameSeconds;
+            if (std::find(stores.begin(), stores.end(), run.store) == stores.end())
+                stores.push_back(run.store);
+            if (i == 10) afterTenth = PeakMemoryMegabytes();
+            if (i == 20) afterTwentieth = PeakMemoryMegabytes();
+        }
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double after = PeakMemoryMegabytes();
+        state.counters["game_wall_ratio"] = wall > 0.0 ? gameSeconds / wall : 0.0;
+        state.counters["stores_played"] = static_cast<double>(stores.size());
+        state.counters["peak_mb_after_10"] = afterTenth;
+        state.counters["peak_mb_after_60"] = after;
+        state.counters["peak_mb_after_20"] = afterTwentieth;
+        state.counters["growth_kb_per_run_10_to_60"] = (after - afterTenth) * 1024.0 / 50.0;
+        state.counters["growth_kb_per_run_20_to_60"] = (after - afterTwentieth) * 1024.0 / 40.0;
+    }
+}
+BENCHMARK(BM_AutoplaySixtyRunsThroughEveryStore)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace aisle::bench
