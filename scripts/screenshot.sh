@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Photographs the first store and the world map for the README (docs/store.png,
-# docs/map.png) and the store's tutorial, people and thief for docs/: builds
+# docs/map.png), the store's tutorial, people and thief, and every store at
+# the start of a run and from inside its first line (docs/stores/): builds
 # the game and plays the scripts/screenshot_*.txt scripts in its window. Without a display SDL's offscreen
 # driver renders all the same, so this runs in CI too.
 set -euo pipefail
@@ -30,6 +31,17 @@ thief_data=$(mktemp -d)
 printf '2\n6\n20\n35\n0\n0\n5\n0\n0\n0\n0\n0\n' > "$thief_data/Data.sav"
 ./build/default/src/app/aisle --data-dir "$thief_data" --seed 5 --script scripts/screenshot_thief.txt
 rm -rf "$thief_data"
+# Every store as a returning player at level 10 meets it: the first message
+# accepted and the shopper turned down the aisle (docs/stores/<store>.png),
+# then one swipe into the first line (docs/stores/<store>_line.png).
+mkdir -p docs/stores
+for store in Level6 Level7 Level8 Level9 Level3; do
+  store_data=$(mktemp -d)
+  printf '2\n10\n20\n0\n0\n0\n5\n0\n0\n0\n0\n0\n' > "$store_data/Data.sav"
+  sed "s/STORE/$store/g" scripts/screenshot_stores.txt > "$store_data/shots.txt"
+  ./build/default/src/app/aisle --data-dir "$store_data" --seed 1 --script "$store_data/shots.txt"
+  rm -rf "$store_data"
+done
 # A player who has won the first store once, in save files as the game writes
 # them: Data.sav (version, level 2, the wallet, the store bar) and MapData.sav
 # (the supermarket played once with 35 experience; the first district with one
