@@ -120,7 +120,7 @@ TEST_F(AutoplayTest, WinsTwentyRunsInARowAndTheStoreIsUpgradedOnTheWay) {
             << report.store << " after " << played << " runs";
         EXPECT_FALSE(report.list.empty());
     }
-    EXPECT_GE(runsIn.size(), 3u) << "the districts the wins opened lead to other stores";
+    EXPECT_EQ(runsIn.size(), GamePlay::kStoreCount) << "the districts the wins opened lead to every store";
     // Three runs of 35 fill the store's bar: its barrier has moved and the
     // unlocked department's products are on offer.
     ASSERT_TRUE(driver_->Load("Level6"));
