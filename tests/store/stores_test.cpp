@@ -25,10 +25,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <sys/wait.h>
 #include <vector>
 
 namespace aisle {
@@ -207,6 +209,58 @@ TEST_P(StoresTest, TheSceneIsWhatItsDescriptionGenerates) {
 
 INSTANTIATE_TEST_SUITE_P(EveryStore, StoresTest, ::testing::ValuesIn(kStores),
                          [](const ::testing::TestParamInfo<StoreCase>& info) { return info.param.scene; });
+
+// A description a player could not finish is refused, saying why, and no
+// scene is written for it.
+TEST(StoreGeneratorTest, RefusesAStoreAPlayerCouldNotFinishAndSaysWhy) {
+    if (std::system("python3 --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "python3 is not installed";
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "aisle_storegen_broken";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::ifstream in(Root() + "/assets/stores/Level6.store.json");
+    const std::string good((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    struct Case {
+        const char* name;
+        std::string from, to; // the change made to the shipped description
+        const char* says;
+    };
+    const Case cases[] = {
+        {"a message for a closing rack's product, three pieces to a rack", "\"items\": [\"milk\", \"apples\"",
+         "\"items\": [\"lemons\", \"apples\"", "asks for 'lemons', which no open rack holds enough of"},
+        {"a message for a product behind the barrier", "\"items\": [\"milk\", \"apples\"",
+         "\"items\": [\"toothpaste\", \"apples\"",
+         "asks for 'toothpaste', which no open rack holds enough of"},
+        {"every line locked", "\"lockedCategories\": 1", "\"lockedCategories\": 7", "leaves no open line"},
+        {"a rack of a product the catalogue lacks", "\"racks\": [\"apples\"", "\"racks\": [\"kumquats\"",
+         "names 'kumquats', which the catalogue lacks"},
+        {"a second cash box", "{ \"name\": \"Dairy\",", "{ \"name\": \"Dairy\", \"cashBox\": true,",
+         "exactly one line with the cash box"},
+        {"a look section the hall does not have", "\"rack\": \"#e9edf2\"",
+         "\"rack\": \"#e9edf2\", \"skybox\": {}", "look has no section 'skybox'"},
+        {"a product of no known kind", "\"kind\": \"fruit\"", "\"kind\": \"blob\"",
+         "unknown product kind 'blob'"},
+        {"not JSON at all", "{", "", "not valid JSON"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string text = good;
+        const size_t at = text.find(c.from);
+        ASSERT_NE(at, std::string::npos) << c.from;
+        text.replace(at, c.from.size(), c.to);
+        std::ofstream(dir / "store.json") << text;
+        const std::string command = "python3 " + Root() + "/tools/storegen.py " +
+                                    (dir / "store.json").string() + " " + (dir / "scene.json").string() +
+                                    " 2> " + (dir / "err.txt").string();
+        const int status = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+        std::ifstream err(dir / "err.txt");
+        const std::string said((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
+        EXPECT_NE(said.find(c.says), std::string::npos) << said;
+        EXPECT_FALSE(std::filesystem::exists(dir / "scene.json"))
+            << "nothing is written for a broken description";
+    }
+    std::filesystem::remove_all(dir);
+}
 
 // What sets the stores apart: their own catalogues, senders and sizes.
 TEST(StoreDescriptionsTest, EachStoreIsAPlaceOfItsOwn) {
