@@ -7,7 +7,8 @@ aisle, racks and cash box keep one layout.
       "walls":   {"color": "#f1eee6", "band": "#d62828", "bandText": "#ffffff"},
       "ceiling": {"color": "#f4f4f2", "height": 3.6},
       "lights":  {"color": "#fff8e8", "intensity": 1.2, "rows": 3, "spacing": 3.0},
-      "rack":    "#e9edf2"
+      "rack":    "#e9edf2",
+      "topper":  "board"
     }
 
 The floor's texture is one of the renderer's generated patterns ("tiles",
@@ -20,7 +21,9 @@ ground's ambient light shades (DOWN_SHADE of its colour); so the ceiling's
 colour is raised by that much to show as given, and the light panels glow
 at their light's colour times its intensity over that (1 shows the colour
 itself, more burns towards white). Every rack gets a facing of the store's
-rack colour over its back and a topper in its department's colour.
+rack colour over its back and a topper in its department's colour: a
+"board" over the rack, or an "awning" of stripes sloping over its front, as
+market stalls have.
 """
 
 DEFAULT_LOOK = {
@@ -29,7 +32,9 @@ DEFAULT_LOOK = {
     "ceiling": {"color": "#f4f4f2", "height": 3.6},
     "lights": {"color": "#fff8e8", "intensity": 1.2, "rows": 3, "spacing": 3.0},
     "rack": "#e9edf2",
+    "topper": "board",
 }
+TOPPERS = ("board", "awning")
 DOWN_SHADE = 0.35
 
 WALL_THICKNESS = 0.2
@@ -54,6 +59,8 @@ def look_of(desc):
     for key in given:
         if key not in DEFAULT_LOOK:
             raise ValueError("look has no section %r (known: %s)" % (key, ", ".join(DEFAULT_LOOK)))
+    if look["topper"] not in TOPPERS:
+        raise ValueError("look's topper %r is none of %s" % (look["topper"], ", ".join(TOPPERS)))
     return look
 
 
@@ -171,8 +178,16 @@ def light_entries(lights, bounds, height):
     return objects
 
 
-def rack_dressing(rack_color, accent):
+def rack_dressing(rack_color, accent, topper="board"):
     """A rack's facing over its back board and a topper in its department's
-    colour; meshes only, so taps still meet the products and shelves alone."""
-    return [_box("Facing", [0.197, 0.95, 0], [0.006, 1.86, 1.46], rack_color),
-            _box("Topper", [0.12, 2.0, 0], [0.22, 0.16, 1.5], accent)]
+    colour; meshes only, so taps still meet the products and shelves alone.
+    The rack faces -x, where the shopper walks its line."""
+    facing = _box("Facing", [0.197, 0.95, 0], [0.006, 1.86, 1.46], rack_color)
+    if topper == "awning":
+        # Turned about z so its front edge (-x) hangs lower than its back.
+        # The shopper sees it from below, where only the ambient light
+        # reaches: its colour is raised most of the way to showing as given.
+        awning = _box("Awning", [-0.08, 2.12, 0], [0.62, 0.02, 1.56], glow(accent, 0.8 / DOWN_SHADE),
+                      rotation=[0, 0, 14], texture="stripes", scale=[1, 6])
+        return [facing, awning]
+    return [facing, _box("Topper", [0.12, 2.0, 0], [0.22, 0.16, 1.5], accent)]

@@ -187,7 +187,7 @@ def build(desc):
     for ci, category in enumerate(categories):
         x = ci * AISLE_SPACING
         waypoints.append({"id": "wp%d" % ci, "name": category["name"], "position": [x, 0, 0]})
-        dressing = rack_dressing(look["rack"], category.get("color", "#3a7bd5"))
+        dressing = rack_dressing(look["rack"], category.get("color", "#3a7bd5"), look["topper"])
         line = [rack_entry(ci, ri, x, spec, racks_by_product, dressing) for ri, spec in enumerate(category["racks"])]
         racks.extend(line)
         last_racks.append(line[-1]["id"] if line else "")
