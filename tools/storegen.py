@@ -6,13 +6,17 @@ object paths tests name in every store.
     tools/storegen.py --check assets/stores/Level6.store.json assets/scenes/Level6.json src/headless/store_paths.h
 
 A description names the store's categories in aisle order (each a side line of
-racks, the last one sharing its waypoint with the cash box), its product
-catalogue, its message packs and the tutorial list; everything else (the
-aisle, the shopper and its camera rig, the tablet and its screens, the
-barrier, the checkout) is laid out here the same way for every store, so the
-five stores stay alike and a new one is a page of data. The output is
-deterministic: --check regenerates in memory and fails when the committed
-scene or header differs.
+racks, one of them sharing its waypoint with the cash box), its product
+catalogue, its message packs, its price factor (`priceMultiply`), how many of
+its last lines wait behind the barrier (`lockedCategories`, as the game's
+upgrade table has it), the tutorial list (the first store's) and its `look`,
+the hall round it (store_room.py). Everything else (the aisle, the shopper
+and its camera rig, the tablet and its screens, the barrier, the checkout)
+is laid out here the same way for every store, so the stores play alike,
+one object path serves them all, and a new store is a page of data. A
+description a player could not finish is refused (check_description). The
+output is deterministic: --check regenerates in memory and fails when the
+committed scene or header differs.
 
 Paths: the layout is written here once. Code that has to address an exact
 object (the tests) takes its path from the generated header

@@ -1,12 +1,13 @@
 // The five stores side by side, each as it ships: it loads cleanly, fills
 // the racks of its open lines and none behind the barrier, holds enough of
 // every product its messages ask for, keeps its barrier where its locked
-// lines begin and moves it with each upgrade, and is what its description
-// generates.
+// lines begin and moves it with each upgrade, closes its hall round the
+// shopper, and is what its description generates.
 #include "core/game_play.h"
 #include "headless/driver.h"
 #include "headless/store_paths.h"
 #include "platform/log.h"
+#include "platform/renderer.h"
 #include "platform/scene.h"
 #include "store/floor/category_path.h"
 #include "store/floor/item.h"
@@ -18,6 +19,7 @@
 #include "store/shopper/messenger.h"
 #include "support/shipped_game.h"
 
+#include <glm/common.hpp>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -190,6 +192,56 @@ TEST_P(StoresTest, TheBarrierStandsBeforeTheLockedLinesAndMovesWithEachUpgrade) 
     // A store with every line open takes no further upgrade.
     GamePlay::UpgradeShop();
     EXPECT_EQ(GamePlay::LevelUpgrades[store.id], most);
+}
+
+// A store is a closed hall: its ceiling and walls stand round every rack
+// and the shopper's whole walk, so no view from the aisle or a line shows sky.
+TEST_P(StoresTest, TheHallClosesAboveAndAroundEveryRackAndTheShoppersWalk) {
+    LoadStore();
+    glm::vec3 low(1e9f), high(-1e9f);
+    const auto include = [&](const glm::vec3& p) {
+        low = glm::min(low, p);
+        high = glm::max(high, p);
+    };
+    for (const Rack* rack : Racks()) {
+        const glm::vec3 at = rack->transform().position();
+        include(at +
+                glm::vec3(-0.25f, 0.0f, -0.75f)); // a rack's shelves reach 0.75 either way along its line
+        include(at + glm::vec3(0.25f, 2.1f, 0.75f));
+    }
+    const GameObject* shopper = Scene::Find(store_paths::kShopper);
+    ASSERT_NE(shopper, nullptr);
+    include(shopper->transform().position());
+    for (const Ref<Transform>& point : Path().waypoints)
+        include(point->position() + glm::vec3(-1.0f, 0.0f, 0.0f)); // the shopper walks the aisle at x - 1
+
+    // The box a generated piece of the hall fills, from its mesh.
+    const auto box = [](const char* name, glm::vec3& from, glm::vec3& to) {
+        const GameObject* part = Scene::Find(name);
+        if (!part) return false;
+        const MeshRenderer* mesh = part->GetComponent<MeshRenderer>();
+        if (!mesh) return false;
+        const glm::vec3 half = 0.5f * mesh->size, at = part->transform().position();
+        from = at - half;
+        to = at + half;
+        return true;
+    };
+    glm::vec3 from, to;
+    ASSERT_TRUE(box("Ceiling", from, to));
+    EXPECT_GT(from.y, high.y) << "the ceiling hangs over the racks";
+    EXPECT_LE(from.x, low.x);
+    EXPECT_GE(to.x, high.x);
+    EXPECT_LE(from.z, low.z);
+    EXPECT_GE(to.z, high.z);
+    ASSERT_TRUE(box("NearWall", from, to));
+    EXPECT_LE(to.x, low.x);
+    ASSERT_TRUE(box("FarWall", from, to));
+    EXPECT_GE(from.x, high.x);
+    ASSERT_TRUE(box("FrontWall", from, to));
+    EXPECT_LE(to.z, low.z);
+    ASSERT_TRUE(box("BackWall", from, to));
+    EXPECT_GE(from.z, high.z);
+    EXPECT_GT(to.y, high.y) << "the walls reach up to the ceiling";
 }
 
 TEST_P(StoresTest, TheSceneIsWhatItsDescriptionGenerates) {
