@@ -12,7 +12,9 @@
 #include "platform/scene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 #include <glm/vector_relational.hpp>
 #include <optional>
 #include <string>
@@ -38,6 +40,13 @@ constexpr int kRefusedFrames = 60;
 constexpr int kMaxWalkTaps = 40;
 // The camera has held still this long: it is back over the avatar.
 constexpr int kCameraStillFrames = 10;
+// An avatar that has not got this far from where it stood for this many
+// frames is stuck against something, however much it shuffles.
+constexpr float kStallDistance = 0.1f;
+constexpr int kStallFrames = 40;
+// A step aside from such a spot: this far, this much turned from the way on.
+constexpr float kAsideDistance = 1.5f;
+constexpr float kAsideDegrees = 100.0f;
 // Taps towards a point off the screen stay this share of the screen inside its edges.
 constexpr float kEdgeShare = 0.15f;
 
@@ -79,6 +88,29 @@ std::optional<glm::vec2> TapTowards(const glm::vec3& target) {
     return std::nullopt;
 }
 
+// After a tap that got the avatar nowhere (a tree or a lamp stands on its
+// way), the step aside a player takes: a short walk turned away from the way
+// to `target`, to one side or the other by turns.
+std::optional<glm::vec2> TapAside(const glm::vec3& target, int attempt) {
+    const Camera* camera = Camera::main();
+    if (!camera) return std::nullopt;
+    const glm::vec3 here = AvatarPosition();
+    glm::vec2 ahead(target.x - here.x, target.z - here.z);
+    if (glm::length(ahead) < 1e-3f) return std::nullopt;
+    ahead = glm::normalize(ahead);
+    const float turn = glm::radians(attempt % 2 ? -kAsideDegrees : kAsideDegrees);
+    const glm::vec2 side(ahead.x * std::cos(turn) - ahead.y * std::sin(turn),
+                         ahead.x * std::sin(turn) + ahead.y * std::cos(turn));
+    const glm::vec3 to = here + glm::vec3(side.x, 0.0f, side.y) * kAsideDistance;
+    const glm::vec3 at3 = camera->WorldToScreenPoint(to);
+    const glm::vec2 at(at3.x, at3.y);
+    const glm::vec2 size = autoplay::ScreenCentre() * 2.0f;
+    if (glm::any(glm::lessThan(at, size * kEdgeShare)) ||
+        glm::any(glm::greaterThan(at, size * (1.0f - kEdgeShare))) || autoplay::OnInterface(at))
+        return std::nullopt;
+    return at;
+}
+
 // The district being opened next: the one whose counter the play panel
 // shows, the nearest of them when several read the same.
 const ZoneView* NextDistrict(const std::vector<ZoneView>& zones) {
@@ -98,6 +130,8 @@ const ZoneView* NextDistrict(const std::vector<ZoneView>& zones) {
 template <class Done>
 bool Autoplay::WalkTo(const glm::vec3& target, const Done& done, std::string_view what) {
     waitingFor_ = std::string(what);
+    bool stalled = false; // the last tap got the avatar nowhere
+    int asides = 0;
     for (int tap = 0; tap < kMaxWalkTaps; ++tap) {
         if (done()) return true;
         if (GroundDistance(AvatarPosition(), target) < kArrived) {
@@ -106,16 +140,26 @@ bool Autoplay::WalkTo(const glm::vec3& target, const Done& done, std::string_vie
                 if (!Step()) return false;
             return true;
         }
-        const auto at = TapTowards(target);
+        std::optional<glm::vec2> at = stalled ? TapAside(target, ++asides) : std::nullopt;
+        if (!at) at = TapTowards(target);
         if (!at) return Fail("no point of the screen leads towards " + std::string(what));
         driver_.Tap(at->x, at->y);
-        // Walks on until it stands again (or the destination is reached).
-        glm::vec3 last = AvatarPosition();
-        for (int still = 0; still < kStillFrames && !done();) {
+        // Walks on until it stands again (or the destination is reached), or
+        // until it only shuffles on the spot, pressed against a hedge's corner.
+        glm::vec3 last = AvatarPosition(), anchor = last;
+        stalled = false;
+        for (int still = 0, sinceAnchor = 0; still < kStillFrames && !done();) {
             if (!Step()) return false;
             const glm::vec3 now = AvatarPosition();
             still = glm::distance(now, last) < 1e-4f ? still + 1 : 0;
             last = now;
+            if (GroundDistance(now, anchor) > kStallDistance) {
+                anchor = now;
+                sinceAnchor = 0;
+            } else if (++sinceAnchor >= kStallFrames) {
+                stalled = true;
+                break;
+            }
         }
     }
     return done() || Fail("the avatar does not get to " + std::string(what));
