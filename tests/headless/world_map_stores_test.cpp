@@ -1,7 +1,8 @@
 // The world map leads to every store in an order a player can follow: each
 // district asks only for wins in stores whose entrances are open by the time
 // it is the one being opened, and once the last district opens every store
-// of the game has an entrance whose scene is in the build.
+// of the game has an entrance whose scene is in the build, its icons showing
+// what that store sells.
 #include "core/game_play.h"
 #include "map/enter_shop_zone.h"
 #include "map/lock_zone.h"
@@ -10,8 +11,11 @@
 #include "support/shipped_game.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <set>
 #include <string>
@@ -45,6 +49,18 @@ TEST(WorldMapStoresTest, EachDistrictAsksForStoresAlreadyReachableAndTheLastLead
                                                         << task.shopName << " before it can be reached";
         for (const Ref<EnterShopZone>& entrance : zone->shopZone)
             reachable.insert(entrance->levelName);
+    }
+    // The icons over each entrance show products its store sells ("task_" and the product's id).
+    for (const Ref<EnterShopZone>& entrance : map->shopZone) {
+        std::ifstream in(std::filesystem::path(AISLE_ASSETS_DIR) / "stores" /
+                         (entrance->levelName + ".store.json"));
+        const nlohmann::json store = nlohmann::json::parse(in, nullptr, false);
+        ASSERT_FALSE(store.is_discarded()) << entrance->levelName;
+        for (const std::string& icon : entrance->taskIco) {
+            ASSERT_EQ(icon.rfind("task_", 0), 0u) << icon;
+            EXPECT_TRUE(store["products"].contains(icon.substr(5)))
+                << entrance->levelName << "'s entrance shows " << icon << ", which its store does not sell";
+        }
     }
     ASSERT_FALSE(map->lockZone.empty());
     EXPECT_TRUE(map->lockZone.back()->isLastZone);
