@@ -21,9 +21,9 @@ ground's ambient light shades (DOWN_SHADE of its colour); so the ceiling's
 colour is raised by that much to show as given, and the light panels glow
 at their light's colour times its intensity over that (1 shows the colour
 itself, more burns towards white). Every rack gets a facing of the store's
-rack colour over its back and a topper in its department's colour: a
-"board" over the rack, or an "awning" of stripes sloping over its front, as
-market stalls have.
+rack colour over its back and a topper in its department's colour along
+each line: a "board" over the racks, or an "awning" of stripes sloping over
+their fronts, as market stalls have.
 """
 
 DEFAULT_LOOK = {
@@ -178,16 +178,22 @@ def light_entries(lights, bounds, height):
     return objects
 
 
-def rack_dressing(rack_color, accent, topper="board"):
-    """A rack's facing over its back board and a topper in its department's
-    colour; meshes only, so taps still meet the products and shelves alone.
-    The rack faces -x, where the shopper walks its line."""
-    facing = _box("Facing", [0.197, 0.95, 0], [0.006, 1.86, 1.46], rack_color)
+def line_dressing(index, rack_x, first_z, last_z, rack_color, accent, topper="board"):
+    """A line's racks dressed as one run of shelving: a facing of the store's
+    rack colour over their back boards and a topper in the department's
+    colour along the whole line. Meshes only, so taps still meet the
+    products and shelves alone. The racks face -x, where the shopper walks
+    the line; `first_z` and `last_z` are the centres of its first and last
+    rack, each 1.5 long."""
+    length = last_z - first_z + 1.5
+    mid_z = (first_z + last_z) / 2
+    facing = _box("Facing%d" % index, [rack_x + 0.197, 0.95, mid_z], [0.006, 1.86, length - 0.04], rack_color)
     if topper == "awning":
         # Turned about z so its front edge (-x) hangs lower than its back.
         # The shopper sees it from below, where only the ambient light
         # reaches: its colour is raised most of the way to showing as given.
-        awning = _box("Awning", [-0.08, 2.12, 0], [0.62, 0.02, 1.56], glow(accent, 0.8 / DOWN_SHADE),
-                      rotation=[0, 0, 14], texture="stripes", scale=[1, 6])
+        awning = _box("Awning%d" % index, [rack_x - 0.08, 2.12, mid_z], [0.62, 0.02, length + 0.06],
+                      glow(accent, 0.8 / DOWN_SHADE), rotation=[0, 0, 14], texture="stripes",
+                      scale=[1, round(4 * length, 2)])
         return [facing, awning]
-    return [facing, _box("Topper", [0.12, 2.0, 0], [0.22, 0.16, 1.5], accent)]
+    return [facing, _box("Topper%d" % index, [rack_x + 0.12, 2.0, mid_z], [0.22, 0.16, length], accent)]

@@ -35,7 +35,7 @@ import sys
 import scenepaths
 from product_kinds import product_look
 from store_floor import cart_entry, cash_box_entries, hand_entry, thief_entries, thief_watch_entry
-from store_room import look_of, rack_dressing, room_bounds, room_entries
+from store_room import line_dressing, look_of, room_bounds, room_entries
 from store_menus import MENU_PATHS, MENU_PATH_LISTS, menu_entries, menu_controller_entries
 from store_tutorial import TUTORIAL_PATHS, TUTORIAL_PATH_LISTS, arrow_entry, hint_entries, tutorial_entry
 from store_ui import rect, stretch, text
@@ -109,7 +109,7 @@ def product_entry(pid, p, closing=False):
     return entry
 
 
-def rack_entry(category_index, rack_index, waypoint_x, spec, racks_by_product, dressing):
+def rack_entry(category_index, rack_index, waypoint_x, spec, racks_by_product):
     z = FIRST_RACK_Z + rack_index * RACK_PITCH
     position = [round(waypoint_x + RACK_X, 3), 0, round(z, 3)]
     if isinstance(spec, dict) and "closing" in spec:
@@ -118,12 +118,12 @@ def rack_entry(category_index, rack_index, waypoint_x, spec, racks_by_product, d
             racks_by_product.setdefault(pid, rid)
         return {"id": rid, "template": "RackClosing", "name": "RackClosing%d_%d" % (category_index, rack_index),
                 "position": position,
-                "components": [{"type": "RackClosing", "items": list(spec["closing"])}], "children": dressing}
+                "components": [{"type": "RackClosing", "items": list(spec["closing"])}]}
     pid = spec
     rid = "rack_" + pid
     racks_by_product[pid] = rid
     return {"id": rid, "template": "RackTall", "name": "Rack_" + pid, "position": position,
-            "components": [{"type": "Rack", "item": pid}], "children": dressing}
+            "components": [{"type": "Rack", "item": pid}]}
 
 
 def offered_products(category, whole_shelves_only=False):
@@ -187,13 +187,15 @@ def build(desc):
     objects.append({"id": "catalog", "name": "Catalog", "active": False,
                     "children": [product_entry(pid, products[pid], pid in closing) for pid in products]})
 
-    waypoints, last_racks, racks, racks_by_product = [], [], [], {}
+    waypoints, last_racks, line_objects, racks_by_product = [], [], [], {}
     for ci, category in enumerate(categories):
         x = ci * AISLE_SPACING
         waypoints.append({"id": "wp%d" % ci, "name": category["name"], "position": [x, 0, 0]})
-        dressing = rack_dressing(look["rack"], category.get("color", "#3a7bd5"), look["topper"])
-        line = [rack_entry(ci, ri, x, spec, racks_by_product, dressing) for ri, spec in enumerate(category["racks"])]
-        racks.extend(line)
+        line = [rack_entry(ci, ri, x, spec, racks_by_product) for ri, spec in enumerate(category["racks"])]
+        line_objects.extend(line)
+        if line:
+            line_objects.extend(line_dressing(ci, line[0]["position"][0], line[0]["position"][2], line[-1]["position"][2],
+                                       look["rack"], category.get("color", "#3a7bd5"), look["topper"]))
         last_racks.append(line[-1]["id"] if line else "")
         # A sign at the line's mouth names the category.
         objects.append({"name": "Sign_" + category["name"], "position": [x - 0.75, SIGN_HEIGHT, SIGN_Z],
@@ -212,7 +214,7 @@ def build(desc):
                                     "lastRack": last_racks}],
                     "children": waypoints})
     objects.append({"id": "rackHolder", "name": "RackHolder", "components": [{"type": "RackHolder"}]})
-    objects.extend(racks)
+    objects.extend(line_objects)
 
     # The barrier stands across the aisle in front of the locked categories;
     # it steps aside when the shopper heads for the cash box.
