@@ -193,7 +193,7 @@ def return_popup():
              "children": [
                  {"name": "Back", "components": [rect((0.5, 1), (0.5, 1), (0.5, 1), (0, 0), (260, 260)),
                                                  {"type": "Image", "sprite": "circle", "color": "#ffffffee",
-                                                  "shadow": True, "raycastTarget": False}]},
+                                                  "raycastTarget": False}]},
                  {"id": "popupFill", "name": "Fill",
                   "components": [rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -8), (244, 244)),
                                  {"type": "Image", "sprite": "circle", "color": "#f5c542", "imageType": "Filled",
@@ -276,8 +276,8 @@ def reward_panels():
                      "rewardButton": "wheelButton", "moveSpeed": 500, "sectors": WHEEL_SECTORS}])
     complete = panel("complete", "Complete", PAPER, [
         label("Title", "Bonus", 64, INK, rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -30), (700, 90))),
-        icon("Coin", "coin", centered((-200, 60), (120, 120))),
-        label("CompleteText", "", 90, INK, centered((60, 60), (460, 140)), oid="completeText",
+        icon("Coin", "coin", centered((-150, 60), (120, 120))),
+        label("CompleteText", "", 90, INK, centered((150, 60), (460, 140)), oid="completeText",
               alignment="MiddleLeft"),
         button("collect", "CollectButton", centered((0, -150), (420, 130)), "Collect", REWARDS, "ApplyReward")],
         rect_component=REWARD_SLOT, box=True,

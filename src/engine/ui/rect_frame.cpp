@@ -28,7 +28,9 @@ RectFrame ScreenFrame() {
 }
 
 // A safe-area rectangle whose bottom lies in the covered strip: stretched
-// upright it loses the covered part, otherwise it rises by it.
+// upright it loses the covered part; of a fixed height and anchored to its
+// parent's bottom it rises by the whole strip, keeping its gap above it as
+// it had above the edge; any other rises just clear of it.
 void KeepAboveInset(RectFrame& frame, const RectTransform& rt) {
     const float inset = UI::bottomInset();
     if (!(inset > 0.0f) || !(frame.scale.y > 0.0f)) return;
@@ -39,7 +41,7 @@ void KeepAboveInset(RectFrame& frame, const RectTransform& rt) {
         frame.local.y += cut;
         frame.local.height -= cut;
     } else {
-        frame.origin.y += deficit;
+        frame.origin.y += rt.anchorMin.y == 0.0f ? std::max(inset, deficit) : deficit;
     }
 }
 

@@ -40,8 +40,10 @@ class RectTransform : public Component {
     glm::vec2 sizeDelta{100.0f, 100.0f};
     // Keeps the rectangle clear of the strip the device lays over the bottom
     // of the screen (the advert banner, UI::bottomInset): a rectangle that
-    // stretches upright gives that strip up, one of fixed height rises above
-    // it. Off, the rectangle ignores the strip, as a backdrop should.
+    // stretches upright gives that strip up; one of fixed height anchored to
+    // the bottom rises by the strip, keeping its own gap above it; any other
+    // that reaches into the strip rises just clear of it. Off, the rectangle
+    // ignores the strip, as a backdrop should.
     bool safeArea = false;
 
     // The rectangle in its own canvas units with the pivot at the origin. A

@@ -176,9 +176,11 @@ TEST_F(RectTransformTest, SafeAreaRectanglesKeepClearOfTheCoveredStrip) {
                      .position = {0, 40},
                      .size = {400, 100}};
     const Box high{.position = {0, 0}, .size = {400, 100}};
+    const Box low{.position = {0, -900}, .size = {400, 100}};
     const Case cases[] = {
         {"a stretched panel gives the strip up", panel, 75, true, {0, 75, 540, 885}},
-        {"a footer rises above it", footer, 75, true, {170, 75, 200, 50}},
+        {"a footer rises by it, keeping its gap", footer, 75, true, {170, 95, 200, 50}},
+        {"a centred box reaching into it rises just clear", low, 75, true, {170, 75, 200, 50}},
         {"a rectangle above the strip stays", high, 75, true, {170, 455, 200, 50}},
         {"nothing covered", footer, 0, true, {170, 20, 200, 50}},
         {"not marked safe", footer, 75, false, {170, 20, 200, 50}},
