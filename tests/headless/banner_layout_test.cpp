@@ -17,6 +17,7 @@
 #include "service/offline_service.h"
 #include "service/overlay_presenter.h"
 #include "service/service_host.h"
+#include "store/shopper/list_item.h"
 #include "support/shipped_game.h"
 
 #include <gtest/gtest.h>
@@ -173,6 +174,30 @@ TEST_P(BannerLayoutTest, NoStoreButtonLiesUnderTheBannerFromTheStartToTheList) {
     EXPECT_LE(tablet.x + tablet.width, w) << Describe(tablet);
     EXPECT_GE(tablet.y, banner_.height) << Describe(tablet);
     EXPECT_LE(tablet.y + tablet.height, h) << Describe(tablet);
+
+    // Readable beside the view: in reference pixels (canvas units), each row's
+    // name at least 40 high and its icon at least 80.
+    const Canvas* canvas = list->GetComponentInParent<Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    const float perUnit = canvas->scaleFactor();
+    const GameObject* rows = Scene::Find(store_paths::kListRows);
+    ASSERT_NE(rows, nullptr);
+    int shown = 0;
+    for (const Transform* child : rows->transform().children()) {
+        const ListItem* row = child->gameObject().GetComponent<ListItem>();
+        if (!row || !child->gameObject().activeInHierarchy()) continue;
+        ++shown;
+        const RectTransform* icon = row->itemIco->gameObject().GetComponent<RectTransform>();
+        const RectTransform* label = row->textPro->gameObject().GetComponent<RectTransform>();
+        const float iconHeight = icon->ScreenRect().height / perUnit;
+        const float labelScale = label->ScreenRect().height / label->rect().height / perUnit;
+        EXPECT_GE(iconHeight, 80.0f) << row->GetName();
+        EXPECT_GE(static_cast<float>(row->textPro->fontSize) * labelScale, 40.0f) << row->GetName();
+        const Rect r = child->gameObject().GetComponent<RectTransform>()->ScreenRect();
+        EXPECT_TRUE(r.x >= 0.0f && r.x + r.width <= w && r.y >= banner_.height && r.y + r.height <= h)
+            << row->GetName() << " at " << Describe(r);
+    }
+    EXPECT_GE(shown, 2) << "the first list's rows";
 }
 
 TEST_P(BannerLayoutTest, NoMapButtonLiesUnderTheBanner) {
