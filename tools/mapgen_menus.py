@@ -60,7 +60,7 @@ def controller_entries(desc):
 def wallet():
     return {"id": "wallet", "name": "Wallet",
             "components": [rect((0, 1), (0, 1), (0, 1), (36, -36), (380, 120)),
-                           {"type": "Image", "color": "#00000066", "sprite": "panel", "raycastTarget": False}],
+                           {"type": "Image", "color": "#0d1b2ab3", "sprite": "panel", "imageType": "Sliced", "raycastTarget": False}],
             "children": [{"name": "Coin", "components": [rect((0, 0.5), (0, 0.5), (0, 0.5), (14, 0), (92, 92)),
                                                          {"type": "Image", "sprite": "coin", "raycastTarget": False}]},
                          {"id": "walletText", "name": "Money",
@@ -73,7 +73,7 @@ def zone_progress():
     """The active district's counter at the top of the screen."""
     return {"id": "zoneProgress", "name": "ZoneProgress",
             "components": [rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -176), (600, 150)),
-                           {"type": "Image", "color": "#ffffffe6", "sprite": "panel", "raycastTarget": False},
+                           {"type": "Image", "color": "#ffffffe6", "sprite": "panel", "imageType": "Sliced", "raycastTarget": False},
                            {"type": "ZoneProgressCheck", "countText": "zoneProgressCount:Text",
                             "unlockText": "zoneProgressReady", "fillImage": "zoneProgressFill:Image"}],
             "children": [
@@ -81,10 +81,10 @@ def zone_progress():
                 label("Count", "0/0", 60, INK, rect((0, 0), (0.5, 1), (0, 0.5), (24, -14), (0, -50)),
                       oid="zoneProgressCount", alignment="MiddleLeft"),
                 {"name": "Track", "components": [rect((0.5, 0.5), (1, 0.5), (0, 0.5), (0, -14), (-24, 30)),
-                                                 {"type": "Image", "color": "#d0d4da", "sprite": "panel",
+                                                 {"type": "Image", "color": "#d0d4da", "sprite": "panel", "imageType": "Sliced",
                                                   "raycastTarget": False}],
                  "children": [{"id": "zoneProgressFill", "name": "Fill",
-                               "components": [stretch(), {"type": "Image", "color": "#f2a900", "sprite": "panel",
+                               "components": [stretch(), {"type": "Image", "color": "#f2a900", "sprite": "panel", "imageType": "Sliced",
                                                           "imageType": "Filled", "fillMethod": "Horizontal",
                                                           "fillAmount": 0, "raycastTarget": False}]}]},
                 {"id": "zoneProgressReady", "name": "Ready", "active": False,
@@ -104,7 +104,7 @@ def feature_buttons(desc):
             continue
         bid = name + "Button"
         slot = {"name": caption + "Slot",
-                "components": [rect((1, 0), (1, 0), (1, 0.5), (-30, y), (220, 180)),
+                "components": [rect((1, 0), (1, 0), (1, 0.5), (-30, y), (220, 180), safe=True),
                                {"type": "ButtonChecker", "buttonType": checker_type, "button": bid,
                                 "imageNotification": bid + "Badge"}],
                 "children": [button(bid, caption + "Button", stretch(), caption, MENU, shortcut, color="#ffffff",
@@ -119,8 +119,8 @@ def feature_buttons(desc):
 
 
 def play_menu(desc):
-    options = button("optionsButton", "OptionsButton", rect((1, 1), (1, 1), (1, 1), (-36, -36), (200, 120)),
-                     "Menu", MENU, "SetOptionsVisible", color=NAVY, argument=True, caption_size=44)
+    options = button("optionsButton", "OptionsButton", rect((1, 1), (1, 1), (1, 1), (-36, -36), (230, 120)),
+                     "Menu", MENU, "SetOptionsVisible", color=NAVY, argument=True, caption_size=44, sprite="menu")
     return panel("playMenu", "PlayMenu", "#00000000", [wallet(), zone_progress(), options] + feature_buttons(desc),
                  catches_touch=False)
 
@@ -129,7 +129,7 @@ def start_menu():
     # The tap that leaves the start screen is the map's touch classifier's,
     # so the panel takes no touch itself.
     store_bar = {"name": "StoreBar", "components": [centered((0, 250), (560, 110)),
-                                                  {"type": "Image", "color": "#ffffffd9", "sprite": "panel",
+                                                  {"type": "Image", "color": "#ffffffd9", "sprite": "panel", "imageType": "Sliced",
                                                    "raycastTarget": False}],
                  "children": [label("Caption", "Store bar", 44, "#5a6270",
                                     rect((0, 0), (0.6, 1), (0, 0.5), (30, 0), (-30, 0)), alignment="MiddleLeft"),
@@ -143,21 +143,21 @@ def start_menu():
          "children": [label("Title", "Aisle Town", 140, NAVY, centered((0, 30), (1000, 170))),
                       label("Subtitle", "Shop, win, open the town", 50, "#5a6270", centered((0, -90), (1000, 70)))]},
         {"name": "HintPill", "components": [centered((0, -640), (640, 150)),
-                                            {"type": "Image", "color": "#ffd23f", "sprite": "panel",
+                                            {"type": "Image", "color": "#ffd23f", "sprite": "panel", "imageType": "Sliced",
                                              "raycastTarget": False}],
          "children": [label("Hint", "Tap to play", 72, INK)]}],
         catches_touch=False)
 
 
 def options_menu():
-    box = panel("optionsBox", "OptionsBox", "#f7f7f9", [
+    box = panel("optionsBox", "OptionsBox", "#fbfbf7", [
         label("Title", "Paused", 80, INK, centered((0, 260), (700, 120))),
         button(None, "ResumeButton", centered((0, 90), (560, 130)), "Resume", MENU, "SetOptionsVisible",
                argument=False),
         button(None, "PrivacyButton", centered((0, -70), (560, 130)), "Privacy", MENU, "ShowPrivacyPolicy",
                color=NAVY),
         button(None, "QuitButton", centered((0, -230), (560, 130)), "Quit", MENU, "ExitGame", color="#d62828")],
-        rect_component=centered((0, 0), (760, 760)), active=True)
+        rect_component=centered((0, 0), (760, 760)), active=True, box=True)
     return panel("optionsMenu", "OptionsMenu", "#000000aa", [box])
 
 
@@ -171,7 +171,7 @@ def win_button():
             "components": [stretch(),
                            {"type": "WinButton", "rectTransform": "winButtonRect:RectTransform",
                             "offsetTap": [0, 4.6, 0]}],
-            "children": [button("winButtonRect", "Button", rect((0, 0), (0, 0), (0.5, 0.5), (0, 0), (330, 130)),
+            "children": [button("winButtonRect", "Button", rect((0, 0), (0, 0), (0.5, 0.5), (0, 0), (330, 130), safe=True),
                                 "+1 win", "winButton:WinButton", "OnPressWinButton", color="#2e9e4f",
                                 caption_size=50, active=False)]}
 

@@ -3,13 +3,19 @@ play, button panel, options, receipt with coupons, result, fail, loading),
 the undo pop-up and the rewarded-video panels. Every store shares them."""
 
 from store_tutorial import guide_button
-from store_ui import button, centered, label, panel, rect, stretch, text
+from store_ui import button, centered, icon, label, panel, rect, rounded, stretch, text
 
 MENU = "menus:MasterUI"
 REWARDS = "rewards:RewardVideoMaster"
 COUPONS = 3
 PAPER = "#fbfbf7"
 INK = "#202020"
+NAVY = "#27405e"
+# The result card's height; the reward slot under it takes what is left of
+# the shortest screen above the banner (1920 - 150 canvas units).
+RESULT_HEIGHT = 900
+REWARD_SLOT = {"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0],
+               "anchoredPosition": [0, 40], "sizeDelta": [940, 640], "safeArea": True}
 
 # The menu objects the store's path header names (see storegen.py).
 MENU_PATHS = {
@@ -52,18 +58,23 @@ def menu_controller_entries():
 
 
 def play_menu():
-    wallet = {"id": "wallet", "name": "Wallet",
-              "components": [rect((0, 1), (0, 1), (0, 1), (40, -40), (420, 110)),
-                             text("0$", 64, "#ffffff", alignment="MiddleLeft"),
-                             {"type": "MoneyTextUpdater", "moneyText": "wallet"}]}
+    # White money on a dark plate, so it reads over a pale ceiling or sky.
+    wallet = {"name": "Wallet",
+              "components": [rect((0, 1), (0, 1), (0, 1), (36, -36), (400, 120)),
+                             rounded("#0d1b2ab3", shadow=False, raycast=False)],
+              "children": [icon("Coin", "coin", rect((0, 0.5), (0, 0.5), (0, 0.5), (14, 0), (92, 92))),
+                           {"id": "wallet", "name": "Money",
+                            "components": [rect((0, 0), (1, 1), (0, 0.5), (120, 0), (-136, 0)),
+                                           text("0$", 64, "#ffffff", alignment="MiddleLeft"),
+                                           {"type": "MoneyTextUpdater", "moneyText": "wallet"}]}]}
     return panel("playMenu", "PlayMenu", "#00000000", [wallet], active=True, catches_touch=False)
 
 
 def buttons_panel():
-    options = button("optionsButton", "OptionsButton", rect((1, 1), (1, 1), (1, 1), (-40, -40), (220, 110)),
-                     "Menu", MENU, "SetOptionsVisible", color="#27405e", argument=True, caption_size=44)
-    guide = guide_button(rect((1, 1), (1, 1), (1, 1), (-40, -170), (220, 110)))
-    return {"id": "buttonsPanel", "name": "ButtonsPanel", "active": False, "components": [stretch()],
+    options = button("optionsButton", "OptionsButton", rect((1, 1), (1, 1), (1, 1), (-36, -36), (230, 120)),
+                     "Menu", MENU, "SetOptionsVisible", color=NAVY, argument=True, caption_size=44, sprite="menu")
+    guide = guide_button(rect((1, 1), (1, 1), (1, 1), (-36, -176), (230, 120)))
+    return {"id": "buttonsPanel", "name": "ButtonsPanel", "active": False, "components": [stretch(safe=True)],
             "children": [options, guide]}
 
 
@@ -72,28 +83,30 @@ def start_menu():
     # the shopper: the same press raises the tablet.
     return panel("startMenu", "StartMenu", "#00000055", [
         label("Title", "Aisle", 150, "#ffffff", centered((0, 420), (900, 200))),
-        label("Hint", "Tap to start", 72, "#ffffff", centered((0, -560), (900, 120)))],
+        {"name": "HintPill", "components": [centered((0, 150), (620, 140)),
+                                            rounded("#ffd23f", raycast=False)],
+         "children": [label("Hint", "Tap to start", 72, INK)]}],
         catches_touch=False)
 
 
 def options_menu():
-    box = panel("optionsBox", "OptionsBox", "#f7f7f9", [
+    box = panel("optionsBox", "OptionsBox", PAPER, [
         label("Title", "Paused", 80, INK, centered((0, 260), (700, 120))),
         button("resumeButton", "ResumeButton", centered((0, 90), (560, 130)), "Resume", MENU, "SetOptionsVisible",
                argument=False),
         button(None, "PrivacyButton", centered((0, -70), (560, 130)), "Privacy", MENU, "ShowPrivacyPolicy",
-               color="#27405e"),
+               color=NAVY),
         button(None, "RestoreButton", centered((0, -230), (560, 130)), "Restore purchases", MENU,
-               "RestorePurchace", color="#27405e", caption_size=44)],
-        rect_component=centered((0, 0), (760, 760)), active=True)
+               "RestorePurchace", color=NAVY, caption_size=44)],
+        rect_component=centered((0, 0), (760, 760)), active=True, box=True)
     return panel("optionsMenu", "OptionsMenu", "#000000aa", [box])
 
 
 def coupon(index):
     oid = "coupon%d" % index
-    x = (index - (COUPONS - 1) / 2) * 320
+    x = (index - (COUPONS - 1) / 2) * 300
     return {"id": oid, "name": "Coupon%d" % index,
-            "components": [centered((x, -35), (290, 250)), {"type": "Image", "color": "#f5c542"},
+            "components": [centered((x, -40), (280, 250)), rounded("#f5c542"),
                            {"type": "Button", "onClick": [{"target": oid + ":DiscountCoupon",
                                                            "method": "ActiveCoupon"}]},
                            {"type": "DiscountCoupon", "discountText": oid + "Value",
@@ -105,9 +118,10 @@ def coupon(index):
 
 
 def discount_menu():
+    # Top to bottom above the banner: the receipt, the coupons to pick from,
+    # then "Next" once one is picked; none covers another on any phone.
     receipt = {"id": "receipt", "name": "Receipt",
-               "components": [rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -80), (900, 1180)),
-                              {"type": "Image", "color": PAPER}],
+               "components": [rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -50), (900, 1000)), rounded(PAPER)],
                "children": [label("Header", "RECEIPT", 64, INK, rect((0, 1), (1, 1), (0.5, 1), (0, -20), (0, 90))),
                             # the receipt prints its lines as children of its own layout
                             {"id": "receiptLines", "name": "Lines",
@@ -116,71 +130,88 @@ def discount_menu():
                                             {"type": "ShopReceipt", "receiptText": "ReceiptLine",
                                              "discountCoupons": ["coupon%d" % i for i in range(COUPONS)],
                                              "nextButton": "receiptNext", "discountPanel": "couponPanel"}]}]}
-    coupons = panel("couponPanel", "CouponPanel", "#27405e",
+    coupons = panel("couponPanel", "CouponPanel", NAVY,
                     [label("Title", "Pick a coupon", 56, "#ffffff", rect((0, 1), (1, 1), (0.5, 1), (0, -10), (0, 80)))]
                     + [coupon(i) for i in range(COUPONS)],
-                    rect_component=rect((0.5, 0), (0.5, 0), (0.5, 0), (0, 300), (1020, 400)), active=True)
-    next_button = button("receiptNext", "NextButton", rect((0.5, 0), (0.5, 0), (0.5, 0), (0, 110), (520, 140)),
+                    rect_component=rect((0.5, 0), (0.5, 0), (0.5, 0), (0, 230), (940, 400)), active=True, box=True)
+    next_button = button("receiptNext", "NextButton", rect((0.5, 0), (0.5, 0), (0.5, 0), (0, 50), (520, 140)),
                          "Next", MENU, "ActiveWinFailMenu", active=False)
     return panel("discountMenu", "DiscountMenu", "#e9e4d8", [receipt, coupons, next_button])
 
 
 def win_menu():
+    # The result card fills the top of the screen; the bonus wheel and the
+    # reward's panel come up in the slot under it (see reward_panels), so
+    # neither hides the grade or "Continue".
     bar = {"id": "progress", "name": "Progress",
-           "components": [centered((0, -60), (800, 70)), {"type": "Image", "color": "#d0d4da"},
+           "components": [rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -480), (800, 64)), rounded("#d0d4da", shadow=False),
                           {"type": "Slider", "minValue": 0, "maxValue": 1, "value": 0, "fillRect": "progressFill",
                            "interactable": False}],
            "children": [{"id": "progressFill", "name": "Fill",
-                         "components": [stretch(), {"type": "Image", "color": "#1a9e3a", "raycastTarget": False}]}]}
+                         "components": [stretch(), rounded("#1a9e3a", shadow=False, raycast=False)]}]}
+
+    def row(top, height):
+        return rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -top), (860, height))
+
     result = {"id": "result", "name": "Result",
-              "components": [centered((0, 120), (960, 1100)), {"type": "Image", "color": "#f7f7f9"},
+              "components": [rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -40), (940, RESULT_HEIGHT)), rounded(PAPER),
                              {"type": "LevelResult", "winColor": "#1a9e3a", "loseColor": "#d62828",
                               "moneyText": "resultMoney", "resultText": "resultGrade",
                               "currentMoney": "progressValue", "progress": "progress",
                               "unlockText": "unlockText", "nextButton": "resultNext"}],
-              "children": [label("Title", "Money left", 56, INK, centered((0, 440), (800, 90))),
-                           label("Money", "0.00$", 120, INK, centered((0, 320), (800, 150)), oid="resultMoney"),
-                           label("Grade", "Good", 90, INK, centered((0, 170), (800, 120)), oid="resultGrade"),
-                           label("StoreTitle", "Store progress", 48, INK, centered((0, 40), (800, 80))),
+              "children": [label("Title", "Money left", 56, INK, row(30, 80)),
+                           label("Money", "0.00$", 120, INK, row(110, 150), oid="resultMoney"),
+                           label("Grade", "Good", 90, INK, row(260, 120), oid="resultGrade"),
+                           label("StoreTitle", "Store progress", 48, INK, row(395, 75)),
                            bar,
-                           label("ProgressValue", "0%", 52, INK, centered((0, -150), (400, 80)),
-                                 oid="progressValue"),
+                           label("ProgressValue", "0%", 52, INK, row(550, 75), oid="progressValue"),
                            {"id": "unlockText", "name": "UnlockText", "active": False,
-                            "components": [centered((0, -270), (900, 100)),
-                                           text("New department unlocked!", 56, "#d5883a")]},
-                           button("resultNext", "NextButton", centered((0, -430), (520, 140)), "Continue", MENU,
-                                  "LoadCurrentLevel", active=False)]}
-    return panel("winMenu", "WinMenu", "#27405e", [result])
+                            "components": [row(630, 80), text("New department unlocked!", 56, "#d5883a")]},
+                           button("resultNext", "NextButton", rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -730),
+                                                                    (520, 140)),
+                                  "Continue", MENU, "LoadCurrentLevel", active=False)]}
+    return panel("winMenu", "WinMenu", NAVY, [result])
 
 
 def fail_menu():
     image = {"id": "failImage", "name": "FailImage", "active": False,
-             "components": [centered((0, 300), (900, 300)), {"type": "Image", "color": "#d62828"}],
+             "components": [centered((0, 300), (900, 300)), rounded("#d62828")],
              "children": [label("Label", "Caught!", 120, "#ffffff")]}
     return panel("failMenu", "FailMenu", "#00000000", [image], components=[{"type": "FailUI", "failImage": "failImage"}],
                  catches_touch=True)
 
 
 def loading_menu():
-    return panel("loadingMenu", "LoadingMenu", "#27405e", [label("Label", "Loading...", 80, "#ffffff")])
+    return panel("loadingMenu", "LoadingMenu", NAVY, [label("Label", "Loading...", 80, "#ffffff")])
 
 
 def return_popup():
+    # A round undo button ringed by the time left, the seconds in a pill
+    # under it and, when the undo costs a video, the video badge on its shoulder.
     popup = {"id": "popup", "name": "Popup", "active": False,
-             "components": [rect((1, 0), (1, 0), (1, 0), (-40, 420), (260, 260))],
+             "components": [rect((1, 0), (1, 0), (1, 0), (-40, 420), (260, 330), safe=True)],
              "children": [
-                 {"name": "Back", "components": [stretch(), {"type": "Image", "color": "#ffffffdd",
-                                                            "raycastTarget": False}]},
+                 {"name": "Back", "components": [rect((0.5, 1), (0.5, 1), (0.5, 1), (0, 0), (260, 260)),
+                                                 {"type": "Image", "sprite": "circle", "color": "#ffffffee",
+                                                  "raycastTarget": False}]},
                  {"id": "popupFill", "name": "Fill",
-                  "components": [stretch(8), {"type": "Image", "color": "#f5c542", "imageType": "Filled",
-                                              "fillMethod": "Radial360", "raycastTarget": False}]},
-                 button("undoButton", "UndoButton", centered((0, 0), (200, 200)), "Undo", "popupRoot:ReturnPopup",
-                        "ClickUndoButton", color="#d62828", caption_size=48),
+                  "components": [rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -8), (244, 244)),
+                                 {"type": "Image", "sprite": "circle", "color": "#f5c542", "imageType": "Filled",
+                                  "fillMethod": "Radial360", "raycastTarget": False}]},
+                 {"id": "undoButton", "name": "UndoButton",
+                  "components": [rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -30), (200, 200)),
+                                 {"type": "Image", "sprite": "circle", "color": "#d62828"},
+                                 {"type": "Button", "onClick": [{"target": "popupRoot:ReturnPopup",
+                                                                 "method": "ClickUndoButton"}],
+                                  "pressedColor": "#b8b8b8"}],
+                  "children": [label("Label", "Undo", 52, "#ffffff")]},
                  {"id": "popupVideo", "name": "Video", "active": False,
-                  "components": [rect((1, 1), (1, 1), (1, 1), (0, 0), (80, 80)),
-                                 {"type": "Image", "color": "#2e9e4f", "raycastTarget": False}]},
-                 {"id": "popupCount", "name": "Count",
-                  "components": [rect((0, 0), (1, 0), (0.5, 0), (0, 10), (0, 60)), text("", 44, INK)]}]}
+                  "components": [rect((1, 1), (1, 1), (0.5, 0.5), (-30, -30), (84, 84)),
+                                 {"type": "Image", "sprite": "video", "raycastTarget": False}]},
+                 {"name": "CountPill", "components": [rect((0.5, 0), (0.5, 0), (0.5, 0), (0, 0), (130, 60)),
+                                                      rounded("#0d1b2ab3", shadow=False, raycast=False)],
+                  "children": [{"id": "popupCount", "name": "Count",
+                                "components": [stretch(), text("", 44, "#ffffff")]}]}]}
     root = {"id": "popupRoot", "name": "ReturnPopup",
             "components": [stretch(),
                            {"type": "Animator", "states": [{"name": "Show", "length": 0.25}]},
@@ -191,36 +222,69 @@ def return_popup():
     return root
 
 
+# The sweep of the bonus wheel's arrow: from -WHEEL_SWEEP to +WHEEL_SWEEP
+# over the sectors' centres, the end sectors half under it.
+WHEEL_SWEEP = 400
+WHEEL_EDGE = 440  # the sectors' outer ends, inside the card
+WHEEL_SECTORS = [1, 2, 3, 4, 5]
+SECTOR_COLORS = ["#9fb3c8", "#6cc4a1", "#f5c542", "#f29e4c", "#e4572e"]
+
+
+def wheel_sectors():
+    """The row of multipliers the arrow sweeps over: the sector an arrow's
+    place selects is the one drawn under it."""
+    step = 2 * WHEEL_SWEEP / (len(WHEEL_SECTORS) - 1)
+    sectors = []
+    for i, value in enumerate(WHEEL_SECTORS):
+        # each sector spans the arrow places that select it: the end ones
+        # half a share, drawn on to the card's edge
+        left = max(-WHEEL_SWEEP + (i - 0.5) * step, -WHEEL_EDGE)
+        right = min(-WHEEL_SWEEP + (i + 0.5) * step, WHEEL_EDGE)
+        sectors.append({"name": "Sector%d" % i,
+                        "components": [centered(((left + right) / 2, 0), (right - left - 8, 130)),
+                                       rounded(SECTOR_COLORS[i % len(SECTOR_COLORS)], shadow=False, raycast=False)],
+                        "children": [label("Value", "x%d" % value, 60, "#ffffff")]})
+    return sectors
+
+
 def reward_panels():
-    offer = panel("offer", "Offer", "#f7f7f9", [
+    offer = panel("offer", "Offer", PAPER, [
         label("OfferText", "", 52, INK, centered((0, 90), (760, 140)), oid="offerText"),
         button("offerButton", "WatchButton", centered((0, -80), (480, 130)), "Watch video", "offer:RewardVideoUI",
-               "PlayRewardVideo", extra_components=[{"type": "Animator",
-                                                     "states": [{"name": "Idle", "length": 1, "loop": True},
-                                                                {"name": "Move", "length": 1, "loop": True}]}])],
-        rect_component=rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -360), (860, 320)),
+               "PlayRewardVideo", sprite="video",
+               extra_components=[{"type": "Animator",
+                                  "states": [{"name": "Idle", "length": 1, "loop": True},
+                                             {"name": "Move", "length": 1, "loop": True}]}])],
+        rect_component=rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -360), (860, 320)), box=True,
         components=[{"type": "RewardVideoUI", "rewardText": "offerText", "buttonAnimator": "offerButton"}])
-    wheel = panel("wheel", "Wheel", "#f7f7f9", [
-        label("Title", "Bonus", 72, INK, centered((0, 260), (700, 110))),
-        {"id": "arrow", "name": "Arrow", "components": [centered((-400, 120), (40, 90)),
-                                                        {"type": "Image", "color": "#d62828", "raycastTarget": False}]},
-        label("Multiply", "x1", 110, "#1a9e3a", centered((0, 20), (500, 150)), oid="multiply"),
-        button("wheelButton", "SpinButton", centered((0, -150), (480, 130)), "Watch video", "wheel:RewardVideoWheel",
-               "PlayRewardVideo"),
-        button("wheelSkip", "SkipButton", centered((0, -290), (360, 100)), "No thanks", REWARDS, "SkipAds",
+    strip = {"name": "Sectors", "components": [centered((0, 115), (900, 140))],
+             "children": wheel_sectors() + [
+                 {"id": "arrow", "name": "Arrow",
+                  "components": [centered((-WHEEL_SWEEP, 95), (44, 50)),
+                                 {"type": "Image", "sprite": "triangle_down", "color": "#d62828",
+                                  "raycastTarget": False}]}]}
+    wheel = panel("wheel", "Wheel", PAPER, [
+        label("Title", "Bonus", 56, INK, rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -10), (700, 70))),
+        strip,
+        label("Multiply", "x1", 84, "#1a9e3a", centered((0, -10), (500, 100)), oid="multiply"),
+        button("wheelButton", "SpinButton", centered((0, -135), (480, 130)), "Watch video", "wheel:RewardVideoWheel",
+               "PlayRewardVideo", sprite="video"),
+        button("wheelSkip", "SkipButton", centered((0, -260), (360, 100)), "No thanks", REWARDS, "SkipAds",
                color="#d0d4da", caption_color=INK, caption_size=44)],
-        # low on the screen, under the result's grade and bar
-        rect_component=centered((0, -570), (1000, 700)),
+        rect_component=REWARD_SLOT, box=True,
         components=[{"type": "RewardVideoWheel", "arrow": "arrow", "multiplyText": "multiply",
-                     "rewardButton": "wheelButton", "moveSpeed": 500, "sectors": [1, 2, 3, 4, 5]}])
-    complete = panel("complete", "Complete", "#f7f7f9", [
-        label("CompleteText", "", 64, INK, centered((0, 100), (760, 160)), oid="completeText"),
+                     "rewardButton": "wheelButton", "moveSpeed": 500, "sectors": WHEEL_SECTORS}])
+    complete = panel("complete", "Complete", PAPER, [
+        label("Title", "Bonus", 64, INK, rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -30), (700, 90))),
+        icon("Coin", "coin", centered((-150, 60), (120, 120))),
+        label("CompleteText", "", 90, INK, centered((150, 60), (460, 140)), oid="completeText",
+              alignment="MiddleLeft"),
         button("collect", "CollectButton", centered((0, -150), (420, 130)), "Collect", REWARDS, "ApplyReward")],
-        rect_component=centered((0, 0), (900, 600)),
+        rect_component=REWARD_SLOT, box=True,
         components=[{"type": "RewardCompleteUI", "rewardText": "completeText"}])
     no_internet = panel("noInternet", "NoInternet", "#000000cc",
                         [label("Label", "No internet connection", 60, "#ffffff", centered((0, 0), (900, 200)))])
-    cover = panel("cover", "Cover", "#27405e", [label("Label", "Loading...", 80, "#ffffff")])
+    cover = panel("cover", "Cover", NAVY, [label("Label", "Loading...", 80, "#ffffff")])
     return [offer, wheel, complete, no_internet, cover]
 
 

@@ -90,9 +90,7 @@ def guide_button(menu_rect):
     """The guide button of the button panel: a holder that stays active while
     its look comes and goes, the look a button with a video icon."""
     video = {"id": "guideVideo", "name": "Video", "active": False,
-             "components": [rect((1, 1), (1, 1), (0.5, 0.5), (-8, -8), (64, 64)),
-                            {"type": "Image", "sprite": "circle", "color": "#d62828", "raycastTarget": False}],
-             "children": [{"name": "Play", "components": [centered((3, 0), (30, 30)), _image("triangle_right", "#ffffff")]}]}
+             "components": [rect((1, 1), (1, 1), (0.5, 0.5), (-10, -10), (72, 72)), _image("video", "#ffffff")]}
     look = button("guideLook", "GuideLook", stretch(), "Guide", "guideButton:GuideButton", "OnPressGuideButton",
                   color="#d5883a", caption_size=44, active=False)
     look["children"].append(video)

@@ -38,7 +38,7 @@ from store_floor import cart_entry, cash_box_entries, hand_entry, thief_entries,
 from store_room import line_dressing, look_of, room_bounds, room_entries
 from store_menus import MENU_PATHS, MENU_PATH_LISTS, menu_entries, menu_controller_entries
 from store_tutorial import TUTORIAL_PATHS, TUTORIAL_PATH_LISTS, arrow_entry, hint_entries, tutorial_entry
-from store_ui import rect, stretch, text
+from store_ui import rect, rounded, stretch, text
 from store_walkers import walker_entries
 
 AISLE_SPACING = 4.0     # x distance between two category waypoints
@@ -243,7 +243,7 @@ def build(desc):
                                   "components": [{"type": "Camera", "fieldOfView": 60}],
                                   "children": [hand_entry(), arrow_entry(),
                                                {"id": "tabletRoot", "name": "TabletRoot",
-                                                "position": [-0.25, -0.33, 1.05], "rotation": [15, 0, 0],
+                                                "position": [-0.13, -0.23, 0.86], "rotation": [15, 0, 0],
                                                 "components": [{"type": "TabletRoot"}],
                                                 "children": [{"id": "tabletBody", "name": "TabletBody",
                                                               "components": [{"type": "MeshRenderer",
@@ -284,42 +284,47 @@ def tablet_entry(message_packs, tutorial_racks, anchored=True, price_multiply=1)
                             "cloudAnswer": "ChatCloudAnswer", "senderIco": "chatFace", "senderName": "chatName"}],
             "children": [
                 {"id": "chatFace", "name": "Face",
-                 "components": [rect((0, 1), (0, 1), (0, 1), (30, -30), (110, 110)),
+                 "components": [rect((0, 1), (0, 1), (0, 1), (40, -40), (110, 110)),
                                 {"type": "Image", "color": "#8fb3e0", "raycastTarget": False}]},
                 {"id": "chatName", "name": "Name",
-                 "components": [rect((0, 1), (1, 1), (0, 1), (160, -30), (-190, 110)),
-                                text("", 46, alignment="MiddleLeft")]},
+                 "components": [rect((0, 1), (1, 1), (0, 1), (170, -40), (-210, 110)),
+                                text("", 50, alignment="MiddleLeft")]},
+                # the clouds keep inside the screen's border, answers right-aligned against it
                 {"id": "clouds", "name": "Clouds",
-                 "components": [rect((0, 1), (1, 1), (0.5, 1), (0, -170), (-40, 800)),
+                 "components": [rect((0, 1), (1, 1), (0.5, 1), (0, -180), (-80, 800)),
                                 {"type": "VerticalLayoutGroup", "spacing": 18}]},
                 {"id": "back", "name": "BackButton",
-                 "components": [rect((0, 0), (0, 0), (0, 0), (30, 30), (300, 120)),
-                                {"type": "Image", "color": "#d0d4da"},
+                 "components": [rect((0, 0), (0, 0), (0, 0), (40, 40), (300, 130)),
+                                rounded("#d0d4da"),
                                 {"type": "Button", "onClick": [{"target": "tablet:Messenger",
                                                                 "method": "BackToMessages"}]}],
-                 "children": [{"name": "Label", "components": [stretch(), text("Back", 44)]}]},
+                 "children": [{"name": "Label", "components": [stretch(), text("Back", 50)]}]},
                 {"id": "send", "name": "SendButton",
-                 "components": [rect((1, 0), (1, 0), (1, 0), (-30, 30), (300, 120)),
-                                {"type": "Image", "color": "#2e9e4f"},
+                 "components": [rect((1, 0), (1, 0), (1, 0), (-40, 40), (300, 130)),
+                                rounded("#2e9e4f"),
                                 {"type": "Button", "onClick": [{"target": "tablet:Messenger",
                                                                 "method": "ApplyCurrentMessage"}]}],
-                 "children": [{"name": "Label", "components": [stretch(), text("Send", 44, "#ffffff")]}]}]}
+                 "children": [{"name": "Label", "components": [stretch(), text("Send", 50, "#ffffff")]}]}]}
 
     messenger_screen = {"id": "messengerScreen", "name": "MessengerScreen", "components": [stretch()],
                         "children": [
                             {"id": "contacts", "name": "Contacts",
-                             "components": [rect((0, 0), (1, 1), (0.5, 1), (0, -20), (-40, -40)),
+                             "components": [rect((0, 0), (1, 1), (0.5, 1), (0, -30), (-60, -60)),
                                             {"type": "VerticalLayoutGroup", "spacing": 14}]},
                             chat]}
-    list_screen = {"id": "listScreen", "name": "ListScreen", "components": [stretch()],
+    list_screen = {"id": "listScreen", "name": "ListScreen", "active": False, "components": [stretch()],
                    "children": [
-                       {"id": "money", "name": "Budget",
-                        "components": [rect((0, 1), (1, 1), (0.5, 1), (0, -20), (-40, 110)),
-                                       text("", 64, "#1a9e3a")]},
+                       # the budget in a pill over the rows
+                       {"name": "BudgetPill",
+                        "components": [rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -24), (560, 130)),
+                                       rounded("#e3f4e7", shadow=False, raycast=False)],
+                        "children": [{"id": "money", "name": "Budget",
+                                      "components": [stretch(), text("", 84, "#1a9e3a")]}]},
                        {"id": "rows", "name": "Rows",
-                        "components": [rect((0, 0), (1, 1), (0.5, 1), (0, -150), (-40, -170)),
-                                       {"type": "VerticalLayoutGroup", "spacing": 10}]}]}
-    lock_screen = {"id": "lock", "name": "LockScreen",
+                        "components": [rect((0, 0), (1, 1), (0.5, 1), (0, -176), (-60, -196)),
+                                       {"type": "VerticalLayoutGroup", "spacing": 8}]}]}
+    # The lock screen shows only when the tablet asks for it; a store opens on the messenger.
+    lock_screen = {"id": "lock", "name": "LockScreen", "active": False,
                    "components": [stretch(), {"type": "Image", "color": "#27405e"}],
                    "children": [{"name": "Clock", "components": [rect((0, 0.5), (1, 1), size=(0, 0)),
                                                                   text("09:41", 140, "#ffffff")]}]}
@@ -331,8 +336,10 @@ def tablet_entry(message_packs, tutorial_racks, anchored=True, price_multiply=1)
         # The store's price factor: every shelf price and list price is this many times the catalogue's.
         buy_list["priceMultiply"] = price_multiply
     return {"id": "tablet", "name": "Tablet",
+            # The screen lets presses through where it shows nothing to press,
+            # so products behind the list's corner can still be tapped.
             "components": [rect((0, 0), (0, 0), (0.5, 0.5), (540, 700), (900, 1200)),
-                           {"type": "Image", "color": "#f7f7f9"}] + anchor + [
+                           rounded("#f7f7f9", raycast=False)] + anchor + [
                            {"type": "Tablet", "lockScreen": "lock", "chatScreen": "messengerScreen",
                             "buyListScreen": "listScreen"},
                            buy_list,

@@ -19,6 +19,8 @@
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -105,7 +107,16 @@ int main(int argc, char** argv) {
     const bool booted = static_cast<bool>(driver.Load(kBootScene));
     int status = 0;
     if (options.autoplayRuns > 0) {
-        aisle::Autoplay bot(driver);
+        aisle::AutoplaySettings settings;
+        std::set<std::string, std::less<>> photographed;
+        if (!options.galleryDir.empty())
+            settings.onMoment = [&](std::string_view moment) {
+                if (!photographed.emplace(moment).second) return;
+                const std::string file = options.galleryDir + "/" + std::string(moment) + ".png";
+                if (const aisle::Reply reply = driver.Screenshot(file); !reply)
+                    std::cerr << "aisle: " << reply.text << std::endl;
+            };
+        aisle::Autoplay bot(driver, std::move(settings));
         status = bot.Play(options.autoplayRuns, std::cout);
     } else if (options.script) {
         status = PlayScript(driver, *options.script);

@@ -48,6 +48,8 @@ std::string Usage() {
            "  --headless       run without a window (frames of 1/60 s, input from the script)\n"
            "  --script FILE    run driver commands from FILE, or from standard input with '-'\n"
            "  --autoplay N     the bot plays N store runs and reports each (in the window, visibly)\n"
+           "  --gallery DIR    with --autoplay in the window: pictures of the receipt, the wheel and the\n"
+           "                   result, the first time each shows, as DIR/receipt.png, wheel.png, result.png\n"
            "  --data-dir DIR   the folder for save files (default $XDG_DATA_HOME/aisle)\n"
            "  --screen WxH     the screen size in pixels (default 1080x1920, a window 540x960)\n"
            "  --seed N         fix the clock seed the store draws its random numbers from\n"
@@ -110,6 +112,13 @@ bool ParseOptions(std::span<const std::string_view> args, Options& out, std::str
                         ", got '" + std::string(v) + "'";
                 return false;
             }
+        } else if (name == "--gallery") {
+            if (!value(v)) return false;
+            if (v.empty()) {
+                error = "--gallery needs a folder";
+                return false;
+            }
+            out.galleryDir = std::string(v);
         } else if (name == "--data-dir") {
             if (!value(v)) return false;
             if (v.empty()) {
@@ -158,6 +167,10 @@ bool ParseOptions(std::span<const std::string_view> args, Options& out, std::str
             error = "unknown option '" + std::string(args[i]) + "'";
             return false;
         }
+    }
+    if (!out.galleryDir.empty() && out.autoplayRuns == 0) {
+        error = "--gallery photographs the runs of --autoplay";
+        return false;
     }
     // The bot plays without a window and is its own script.
     if (out.autoplayRuns > 0 && out.script) {

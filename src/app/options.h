@@ -21,6 +21,7 @@ struct Options {
     std::optional<uint32_t> seed;
     OfflineServiceSettings service; // the offline monetisation service
     int autoplayRuns = 0;           // --autoplay N: the bot plays N store runs (headless)
+    std::string galleryDir;         // --gallery DIR: the bot's runs photographed into DIR
     bool help = false;
 };
 

@@ -39,6 +39,7 @@ struct DeviceState {
     std::string persistentDataPath = ".";
     int screenWidth = 1080;
     int screenHeight = 1920;
+    float bottomInset = 0.0f; // screen pixels covered at the bottom, see UI::bottomInset
     int targetFrameRate = -1;
     int sleepTimeout = 0;
     bool audioPaused = false;

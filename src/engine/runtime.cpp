@@ -50,6 +50,7 @@ void Runtime::Reset() {
     frameTime_ = 0.0;
     fixedTime_ = 0.0;
     TimeData() = TimeState{};
+    DeviceData().bottomInset = 0.0f; // nothing covers a fresh runtime's screen until its service says so
 }
 
 void Runtime::SetAssetRoots(std::vector<std::filesystem::path> roots) {

@@ -549,6 +549,7 @@ bool Autoplay::PickCoupon() {
             "the coupons on the receipt"))
         return false;
     if (!coupons.empty()) {
+        Notice("receipt");
         // The biggest discount on offer, as its face reads.
         GameObject* best = nullptr;
         int bestPercent = -1;
@@ -583,6 +584,7 @@ bool Autoplay::FinishResult() {
     if (!Step(kLookEvery)) return false;
     while (AnswerPopups())
         if (!Step(kLookEvery)) return false;
+    Notice("result");
     if (!PressShown(autoplay::ShownLabel(kResultContinueLabel), kResultContinueLabel)) return false;
     // Leaving may show an interstitial, which runs to its end; then the game
     // heads for the world map (and, while there is none, stays where it is).
@@ -595,6 +597,10 @@ bool Autoplay::FinishResult() {
 }
 
 // ---- small player actions ----
+
+void Autoplay::Notice(std::string_view moment) const {
+    if (settings_.onMoment) settings_.onMoment(moment);
+}
 
 bool Autoplay::Settle() {
     const GameObject* shopper = autoplay::Shopper();
@@ -633,7 +639,10 @@ bool Autoplay::AnswerPopups() {
         return true;
     }
     if (const GameObject* wheel = autoplay::ShownPart(kWheelType)) {
-        if (autoplay::ShownLabel(kWheelSpinLabel, wheel)) SpinWheelAtBest(*wheel);
+        if (autoplay::ShownLabel(kWheelSpinLabel, wheel)) {
+            Notice("wheel");
+            SpinWheelAtBest(*wheel);
+        }
         return true;
     }
     for (const PopupButton& popup : kPopupButtons) {

@@ -31,6 +31,7 @@
 #include "platform/object.h"
 #include "platform/ref.h"
 
+#include <functional>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <iosfwd>
@@ -48,6 +49,11 @@ struct AutoplaySettings {
     std::string storeScene;
     // A run that makes no visible progress for this much game time is stuck.
     float stuckSeconds = 120.0f;
+    // Hears the moments a player would photograph as the run reaches them:
+    // "receipt" (the coupons on offer), "wheel" (the bonus wheel sweeping)
+    // and "result" (the count-up done, "Continue" shown). The gallery takes
+    // its pictures here; the bot does not wait on it.
+    std::function<void(std::string_view moment)> onMoment = nullptr;
 };
 
 // What one store run came to, as the run's line prints it.
@@ -110,6 +116,7 @@ class Autoplay {
     void Progress();
     double GameSeconds() const;
     bool Fail(std::string why);
+    void Notice(std::string_view moment) const;
     std::string Where() const;
 
     // ---- the phases of a run ----

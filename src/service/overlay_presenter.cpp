@@ -5,6 +5,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/ui.h"
 
 #include <algorithm>
 #include <cmath>
@@ -69,6 +70,7 @@ bool HasCountdown(ServiceOverlay overlay) {
 } // namespace
 
 OverlayPresenter::~OverlayPresenter() {
+    UI::SetBottomInset(0.0f); // its banner goes with it
     if (root_) Scene::Destroy(root_.get());
 }
 
@@ -134,6 +136,7 @@ void OverlayPresenter::Sync() {
     const ServiceOverlay overlay = service_.overlay();
     const bool banner = service_.isBannerShown();
     if (overlay == ServiceOverlay::None && !banner) {
+        UI::SetBottomInset(0.0f);
         if (root_) root_->SetActive(false);
         shown_ = ServiceOverlay::None;
         return;
@@ -142,6 +145,10 @@ void OverlayPresenter::Sync() {
     if (!root_ || !panel_ || !banner_) Build();
     root_->SetActive(true);
     banner_->SetActive(banner);
+    // The game's safe-area rectangles keep clear of the strip from the next
+    // layout on: its height on this screen, in pixels.
+    const RectTransform* strip = banner ? banner_->GetComponent<RectTransform>() : nullptr;
+    UI::SetBottomInset(strip ? strip->ScreenRect().height : 0.0f);
     if (overlay != shown_) ShowOverlay(overlay);
     if (HasCountdown(overlay)) ShowDetail();
 }

@@ -6,6 +6,7 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <glm/geometric.hpp>
 #include <numbers>
 #include <string>
 
@@ -17,9 +18,64 @@ constexpr int kSize = 128;
 constexpr float kS = static_cast<float>(kSize);
 constexpr Color kInk = Color::White();
 
+// Panels and buttons: corners round enough to read as soft at phone size.
 SpriteImage RoundedPanel() {
-    SpriteImage s{PixelImage(64, 64), 20.0f};
-    FillRoundedRect(s.image, {0, 0}, {64, 64}, 16.0f, kInk);
+    SpriteImage s{PixelImage(96, 96), 34.0f};
+    FillRoundedRect(s.image, {0, 0}, {96, 96}, 30.0f, kInk);
+    return s;
+}
+
+// The soft shadow a panel casts: a rounded rectangle kShadowSpread in from
+// every edge, fading to nothing over that spread. Sliced, its solid middle
+// covers the panel and the fade runs round it.
+SpriteImage Shadow() {
+    constexpr float kRadius = 26.0f;
+    const float spread = kShadowSpread;
+    SpriteImage s{PixelImage(kSize, kSize), spread + kRadius + 4.0f};
+    const glm::vec2 half(kS / 2 - spread - kRadius);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const glm::vec2 p = glm::abs(glm::vec2(x + 0.5f, y + 0.5f) - kS / 2) - half;
+            const float outside = glm::length(glm::max(p, glm::vec2(0.0f))) - kRadius;
+            const float fade = std::clamp(1.0f - outside / spread, 0.0f, 1.0f);
+            s.image.Blend(x, y, Color::Black(), fade * fade);
+        }
+    return s;
+}
+
+// A film camera: the video a button plays, on a round red badge.
+SpriteImage Video() {
+    SpriteImage s{PixelImage(kSize, kSize), 0.0f};
+    FillCircle(s.image, {kS / 2, kS / 2}, kS / 2 - 2, {0.86f, 0.16f, 0.2f, 1.0f});
+    FillRoundedRect(s.image, {24, 42}, {82, 86}, 9.0f, kInk);
+    const std::array<glm::vec2, 3> lens{glm::vec2{80, 64}, {106, 44}, {106, 84}};
+    FillPolygon(s.image, lens, kInk);
+    return s;
+}
+
+// An empty tick box: a rounded square's outline.
+SpriteImage OutlineBox() {
+    constexpr float kRadius = 24.0f, kThickness = 14.0f;
+    SpriteImage s{PixelImage(kSize, kSize), 0.0f};
+    const glm::vec2 half(kS / 2 - 8.0f - kRadius);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const glm::vec2 q = glm::abs(glm::vec2(x + 0.5f, y + 0.5f) - kS / 2) - half;
+            const float d =
+                glm::length(glm::max(q, glm::vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - kRadius;
+            // d runs from 0 at the outer edge inwards (negative); the ring is kThickness deep
+            const float coverage =
+                std::clamp(0.5f - d, 0.0f, 1.0f) * std::clamp(d + kThickness + 0.5f, 0.0f, 1.0f);
+            s.image.Blend(x, y, kInk, coverage);
+        }
+    return s;
+}
+
+// Three bars: the menu.
+SpriteImage Menu() {
+    SpriteImage s{PixelImage(kSize, kSize), 0.0f};
+    for (float y : {34.0f, 64.0f, 94.0f})
+        StrokeLine(s.image, {26, y}, {102, y}, 16.0f, kInk);
     return s;
 }
 
@@ -187,6 +243,10 @@ SpriteImage GenerateSprite(std::string_view name) {
     };
     // Longer words first where one contains another ("ring" in "string" is rare enough).
     if (key.find("hand") != std::string::npos) return Hand();
+    if (key == kShadowSprite) return Shadow();
+    if (key.find("video") != std::string::npos) return Video();
+    if (key.find("menu") != std::string::npos) return Menu();
+    if (key.find("outline") != std::string::npos) return OutlineBox();
     // Arrows and triangles point up unless the name says otherwise.
     if (key.find("arrow") != std::string::npos) return Turned(Arrow(), TurnsOf(key));
     if (key.find("triangle") != std::string::npos) return Turned(Triangle(), TurnsOf(key));

@@ -20,6 +20,11 @@ struct SpriteImage {
 
 SpriteImage GenerateSprite(std::string_view name);
 
+// The soft shadow the interface draws under images that ask for one, and how
+// far its fade reaches past the image's edge, in sprite pixels.
+inline constexpr std::string_view kShadowSprite = "drop_shadow";
+inline constexpr float kShadowSpread = 28.0f;
+
 // A colour that stays the same for a name from run to run.
 Color ColorForName(std::string_view name);
 

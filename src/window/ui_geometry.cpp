@@ -133,6 +133,12 @@ void AppendQuad(std::vector<UiVertex>& out, const Rect& rect, const UvRect& uv, 
     AppendTriangle(out, a, c, d);
 }
 
+Rect ShadowRect(const Rect& rect, float spread) {
+    constexpr float kDrop = 0.45f; // light from above: the shadow falls below
+    return {rect.x - spread, rect.y - spread - spread * kDrop, rect.width + 2.0f * spread,
+            rect.height + 2.0f * spread};
+}
+
 Rect FitAspect(const Rect& rect, float spriteAspect) {
     if (!(spriteAspect > 0.0f) || rect.height <= 0.0f) return rect;
     Rect fitted = rect;

@@ -36,6 +36,10 @@ struct SpriteMetrics {
 void AppendImage(std::vector<UiVertex>& out, const UiDrawItem& item, const SpriteMetrics& sprite,
                  const UvRect& uv);
 
+// Where the drop shadow of an image on `rect` is drawn: grown by `spread`
+// on every side and dropped by a share of it, all in screen pixels.
+Rect ShadowRect(const Rect& rect, float spread);
+
 // The rectangle a simple image with preserveAspect fills: the sprite's
 // shape, as large as fits, centred.
 Rect FitAspect(const Rect& rect, float spriteAspect);

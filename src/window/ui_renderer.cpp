@@ -1,5 +1,7 @@
 #include "window/ui_renderer.h"
 
+#include "window/sprite_library.h"
+
 #include <cmath>
 #include <cstddef>
 
@@ -72,7 +74,22 @@ void UiRenderer::UseTexture(GLuint texture, bool coverage) {
     batches_.push_back({texture, coverage, vertices_.size(), 0});
 }
 
+void UiRenderer::AddShadow(const UiDrawItem& item) {
+    const TextureCache::Sprite& sprite = textures_.UiSprite(kShadowSprite);
+    UseTexture(sprite.texture, false);
+    UiDrawItem shadow;
+    shadow.rect = ShadowRect(item.rect, kShadowSpread * item.scale);
+    shadow.scale = item.scale;
+    shadow.imageType = ImageType::Sliced;
+    constexpr float kStrength = 0.32f;
+    shadow.color = {0.0f, 0.0f, 0.0f, kStrength * item.color.a};
+    const SpriteMetrics metrics{static_cast<float>(sprite.width), static_cast<float>(sprite.height),
+                                sprite.border};
+    AppendImage(vertices_, shadow, metrics, {});
+}
+
 void UiRenderer::AddImage(const UiDrawItem& item) {
+    if (item.shadow) AddShadow(item);
     if (item.sprite.empty()) {
         // A plain rectangle: the atlas's solid texel keeps it in the text's batch.
         UseTexture(atlas_.texture(), true);

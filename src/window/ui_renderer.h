@@ -30,6 +30,7 @@ class UiRenderer {
         size_t first = 0, count = 0;
     };
     void AddImage(const UiDrawItem& item);
+    void AddShadow(const UiDrawItem& item);
     void AddText(const UiDrawItem& item);
     // Continues the current batch when it uses the texture, else starts one.
     void UseTexture(GLuint texture, bool coverage);

@@ -44,6 +44,9 @@ TEST(AutoplayOptionsTest, BadRunCountsAndCombinationsSayWhy) {
         {{"--headless", "--autoplay", "100001"},
          "--autoplay needs a number of runs from 1 to 100000, got '100001'"},
         {{"--headless", "--autoplay", "5", "--script", "-"}, "--autoplay plays without a --script"},
+        {{"--gallery", "docs"}, "--gallery photographs the runs of --autoplay"},
+        {{"--autoplay", "1", "--gallery="}, "--gallery needs a folder"},
+        {{"--autoplay", "1", "--gallery"}, "--gallery needs a value"},
     };
     for (const Case& c : cases) {
         Options o;
@@ -53,8 +56,18 @@ TEST(AutoplayOptionsTest, BadRunCountsAndCombinationsSayWhy) {
     }
 }
 
+TEST(AutoplayOptionsTest, TheGalleryFolderGoesWithTheRuns) {
+    Options o;
+    std::string error;
+    const std::vector<std::string_view> args{"--autoplay", "2", "--gallery", "docs/gallery"};
+    ASSERT_TRUE(ParseOptions(args, o, error)) << error;
+    EXPECT_EQ(o.autoplayRuns, 2);
+    EXPECT_EQ(o.galleryDir, "docs/gallery");
+}
+
 TEST(AutoplayOptionsTest, UsageNamesIt) {
     EXPECT_NE(Usage().find("--autoplay N"), std::string::npos);
+    EXPECT_NE(Usage().find("--gallery DIR"), std::string::npos);
 }
 
 } // namespace

@@ -93,6 +93,42 @@ TEST_F(UiRenderTest, PressedButtonDrawsDarker) {
     EXPECT_LE(Distance(At(static_cast<int>(rect.center().x), static_cast<int>(rect.center().y)), kPanel), 1);
 }
 
+TEST_F(UiRenderTest, APressedButtonShrinksInsideItsRim) {
+    Load("RenderUi");
+    GameObject* panel = Scene::Find("Canvas/Panel");
+    panel->AddComponent<Button>();
+    const Rect rect = panel->GetComponent<RectTransform>()->ScreenRect();
+    const int rimX = static_cast<int>(rect.x) + 2, rimY = static_cast<int>(rect.center().y);
+    Render();
+    EXPECT_LE(Distance(At(rimX, rimY), kPanel), 1);
+    backend_->PointerDown(rect.center());
+    backend_->Frame();
+    Render();
+    // 5 % smaller about its centre: the rim shows what lies behind it.
+    EXPECT_GT(Distance(At(rimX, rimY), kPanel), 30);
+    backend_->PointerUp(rect.center());
+    backend_->Frame();
+    Render();
+    EXPECT_LE(Distance(At(rimX, rimY), kPanel), 1);
+}
+
+TEST_F(UiRenderTest, AShadowedPanelDarkensJustBelowItself) {
+    Load("RenderUi");
+    Image* image = Scene::Find("Canvas/Panel")->GetComponent<Image>();
+    const Rect rect = image->gameObject().GetComponent<RectTransform>()->ScreenRect();
+    const int x = static_cast<int>(rect.center().x);
+    const int below = static_cast<int>(rect.y) - 4, far = static_cast<int>(rect.y) - 80;
+    Render();
+    const Rgb plainBelow = At(x, below), plainFar = At(x, far);
+    image->shadow = true;
+    Render();
+    const Rgb shadedBelow = At(x, below);
+    EXPECT_LT(shadedBelow.r + shadedBelow.g + shadedBelow.b, plainBelow.r + plainBelow.g + plainBelow.b - 20);
+    EXPECT_LE(Distance(At(x, far), plainFar), 1) << "the shadow is soft and short";
+    EXPECT_LE(Distance(At(x, static_cast<int>(rect.center().y)), kPanel), 1)
+        << "the panel stays over its shadow";
+}
+
 TEST_F(UiRenderTest, RadialFillShowsOnlyItsShare) {
     Load("RenderUi");
     Image& image = *Scene::Find("Canvas/Panel")->GetComponent<Image>();

@@ -24,6 +24,7 @@ void FillImage(const Image& image, UiDrawItem& item) {
     item.fillAmount = std::clamp(image.fillAmount, 0.0f, 1.0f);
     item.fillClockwise = image.fillClockwise;
     item.preserveAspect = image.preserveAspect;
+    item.shadow = image.shadow;
 }
 
 void FillText(const Text& text, const RectFrame& frame, UiDrawItem& item) {
@@ -57,9 +58,20 @@ bool Describe(const UiParts& parts, const RectFrame& frame, UiDrawItem& item) {
     return false;
 }
 
+// A held button and everything on it draw a little smaller about its centre,
+// so the press reads as pushing it in; the hit rectangle stays as it was.
+constexpr float kPressedScale = 0.95f;
+
+RectFrame PressedFrame(const RectFrame& frame) {
+    const glm::vec2 centre = frame.origin + frame.local.center() * frame.scale;
+    return {centre + (frame.origin - centre) * kPressedScale, frame.scale * kPressedScale, frame.local};
+}
+
 // Back to front: an object before its children, children in sibling order.
-void CollectIn(const GameObject& go, const UiParts& parts, const RectFrame& frame,
+void CollectIn(const GameObject& go, const UiParts& parts, const RectFrame& laidOut,
                std::vector<UiDrawItem>& out) {
+    const bool pressed = parts.button && parts.button->isPressed() && parts.button->IsInteractable();
+    const RectFrame frame = pressed ? PressedFrame(laidOut) : laidOut;
     if (parts.graphic && parts.graphic->enabled()) {
         UiDrawItem item;
         if (Describe(parts, frame, item)) out.push_back(item);

@@ -1,9 +1,12 @@
 #include "engine/ui/rect_frame.h"
 
+#include "engine/platform_state.h"
 #include "engine/ui/ui_parts.h"
 #include "platform/application.h"
+#include "platform/ui/ui.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/common.hpp>
 
 namespace aisle {
@@ -22,6 +25,24 @@ glm::vec2 ScreenSize() {
 RectFrame ScreenFrame() {
     const glm::vec2 size = ScreenSize();
     return {size * 0.5f, glm::vec2(1.0f), Rect{-size.x * 0.5f, -size.y * 0.5f, size.x, size.y}};
+}
+
+// A safe-area rectangle whose bottom lies in the covered strip: stretched
+// upright it loses the covered part; of a fixed height and anchored to its
+// parent's bottom it rises by the whole strip, keeping its gap above it as
+// it had above the edge; any other rises just clear of it.
+void KeepAboveInset(RectFrame& frame, const RectTransform& rt) {
+    const float inset = UI::bottomInset();
+    if (!(inset > 0.0f) || !(frame.scale.y > 0.0f)) return;
+    const float deficit = inset - frame.Screen().y;
+    if (!(deficit > 0.0f)) return;
+    if (rt.anchorMin.y != rt.anchorMax.y) {
+        const float cut = std::min(deficit / frame.scale.y, frame.local.height);
+        frame.local.y += cut;
+        frame.local.height -= cut;
+    } else {
+        frame.origin.y += rt.anchorMin.y == 0.0f ? std::max(inset, deficit) : deficit;
+    }
 }
 
 RectFrame FrameBelow(const GameObject& go, const GameObject* root, const RectFrame& rootFrame) {
@@ -74,9 +95,11 @@ RectFrame ChildFrame(const RectFrame& parent, const GameObject& child, const Rec
     // anchoredPosition places the pivot relative to the point the pivot picks between the anchors.
     const glm::vec2 pivotInParent = anchorLow + (anchorHigh - anchorLow) * rt->pivot + rt->anchoredPosition;
     const glm::vec3& localScale = child.transform().localScale;
-    return {parent.origin + pivotInParent * parent.scale,
-            parent.scale * glm::vec2(localScale.x, localScale.y),
-            Rect{-rt->pivot.x * size.x, -rt->pivot.y * size.y, size.x, size.y}};
+    RectFrame frame{parent.origin + pivotInParent * parent.scale,
+                    parent.scale * glm::vec2(localScale.x, localScale.y),
+                    Rect{-rt->pivot.x * size.x, -rt->pivot.y * size.y, size.x, size.y}};
+    if (rt->safeArea) KeepAboveInset(frame, *rt);
+    return frame;
 }
 
 const Canvas* OutermostCanvas(const GameObject& go) {
@@ -90,6 +113,14 @@ RectFrame FrameOf(const GameObject& go) {
     const Canvas* canvas = OutermostCanvas(go);
     if (!canvas) return FrameBelow(go, nullptr, ScreenFrame());
     return FrameBelow(go, &canvas->gameObject(), CanvasFrame(*canvas));
+}
+
+float UI::bottomInset() {
+    return DeviceData().bottomInset;
+}
+
+void UI::SetBottomInset(float screenPixels) {
+    DeviceData().bottomInset = std::isfinite(screenPixels) ? std::max(screenPixels, 0.0f) : 0.0f;
 }
 
 glm::vec2 ParentSizeOf(const GameObject& go) {

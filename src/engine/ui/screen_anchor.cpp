@@ -8,6 +8,13 @@
 
 namespace aisle {
 
+void ScreenAnchor::Awake() {
+    // Placed as soon as it exists: a scene's first frame is drawn before its
+    // first update, and the panel must not show at its unanchored place then.
+    Start();
+    Update();
+}
+
 void ScreenAnchor::Start() {
     rect_ = gameObject().GetComponent<RectTransform>();
     canvas_ = gameObject().GetComponentInParent<Canvas>();

@@ -25,6 +25,7 @@ struct UiDrawItem {
     float fillAmount = 1.0f; // clamped to 0..1
     bool fillClockwise = true;
     bool preserveAspect = false;
+    bool shadow = false; // a soft drop shadow under it
 
     // Texts, laid out with Font::Default() at fontSize, wrapping at rect.width when `wrap`.
     std::string_view text; // views the component's string, like `sprite`

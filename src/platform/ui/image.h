@@ -30,7 +30,8 @@ class Image : public Graphic {
             .data("fillOrigin", &Image::fillOrigin)
             .data("fillAmount", &Image::fillAmount)
             .data("fillClockwise", &Image::fillClockwise)
-            .data("preserveAspect", &Image::preserveAspect);
+            .data("preserveAspect", &Image::preserveAspect)
+            .data("shadow", &Image::shadow);
     }
 
     std::string sprite; // the sprite's name; empty draws a plain coloured rectangle
@@ -43,6 +44,9 @@ class Image : public Graphic {
     float fillAmount = 1.0f;
     bool fillClockwise = true;
     bool preserveAspect = false;
+    // A soft drop shadow under the image, so a panel or a button stands off
+    // what lies behind it.
+    bool shadow = false;
 };
 
 } // namespace aisle

@@ -29,7 +29,8 @@ class RectTransform : public Component {
             .data("anchorMax", &RectTransform::anchorMax)
             .data("pivot", &RectTransform::pivot)
             .data("anchoredPosition", &RectTransform::anchoredPosition)
-            .data("sizeDelta", &RectTransform::sizeDelta);
+            .data("sizeDelta", &RectTransform::sizeDelta)
+            .data("safeArea", &RectTransform::safeArea);
     }
 
     glm::vec2 anchorMin{0.5f, 0.5f};
@@ -37,6 +38,13 @@ class RectTransform : public Component {
     glm::vec2 pivot{0.5f, 0.5f};
     glm::vec2 anchoredPosition{0.0f, 0.0f};
     glm::vec2 sizeDelta{100.0f, 100.0f};
+    // Keeps the rectangle clear of the strip the device lays over the bottom
+    // of the screen (the advert banner, UI::bottomInset): a rectangle that
+    // stretches upright gives that strip up; one of fixed height anchored to
+    // the bottom rises by the strip, keeping its own gap above it; any other
+    // that reaches into the strip rises just clear of it. Off, the rectangle
+    // ignores the strip, as a backdrop should.
+    bool safeArea = false;
 
     // The rectangle in its own canvas units with the pivot at the origin. A
     // canvas's own rectangle is the whole screen in canvas units, whatever

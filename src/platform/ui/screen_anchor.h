@@ -25,6 +25,7 @@ class ScreenAnchor : public Component {
     Ref<Transform> target;
     float worldHeight = 0.3f;
 
+    void Awake() override;
     void Start() override;
     void Update() override;
 

@@ -22,6 +22,12 @@ class UI {
     // Every visible graphic of the enabled canvases in draw order, back to
     // front. `out` is cleared first; reusing it avoids allocating each frame.
     static void CollectDrawItems(std::vector<UiDrawItem>& out);
+
+    // The height in screen pixels of what covers the bottom of the screen
+    // (the service's banner while it shows), which rectangles marked
+    // safeArea keep clear of. The service sets it as its banner comes and goes.
+    static float bottomInset();
+    static void SetBottomInset(float screenPixels);
 };
 
 } // namespace aisle

@@ -1,5 +1,6 @@
 #include "store/shopper/list_item.h"
 
+#include "platform/font.h"
 #include "platform/log.h"
 #include "platform/object.h"
 #include "platform/time.h"
@@ -71,6 +72,19 @@ void ListItem::SetText(const std::string& text) {
     if (textPro) textPro->text = text;
 }
 
+void ListItem::ShowStrike(bool shown) {
+    RectTransform* line = strike.get();
+    if (!line) return;
+    line->gameObject().SetActive(shown);
+    const Text* label = textPro.get();
+    if (!shown || !label) return;
+    // The name is the first of the label's lines; the line runs through its middle.
+    const Font& font = Font::Default();
+    const float size = static_cast<float>(label->fontSize);
+    line->sizeDelta.x = font.MeasureWidth(itemName, size);
+    line->anchoredPosition.y = font.LineHeight(size) * label->lineSpacing * 0.5f;
+}
+
 std::string_view ListItem::GetText() const {
     return textPro ? std::string_view(textPro->text) : std::string_view();
 }
@@ -99,6 +113,7 @@ void ListItem::SetDone(const std::string& image, float n_price) {
         if (textPro) textPro->color = greenColor;
         SetText(DoneTaskText(itemName, price));
         if (checkImage) checkImage->sprite = image;
+        ShowStrike(true);
     } else {
         SetText(OpenTaskText(itemName, GetTakenCount(), maxCount));
     }
@@ -126,6 +141,7 @@ void ListItem::UndoBuy(float n_price) {
     if (textPro) textPro->color = Color::Black();
     SetText(OpenTaskText(itemName, GetTakenCount(), maxCount));
     if (checkImage) checkImage->sprite = defSprite;
+    ShowStrike(false);
     StartHighLight();
 }
 

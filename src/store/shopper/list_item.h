@@ -5,6 +5,7 @@
 #include "platform/color.h"
 #include "platform/reflect.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "store/floor/level_item.h"
 
@@ -22,6 +23,7 @@ class ListItem : public Component {
         f.data("itemIco", &ListItem::itemIco)
             .data("textPro", &ListItem::textPro)
             .data("checkImage", &ListItem::checkImage)
+            .data("strike", &ListItem::strike)
             .data("greenColor", &ListItem::greenColor)
             .data("redColor", &ListItem::redColor)
             .state("isDone", &ListItem::isDone)
@@ -85,11 +87,16 @@ class ListItem : public Component {
     Ref<Image> itemIco;
     Ref<Text> textPro;
     Ref<Image> checkImage;
+    // A line struck through the product's name once the task is done: a
+    // child of the label anchored at its left edge, hidden while open.
+    Ref<RectTransform> strike;
     Color greenColor{0.0f, 0.6f, 0.0f, 1.0f};
     Color redColor = Color::Red();
 
   private:
     void SetText(const std::string& text);
+    // Shows the strike over the name's line, as long as the name, or hides it.
+    void ShowStrike(bool shown);
     // Takes the row's scale and the tick box's unticked sprite once, as the
     // row was made: when it wakes or is first set, whichever comes first, as
     // rows made under a hidden list screen wake only when it shows.

@@ -18,8 +18,10 @@ constexpr float kPortraitAspect = 0.5625f; // 9:16, the screen the holder's plac
 constexpr float kArrivalDistance = 0.05f;
 constexpr float kMoveSpeed = 2.0f;
 constexpr float kTurnRate = 7.0f;
-// Where the tablet is held up for reading, from its idle place.
-constexpr glm::vec3 kViewOffset{0.25f, 0.3f, -0.6f};
+// Where the tablet is held up for reading, from its idle place low on the
+// left (the scene's holder at -0.13, -0.23, 0.86): centred in the view, near
+// enough to read the chat.
+constexpr glm::vec3 kViewOffset{0.13f, 0.2f, -0.41f};
 constexpr glm::vec3 kHideOffset{1.0f, 0.0f, 0.0f};
 } // namespace
 

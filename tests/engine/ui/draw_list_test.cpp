@@ -134,5 +134,45 @@ TEST_F(DrawListTest, HitTestFindsTheTopmostOfWhatIsDrawn) {
     EXPECT_FALSE(UI::IsPointerOverInteractive({400, 960}));
 }
 
+TEST_F(DrawListTest, AHeldButtonDrawsDarkerAndSmallerAboutItsCentreWhileItsHitRectangleStays) {
+    Canvas* canvas = MakeCanvas();
+    Button* button = MakeButton("Play", *canvas, {.size = {400, 200}});
+    Image* back = button->image();
+    back->sprite = "button";
+    back->shadow = true;
+    RectTransform* caption =
+        MakeRect("Caption", *button, {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .size = {0, 0}});
+    auto* text = caption->gameObject().AddComponent<Text>();
+    text->text = "Play";
+    text->fontSize = 60;
+    text->raycastTarget = false; // the press is the button's
+    const Rect laidOut = button->gameObject().GetComponent<RectTransform>()->ScreenRect();
+
+    std::vector<UiDrawItem> items;
+    UI::CollectDrawItems(items);
+    ASSERT_EQ(items.size(), 2u);
+    ExpectRect(items[0].rect, laidOut);
+    EXPECT_TRUE(items[0].shadow);
+    EXPECT_FALSE(items[1].shadow);
+    EXPECT_FLOAT_EQ(items[1].fontSize, 60.0f);
+
+    Press(laidOut.center());
+    ASSERT_TRUE(button->isPressed());
+    UI::CollectDrawItems(items);
+    ASSERT_EQ(items.size(), 2u);
+    ExpectRect(items[0].rect, {540 - 190, 960 - 95, 380, 190});
+    ExpectRect(items[1].rect, items[0].rect);
+    EXPECT_FLOAT_EQ(items[1].fontSize, 57.0f);
+    EXPECT_EQ(items[0].color, button->pressedColor);
+    ExpectRect(button->gameObject().GetComponent<RectTransform>()->ScreenRect(), laidOut);
+    EXPECT_EQ(UI::HitTest({laidOut.x + 5, laidOut.y + 5}), &button->gameObject())
+        << "the rim still takes the press";
+
+    Release(laidOut.center());
+    UI::CollectDrawItems(items);
+    ExpectRect(items[0].rect, laidOut);
+    EXPECT_FLOAT_EQ(items[1].fontSize, 60.0f);
+}
+
 } // namespace
 } // namespace aisle::uitest

@@ -1,6 +1,7 @@
 #include "ui_test_support.h"
 
 #include <cmath>
+#include <limits>
 
 namespace aisle::uitest {
 namespace {
@@ -156,6 +157,63 @@ TEST_F(RectTransformTest, NestedCanvasIsAPlainRectangleOfTheOuterOne) {
     RectTransform* child =
         MakeRect("Child", *panel, {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .size = {0, 0}});
     ExpectRect(child->ScreenRect(), {220, 405, 200, 150});
+}
+
+TEST_F(RectTransformTest, SafeAreaRectanglesKeepClearOfTheCoveredStrip) {
+    SetScreen(540, 960); // half the reference: 0.5 pixels per canvas unit
+    Canvas* canvas = MakeCanvas();
+    struct Case {
+        const char* name;
+        Box box;
+        float inset; // screen pixels covered at the bottom
+        bool safe;
+        Rect expected; // on screen
+    };
+    const Box panel{.anchorMin = {0, 0}, .anchorMax = {1, 1}, .size = {0, 0}};
+    const Box footer{.anchorMin = {0.5f, 0},
+                     .anchorMax = {0.5f, 0},
+                     .pivot = {0.5f, 0},
+                     .position = {0, 40},
+                     .size = {400, 100}};
+    const Box high{.position = {0, 0}, .size = {400, 100}};
+    const Box low{.position = {0, -900}, .size = {400, 100}};
+    const Case cases[] = {
+        {"a stretched panel gives the strip up", panel, 75, true, {0, 75, 540, 885}},
+        {"a footer rises by it, keeping its gap", footer, 75, true, {170, 95, 200, 50}},
+        {"a centred box reaching into it rises just clear", low, 75, true, {170, 75, 200, 50}},
+        {"a rectangle above the strip stays", high, 75, true, {170, 455, 200, 50}},
+        {"nothing covered", footer, 0, true, {170, 20, 200, 50}},
+        {"not marked safe", footer, 75, false, {170, 20, 200, 50}},
+        {"a bad inset counts as none",
+         footer,
+         std::numeric_limits<float>::quiet_NaN(),
+         true,
+         {170, 20, 200, 50}},
+        {"a negative inset counts as none", footer, -30, true, {170, 20, 200, 50}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RectTransform* rt = MakeRect(c.name, *canvas, c.box);
+        rt->safeArea = c.safe;
+        UI::SetBottomInset(c.inset);
+        ExpectRect(rt->ScreenRect(), c.expected);
+        UI::SetBottomInset(0.0f);
+    }
+}
+
+TEST_F(RectTransformTest, ChildrenOfARisenFooterRiseWithIt) {
+    Canvas* canvas = MakeCanvas();
+    RectTransform* footer =
+        MakeRect("Footer", *canvas,
+                 {.anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 0}, .pivot = {0.5f, 0}, .size = {600, 200}});
+    footer->safeArea = true;
+    RectTransform* caption =
+        MakeRect("Caption", *footer, {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .size = {-20, -20}});
+    UI::SetBottomInset(150.0f);
+    ExpectRect(footer->ScreenRect(), {240, 150, 600, 200});
+    ExpectRect(caption->ScreenRect(), {250, 160, 580, 180});
+    UI::SetBottomInset(0.0f);
+    ExpectRect(caption->ScreenRect(), {250, 10, 580, 180});
 }
 
 } // namespace

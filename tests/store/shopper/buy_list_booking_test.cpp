@@ -1,4 +1,5 @@
 #include "list_fixture.h"
+#include "platform/font.h"
 #include "service/offline_service.h"
 #include "support/started_service.h"
 #include "ui/reward_video_master.h"
@@ -38,6 +39,24 @@ TEST_F(BuyListBookingTest, PiecesTickTheirRowUntilDone) {
     EXPECT_FALSE(List().IsItemNeed("Milk"));
     EXPECT_TRUE(List().IsItemNeed("Bread"));
     EXPECT_FALSE(List().IsAllDone());
+}
+
+TEST_F(BuyListBookingTest, ADoneRowStrikesItsNameThroughUntilAnUndoReopensIt) {
+    ListItem& water = Row(2);
+    ASSERT_NE(water.strike.get(), nullptr);
+    GameObject& strike = water.strike->gameObject();
+    EXPECT_FALSE(strike.activeSelf());
+    List().CompleteTask(Product("Water"));
+    EXPECT_FALSE(strike.activeSelf()) << "one piece of two is not the task done";
+    List().CompleteTask(Product("Water"));
+    ASSERT_TRUE(water.IsDone());
+    EXPECT_TRUE(strike.activeSelf());
+    // As long as the name, through the middle of its line: the upper of the label's two.
+    const Font& font = Font::Default();
+    EXPECT_FLOAT_EQ(water.strike->sizeDelta.x, font.MeasureWidth("Water 6-pack", 36.0f));
+    EXPECT_FLOAT_EQ(water.strike->anchoredPosition.y, font.LineHeight(36.0f) * 0.5f);
+    List().IncompleteTask(Product("Water"));
+    EXPECT_FALSE(strike.activeSelf());
 }
 
 TEST_F(BuyListBookingTest, PieceIsBookedAtThePriceTakenOffTheShelf) {

@@ -32,7 +32,7 @@ TEST_F(PlayerWalkTest, FirstPressBringsTheTabletIntoViewAndTheListStartsTheWalk)
     EXPECT_EQ(player->GetState(), WAYSTATE::TABLET);
     EXPECT_EQ(tablet->GetState(), TABLETROOT::VIEW);
     ASSERT_TRUE(RunUntil([&] { return tablet->IsDone(); }));
-    ExpectNear(tablet->transform().localPosition, idle + glm::vec3(0.25f, 0.3f, -0.6f));
+    ExpectNear(tablet->transform().localPosition, idle + glm::vec3(0.13f, 0.2f, -0.41f));
     finger.Release();
     PointerScript::Idle(3);
     EXPECT_EQ(player->GetState(), WAYSTATE::TABLET) << "only the messenger sets off the walk";
