@@ -3,6 +3,7 @@ play, button panel, options, receipt with coupons, result, fail, loading),
 the undo pop-up and the rewarded-video panels. Every store shares them."""
 
 from store_tutorial import guide_button
+from sound_ui import sound_switch_button
 from store_ui import button, centered, label, panel, rect, stretch, text
 
 MENU = "menus:MasterUI"
@@ -15,7 +16,7 @@ INK = "#202020"
 MENU_PATHS = {
     "kMenus": "menus", "kRewards": "rewards",
     "kStartMenu": "startMenu", "kPlayMenu": "playMenu", "kButtonsPanel": "buttonsPanel",
-    "kOptionsMenu": "optionsMenu", "kResumeButton": "resumeButton",
+    "kOptionsMenu": "optionsMenu", "kResumeButton": "resumeButton", "kSoundSwitch": "soundSwitch",
     "kReturnPopup": "popupRoot", "kPopup": "popup", "kPopupFill": "popupFill", "kPopupVideo": "popupVideo",
     "kPopupCount": "popupCount", "kUndoButton": "undoButton",
     "kDiscountMenu": "discountMenu", "kReceipt": "receipt", "kReceiptLines": "receiptLines",
@@ -84,8 +85,9 @@ def options_menu():
         button(None, "PrivacyButton", centered((0, -70), (560, 130)), "Privacy", MENU, "ShowPrivacyPolicy",
                color="#27405e"),
         button(None, "RestoreButton", centered((0, -230), (560, 130)), "Restore purchases", MENU,
-               "RestorePurchace", color="#27405e", caption_size=44)],
-        rect_component=centered((0, 0), (760, 760)), active=True)
+               "RestorePurchace", color="#27405e", caption_size=44),
+        sound_switch_button(centered((0, -385), (560, 120)), "#27405e")],
+        rect_component=centered((0, -80), (760, 920)), active=True)
     return panel("optionsMenu", "OptionsMenu", "#000000aa", [box])
 
 

@@ -1,5 +1,6 @@
 #include "engine/runtime.h"
 
+#include "engine/audio_output.h"
 #include "engine/platform_state.h"
 #include "engine/scene_loader.h"
 #include "platform/log.h"
@@ -50,6 +51,7 @@ void Runtime::Reset() {
     frameTime_ = 0.0;
     fixedTime_ = 0.0;
     TimeData() = TimeState{};
+    ResetAudio();
 }
 
 void Runtime::SetAssetRoots(std::vector<std::filesystem::path> roots) {
@@ -556,6 +558,8 @@ template <class Call> void Runtime::NotifyListeners(uint32_t callback, const Cal
 }
 
 void Runtime::NotifyPause(bool paused) {
+    // Nothing is heard while the application is away; coming back lets the sound in again.
+    AudioListener::SetPause(paused);
     NotifyListeners(kCallsApplicationPause, [paused](Component& c) { c.OnApplicationPause(paused); });
 }
 

@@ -37,6 +37,7 @@ inline constexpr std::string_view kPlayMenu = "Canvas/PlayMenu";
 inline constexpr std::string_view kButtonsPanel = "Canvas/ButtonsPanel";
 inline constexpr std::string_view kOptionsMenu = "Canvas/OptionsMenu";
 inline constexpr std::string_view kResumeButton = "Canvas/OptionsMenu/OptionsBox/ResumeButton";
+inline constexpr std::string_view kSoundSwitch = "Canvas/OptionsMenu/OptionsBox/SoundButton";
 inline constexpr std::string_view kReturnPopup = "Canvas/ReturnPopup";
 inline constexpr std::string_view kPopup = "Canvas/ReturnPopup/Popup";
 inline constexpr std::string_view kPopupFill = "Canvas/ReturnPopup/Popup/Fill";

@@ -100,12 +100,16 @@ bool Window::Open(const WindowSettings& settings, std::string& error) {
     }
     UpdateSize();
     core_.SetPresenter(this);
+    // The game plays on without sound when the machine has no audio device.
+    if (std::string audioError; !audio_.Open(audioError))
+        Debug::LogWarning("Playing without sound: " + audioError);
     return true;
 }
 
 void Window::Close() {
     [[maybe_unused]] const DriverAllocations driverAllocations;
     if (core_.presenter() == this) core_.SetPresenter(nullptr);
+    audio_.Close();
     renderer_.reset(); // GL objects go while their context is still current
     if (context_) SDL_GL_DeleteContext(context_);
     context_ = nullptr;

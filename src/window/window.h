@@ -7,6 +7,7 @@
 #include "headless/backend.h"
 #include "window/gl_renderer.h"
 #include "window/render_settings.h"
+#include "window/sdl_audio.h"
 #include "window/window_input.h"
 
 #include <SDL.h>
@@ -75,6 +76,7 @@ class Window final : public FramePresenter {
     SDL_GLContext context_ = nullptr;
     std::unique_ptr<GlRenderer> renderer_;
     RenderSettings settings_;
+    SdlAudio audio_;
     glm::ivec2 drawable_{0};
     std::vector<uint8_t> pixels_;
     FrameTimes lastFrame_;
