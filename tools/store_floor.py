@@ -2,6 +2,7 @@
 and hand, and the cash box with its belt, cashier and card terminal."""
 
 BELT_HEIGHT = 0.95
+BELT_SCROLL = -0.6  # texture units a second: the belt's bands run toward the cashier
 DECLINE_SECONDS = 1.5  # the declined card shows this long before the fail menu opens
 
 
@@ -59,7 +60,8 @@ def cash_box_entries(cash_x):
                      "components": [mesh("Box", [2.3, 0.9, 0.8], "#5b6770")]},
                     {"name": "Belt", "position": [0.1, 0.01, 0],
                      "components": [mesh("Box", [2.0, 0.02, 0.6], "#222222",
-                                         materials=[{"color": "#222222", "texture": "belt"}])]}]}
+                                         materials=[{"color": "#222222", "texture": "belt"}]),
+                                    {"type": "TextureScroller", "speed": [0, BELT_SCROLL]}]}]}
     cashier = {"id": "cashier", "name": "Cashier", "position": [counter_x - 0.2, 0.85, counter_z - 0.85],
                "components": [{"type": "Animator",
                                "states": [{"name": "Idle", "length": 1, "loop": True},
@@ -107,6 +109,13 @@ def thief_watch_entry():
     return {"id": "thiefWatch", "name": "ThiefWatch", "position": [0, 0, 1.2]}
 
 
+def thief_hand_marker():
+    """A red arrow over the thief's hand, pointing down at it and bobbing, so
+    the player sees whose hand is in the rack."""
+    return {"name": "HandMarker", "position": [0, 0.22, 0], "rotation": [0, 0, 45],
+            "components": [mesh("Box", [0.08, 0.08, 0.02], "#ff3b30"), {"type": "Attention"}]}
+
+
 def thief_entries():
     """The thief beside the rack the list names, from level 6 on: a passer-by's
     figure whose jacket (material 5) gets a random hue, one of three hair
@@ -124,7 +133,8 @@ def thief_entries():
             "children": hairs + [
                 {"id": "thiefHead", "name": "HeadTarget", "position": [0, 0.63, -0.4]},
                 {"id": "thiefHand", "name": "HandTarget", "position": [0.2, 0.25, -0.3],
-                 "components": [mesh("Box", [0.07, 0.09, 0.05], "#e0b088")]}]}
+                 "components": [mesh("Box", [0.07, 0.09, 0.05], "#e0b088")],
+                 "children": [thief_hand_marker()]}]}
     thief = {"id": "thief", "name": "Thief", "position": [0.3, 0, 0],
              "components": [{"type": "StealingNPC", "animator": "thiefBody", "headTarget": "thiefHead",
                              "handTarget": "thiefHand", "meshRenderer": "thiefBody",

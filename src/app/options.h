@@ -21,6 +21,7 @@ struct Options {
     std::optional<uint32_t> seed;
     OfflineServiceSettings service; // the offline monetisation service
     int autoplayRuns = 0;           // --autoplay N: the bot plays N store runs (headless)
+    bool showFrameTime = false;     // --show-fps: the window starts with its frame-time readout on
     bool help = false;
 };
 

@@ -7,6 +7,7 @@
 #include "core/level_checker.h"
 #include "core/save_registry.h"
 #include "core/scene_sound.h"
+#include "core/screen_effects.h"
 #include "core/sound_file.h"
 #include "platform/type_registration.h"
 
@@ -53,6 +54,9 @@ void RegisterCoreTypes() {
     RegisterType<InitPlay>();
     RegisterType<LevelChecker>();
     RegisterType<SceneSound>();
+    RegisterType<CameraFilter>();
+    RegisterType<Attention>();
+    RegisterType<TextureScroller>();
     RegisterType<SoundSwitch>();
 
     RegisterCoreHolders();
