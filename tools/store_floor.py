@@ -19,11 +19,12 @@ def cart_entry():
     volume that would be tested against every product on every step."""
     basket = {"type": "BoxCollider", "center": [0, 0.45, 0], "size": [0.5, 0.3, 0.8]}
     return {"id": "cart", "name": "Cart", "position": [0.3, 0, 0.7],
-            "components": [basket, {"type": "ItemVault"}],
+            "components": [basket, {"type": "ItemVault", "bounce": "cartBasket"}],
             "children": [
-                # meshes are centred on their object: the cart stands on its wheels
-                {"name": "Basket", "position": [0, 0.47, 0],
-                 "components": [mesh("Cart", [0.55, 0.94, 0.85], "#9aa5ad")]},
+                # meshes are centred on their object: the cart stands on its wheels;
+                # the basket's mesh springs when a product lands in it
+                {"id": "cartBasket", "name": "Basket", "position": [0, 0.47, 0],
+                 "components": [mesh("Cart", [0.55, 0.94, 0.85], "#9aa5ad"), {"type": "CartBounce"}]},
                 {"name": "Handle", "position": [0, 1.0, -0.47], "rotation": [0, 0, 90],
                  "components": [mesh("Cylinder", [0.035, 0.6, 0.035], "#d62828")]}]}
 
