@@ -3,6 +3,7 @@ play, button panel, options, receipt with coupons, result, fail, loading),
 the undo pop-up and the rewarded-video panels. Every store shares them."""
 
 from store_tutorial import guide_button
+from juice_ui import payout_glow, payout_juice, payout_wallet_and_coins
 from sound_ui import sound_switch_button
 from store_ui import button, centered, label, panel, rect, stretch, text
 
@@ -23,7 +24,7 @@ MENU_PATHS = {
     "kCouponPanel": "couponPanel", "kReceiptNext": "receiptNext",
     "kWinMenu": "winMenu", "kResult": "result", "kResultMoney": "resultMoney", "kResultGrade": "resultGrade",
     "kProgress": "progress", "kProgressValue": "progressValue", "kUnlockText": "unlockText",
-    "kResultNext": "resultNext", "kFailMenu": "failMenu", "kFailImage": "failImage", "kLoadingMenu": "loadingMenu",
+    "kResultNext": "resultNext", "kResultWallet": "resultWallet", "kProgressGlow": "progressGlow", "kFailMenu": "failMenu", "kFailImage": "failImage", "kLoadingMenu": "loadingMenu",
     "kOffer": "offer", "kOfferText": "offerText", "kWatchButton": "offerButton",
     "kWheel": "wheel", "kWheelArrow": "arrow", "kMultiply": "multiply", "kSpinButton": "wheelButton",
     "kSkipButton": "wheelSkip", "kComplete": "complete", "kCompleteText": "completeText",
@@ -133,13 +134,15 @@ def win_menu():
                           {"type": "Slider", "minValue": 0, "maxValue": 1, "value": 0, "fillRect": "progressFill",
                            "interactable": False}],
            "children": [{"id": "progressFill", "name": "Fill",
-                         "components": [stretch(), {"type": "Image", "color": "#1a9e3a", "raycastTarget": False}]}]}
+                         "components": [stretch(), {"type": "Image", "color": "#1a9e3a", "raycastTarget": False}],
+                         "children": [payout_glow()]}]}
     result = {"id": "result", "name": "Result",
               "components": [centered((0, 120), (960, 1100)), {"type": "Image", "color": "#f7f7f9"},
                              {"type": "LevelResult", "winColor": "#1a9e3a", "loseColor": "#d62828",
                               "moneyText": "resultMoney", "resultText": "resultGrade",
                               "currentMoney": "progressValue", "progress": "progress",
-                              "unlockText": "unlockText", "nextButton": "resultNext"}],
+                              "unlockText": "unlockText", "nextButton": "resultNext"},
+                             payout_juice("result", "resultMoney")],
               "children": [label("Title", "Money left", 56, INK, centered((0, 440), (800, 90))),
                            label("Money", "0.00$", 120, INK, centered((0, 320), (800, 150)), oid="resultMoney"),
                            label("Grade", "Good", 90, INK, centered((0, 170), (800, 120)), oid="resultGrade"),
@@ -152,7 +155,7 @@ def win_menu():
                                            text("New department unlocked!", 56, "#d5883a")]},
                            button("resultNext", "NextButton", centered((0, -430), (520, 140)), "Continue", MENU,
                                   "LoadCurrentLevel", active=False)]}
-    return panel("winMenu", "WinMenu", "#27405e", [result])
+    return panel("winMenu", "WinMenu", "#27405e", [result] + payout_wallet_and_coins())
 
 
 def fail_menu():

@@ -1,12 +1,15 @@
 // What a store run sounds like, asked of the same record the window's mixer
-// hears: the shipped "Level6" played through, and the options' switch.
+// hears, and how the result shows its pay-out: the shipped "Level6" played
+// through, and the options' switch.
 #include "core/game.h"
 #include "core/registry.h"
 #include "engine/audio_output.h"
 #include "platform/application.h"
+#include "platform/ui/image.h"
 #include "store/floor/checkout.h"
 #include "store/floor/item_vault.h"
 #include "store/shopper/level_result.h"
+#include "store/shopper/payout_juice.h"
 #include "store_flow_fixture.h"
 #include "ui/master_ui.h"
 
@@ -35,6 +38,17 @@ class StoreSoundTest : public StoreFlowTest {
         for (size_t i = 0; i < r.size(); ++i)
             if (r[i].sound == sound) return static_cast<long>(i);
         return -1;
+    }
+    // From the loaded store to the receipt, as a player gets there.
+    void PlayToTheReceipt() {
+        StartAndAcceptTheList();
+        ShopTheList([] {});
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(
+            WaitFor([&] { return Game::masterUI->GetActiveMenu() == PlayMenuEnum::DISCOUNT; }, 40.0f));
+        driver_->Frames(2);
+        ASSERT_TRUE(driver_->Press(store_paths::kCoupons[0]));
+        driver_->Frames(2);
     }
     std::string Caption(std::string_view button) const {
         return Scene::Find(button)->GetComponentInChildren<Text>()->text;
@@ -126,6 +140,49 @@ TEST_F(StoreSoundTest, TheOptionsSwitchMutesAtOnceAndTheNextStartIsStillMuted) {
     ASSERT_TRUE(driver_->Press(store_paths::kSoundSwitch));
     driver_->Frames(2);
     EXPECT_TRUE(Audio::audible());
+}
+
+TEST_F(StoreSoundTest, ThePayOutFliesIntoTheWalletCoinByCoinWhileTheBarGlows) {
+    PlayToTheReceipt();
+    if (HasFatalFailure()) return;
+    const int32_t before = GamePlay::globalMoney;
+    ClearSoundRecord();
+    ASSERT_TRUE(driver_->Press(store_paths::kReceiptNext));
+    ASSERT_TRUE(IsPresent(GamePlay::levelResult));
+    const LevelResult& result = *GamePlay::levelResult.get();
+    const PayoutJuice& juice = *Scene::Find(store_paths::kResult)->GetComponent<PayoutJuice>();
+    const auto wallet = [&] { return Scene::Find(store_paths::kResultWallet)->GetComponent<Text>()->text; };
+    const auto glow = [&] { return Scene::Find(store_paths::kProgressGlow)->GetComponent<Image>()->color.a; };
+    driver_->Frames(1);
+    ASSERT_GT(result.levelMoney, 0);
+    EXPECT_EQ(GamePlay::globalMoney, before + result.levelMoney) << "paid at once";
+    EXPECT_EQ(wallet(), std::to_string(before) + "$") << "the label waits for the coins";
+    EXPECT_EQ(juice.coinsToFly, std::min<int>(8, (result.levelMoney + PayoutJuice::kMoneyPerCoin - 1) /
+                                                     PayoutJuice::kMoneyPerCoin));
+
+    // The label only ever climbs, one clink per coin that lands.
+    int32_t shown = before;
+    float brightest = 0.0f;
+    for (int frame = 0; frame < 240 && !(juice.done() && result.isDone); ++frame) {
+        driver_->Frames(1);
+        const int32_t now = std::stoi(wallet());
+        EXPECT_GE(now, shown);
+        shown = now;
+        EXPECT_EQ(Count(SoundId::Coins), juice.coinsLanded);
+        brightest = std::max(brightest, glow());
+    }
+    ASSERT_TRUE(juice.done());
+    EXPECT_EQ(wallet(), std::to_string(GamePlay::globalMoney) + "$");
+    EXPECT_EQ(Count(SoundId::Coins), juice.coinsToFly);
+    EXPECT_GT(First(SoundId::Coins), First(SoundId::WinJingle));
+    for (int i = 0; i < 8; ++i) {
+        const GameObject* coin = Scene::Find("Canvas/WinMenu/Coin" + std::to_string(i));
+        ASSERT_NE(coin, nullptr);
+        EXPECT_FALSE(coin->activeSelf()) << "coin " << i << " has landed or never left";
+    }
+    EXPECT_GT(brightest, 0.1f) << "the bar glowed while it filled";
+    driver_->Seconds(1.0f);
+    EXPECT_EQ(glow(), 0.0f) << "and the glow is gone once it is full";
 }
 
 } // namespace
