@@ -160,7 +160,7 @@ def options_menu():
                color=NAVY),
         button(None, "QuitButton", centered((0, -230), (560, 130)), "Quit", MENU, "ExitGame", color="#d62828"),
         sound_switch_button(centered((0, -385), (560, 120)), NAVY, button)],
-        rect_component=centered((0, -80), (760, 920)), active=True)
+        rect_component=centered((0, -80), (760, 960)), active=True)
     return panel("optionsMenu", "OptionsMenu", "#000000aa", [box])
 
 

@@ -88,7 +88,7 @@ def options_menu():
         button(None, "RestoreButton", centered((0, -230), (560, 130)), "Restore purchases", MENU,
                "RestorePurchace", color="#27405e", caption_size=44),
         sound_switch_button(centered((0, -385), (560, 120)), "#27405e")],
-        rect_component=centered((0, -80), (760, 920)), active=True)
+        rect_component=centered((0, -80), (760, 960)), active=True)
     return panel("optionsMenu", "OptionsMenu", "#000000aa", [box])
 
 
