@@ -1,6 +1,7 @@
 // The frame-time readout: what it says about the last frames, how often it
 // changes, and that it only draws while on.
 #include "window/frame_time_readout.h"
+#include "window_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -51,3 +52,34 @@ TEST(FrameTimeReadoutTest, ItDrawsAPlateAndItsTextOnlyWhileOnAndStaysOnScreen) {
 
 } // namespace
 } // namespace aisle
+
+namespace aisle::test {
+namespace {
+
+using FrameTimeReadoutWindowTest = WindowTest;
+
+// Shown, the readout is a dark plate with light text near the top left of
+// the picture; hidden, the picture there is the scene's.
+TEST_F(FrameTimeReadoutWindowTest, TheReadoutDrawsOverThePictureOnlyWhileOn) {
+    Load("RenderBox");
+    backend_->Frame(); // two shown frames: the readout has a time to show
+    Render();
+    // At 540 x 960 the plate spans x 15..335 and y 820..875; its text keeps
+    // a few pixels off the plate's edges.
+    constexpr int kEdgeX = 18, kEdgeY = kHeight - 87;
+    const Rgb under = At(kEdgeX, kEdgeY);
+    window_->frameTimeReadout().Toggle();
+    Render();
+    EXPECT_LT(At(kEdgeX, kEdgeY).Luma(), under.Luma() * 0.7) << "the plate";
+    int lit = 0; // the text's light pixels across the plate
+    for (int x = 20; x < 330; ++x)
+        for (int y = kHeight - 136; y < kHeight - 89; ++y)
+            lit += At(x, y).g > 200 && At(x, y).r < 200;
+    EXPECT_GT(lit, 50);
+    window_->frameTimeReadout().Toggle();
+    Render();
+    EXPECT_LE(Distance(At(kEdgeX, kEdgeY), under), 1);
+}
+
+} // namespace
+} // namespace aisle::test
