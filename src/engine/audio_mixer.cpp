@@ -89,7 +89,8 @@ void AudioMixer::Mix(std::span<int16_t> out) {
                 v.active = false;
                 continue;
             }
-            for (size_t i = 0; i < n; ++i) {
+            // In runs up to the clip's end, so the inner loop is a plain multiply-add.
+            for (size_t i = 0; i < n && v.active;) {
                 if (v.position >= length) {
                     if (!v.loop) {
                         v.active = false;
@@ -97,8 +98,14 @@ void AudioMixer::Mix(std::span<int16_t> out) {
                     }
                     v.position = 0;
                 }
-                mix[i] += v.clip[v.position++] * v.volume;
+                const size_t run = std::min(n - i, length - v.position);
+                const float* from = v.clip.data() + v.position;
+                for (size_t k = 0; k < run; ++k)
+                    mix[i + k] += from[k] * v.volume;
+                i += run;
+                v.position += static_cast<uint32_t>(run);
             }
+            if (!v.loop && v.position >= length) v.active = false;
         }
         for (size_t i = 0; i < n; ++i) {
             if (gain_ < targetGain_)
