@@ -17,9 +17,9 @@ def payout_glow():
     """A soft light over the filled part of the bar, a little larger than it;
     clear until the bar fills."""
     glow = stretch()
-    glow["sizeDelta"] = [24, 24]
+    glow["sizeDelta"] = [40, 40]
     return {"id": "progressGlow", "name": "Glow",
-            "components": [glow, {"type": "Image", "sprite": "round", "color": "#fff3a000", "raycastTarget": False}]}
+            "components": [glow, {"type": "Image", "sprite": "round", "color": "#fff8b000", "raycastTarget": False}]}
 
 
 def payout_wallet_and_coins():
