@@ -113,8 +113,8 @@ def thief_watch_entry():
 def thief_hand_marker():
     """A red arrow over the thief's hand, pointing down at it and bobbing, so
     the player sees whose hand is in the rack."""
-    return {"name": "HandMarker", "position": [0, 0.22, 0], "rotation": [0, 0, 45],
-            "components": [mesh("Box", [0.08, 0.08, 0.02], "#ff3b30"), {"type": "Attention"}]}
+    return {"name": "HandMarker", "position": [0, 0.14, 0], "rotation": [0, 0, 45],
+            "components": [mesh("Box", [0.045, 0.045, 0.012], "#ff3b30"), {"type": "Attention"}]}
 
 
 def thief_entries():
