@@ -133,6 +133,7 @@ void LevelResult::Finish() {
 void LevelResult::IncreaseMoney(int32_t n_money) {
     levelMoney += n_money;
     GamePlay::IncreaseGlobalMoney(n_money);
+    if (n_money > 0) Audio::Play(SoundId::Coins);
     if (moneyText) moneyText->text = BuyList::FormatMoney(static_cast<float>(levelMoney));
 }
 
