@@ -70,6 +70,9 @@ void AudioMixer::Apply(const Command& command) {
         break;
     case CommandKind::Gain:
         targetGain_ = std::clamp(command.value, 0.0f, 1.0f);
+        // With nothing sounding there is no click to soften: a game started
+        // muted must not fade its first sounds out.
+        if (activeVoices() == 0) gain_ = targetGain_;
         break;
     }
 }

@@ -137,6 +137,14 @@ TEST(AudioMixerTest, GainZeroFadesToSilenceWithinTheFadeAndBackAgain) {
     EXPECT_GT(Peak(MixFor(mixer, 0.1f)), 0);
 }
 
+TEST(AudioMixerTest, AMixerMutedBeforeAnythingPlaysIsSilentFromTheFirstSample) {
+    AudioMixer mixer(Bank());
+    mixer.SetGain(0.0f);
+    mixer.StartLoop(SoundId::StoreAmbience, 1.0f);
+    mixer.Play(SoundId::Till, 1.0f);
+    EXPECT_EQ(Peak(MixFor(mixer, 0.05f)), 0);
+}
+
 TEST(AudioMixerTest, RequestsBeyondTheQueueBeforeTheDeviceTakesThemAreDropped) {
     AudioMixer mixer(Bank());
     for (uint32_t i = 0; i < AudioMixer::kQueueSize + 10; ++i)
