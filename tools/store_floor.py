@@ -2,7 +2,7 @@
 and hand, and the cash box with its belt, cashier and card terminal."""
 
 BELT_HEIGHT = 0.95
-BELT_SCROLL = -0.6  # texture units a second: the belt's bands run toward the cashier
+BELT_SCROLL = 0.25  # texture units a second (half a metre): the belt's bands run toward the cashier
 DECLINE_SECONDS = 1.5  # the declined card shows this long before the fail menu opens
 
 
@@ -59,8 +59,10 @@ def cash_box_entries(cash_x):
                 "children": belt_points + [
                     {"name": "Counter", "position": [0, -0.45, 0],
                      "components": [mesh("Box", [2.3, 0.9, 0.8], "#5b6770")]},
-                    {"name": "Belt", "position": [0.1, 0.01, 0],
-                     "components": [mesh("Box", [2.0, 0.02, 0.6], "#222222",
+                    # laid along its own z, turned to run along the counter, so the
+                    # texture's bands lie across it and scroll along it
+                    {"name": "Belt", "position": [0.1, 0.01, 0], "rotation": [0, 90, 0],
+                     "components": [mesh("Box", [0.6, 0.02, 2.0], "#222222",
                                          materials=[{"color": "#222222", "texture": "belt"}]),
                                     {"type": "TextureScroller", "speed": [0, BELT_SCROLL]}]}]}
     cashier = {"id": "cashier", "name": "Cashier", "position": [counter_x - 0.2, 0.85, counter_z - 0.85],
