@@ -9,6 +9,7 @@ when they exist; each one named there gets its panel field on the menu
 controller, and the wardrobe and shop get their play-panel buttons with
 their ButtonChecker.
 """
+from sound_ui import sound_switch_button
 from store_ui import button as flat_button, centered, label, panel, rect, stretch, text
 
 MENU = "mainMenu:MainUI"
@@ -31,7 +32,8 @@ FEATURES = {
 # The objects the path header names: constant -> id.
 MENU_PATHS = {"kCustomInput": "customInput", "kMainUI": "mainMenu", "kStartMenu": "startMenu",
               "kPlayMenu": "playMenu", "kLoadingMenu": "loadingMenu", "kOptionsMenu": "optionsMenu",
-              "kOptionsButton": "optionsButton", "kWallet": "walletText", "kStoreBar": "storeBarPercent",
+              "kOptionsButton": "optionsButton", "kSoundSwitch": "soundSwitch", "kWallet": "walletText",
+              "kStoreBar": "storeBarPercent",
               "kZoneProgress": "zoneProgress", "kZoneProgressCount": "zoneProgressCount",
               "kZoneProgressReady": "zoneProgressReady", "kWinButton": "winButton",
               "kWinButtonRect": "winButtonRect", "kTapMarker": "tapMarker"}
@@ -156,8 +158,9 @@ def options_menu():
                argument=False),
         button(None, "PrivacyButton", centered((0, -70), (560, 130)), "Privacy", MENU, "ShowPrivacyPolicy",
                color=NAVY),
-        button(None, "QuitButton", centered((0, -230), (560, 130)), "Quit", MENU, "ExitGame", color="#d62828")],
-        rect_component=centered((0, 0), (760, 760)), active=True, box=True)
+        button(None, "QuitButton", centered((0, -230), (560, 130)), "Quit", MENU, "ExitGame", color="#d62828"),
+        sound_switch_button(centered((0, -385), (560, 120)), NAVY, button)],
+        rect_component=centered((0, -80), (760, 960)), active=True, box=True)
     return panel("optionsMenu", "OptionsMenu", "#000000aa", [box])
 
 

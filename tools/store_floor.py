@@ -2,6 +2,7 @@
 and hand, and the cash box with its belt, cashier and card terminal."""
 
 BELT_HEIGHT = 0.95
+BELT_SCROLL = 0.25  # texture units a second (half a metre): the belt's bands run toward the cashier
 DECLINE_SECONDS = 1.5  # the declined card shows this long before the fail menu opens
 
 
@@ -18,11 +19,12 @@ def cart_entry():
     volume that would be tested against every product on every step."""
     basket = {"type": "BoxCollider", "center": [0, 0.45, 0], "size": [0.5, 0.3, 0.8]}
     return {"id": "cart", "name": "Cart", "position": [0.3, 0, 0.7],
-            "components": [basket, {"type": "ItemVault"}],
+            "components": [basket, {"type": "ItemVault", "bounce": "cartBasket"}],
             "children": [
-                # meshes are centred on their object: the cart stands on its wheels
-                {"name": "Basket", "position": [0, 0.47, 0],
-                 "components": [mesh("Cart", [0.55, 0.94, 0.85], "#9aa5ad")]},
+                # meshes are centred on their object: the cart stands on its wheels;
+                # the basket's mesh springs when a product lands in it
+                {"id": "cartBasket", "name": "Basket", "position": [0, 0.47, 0],
+                 "components": [mesh("Cart", [0.55, 0.94, 0.85], "#9aa5ad"), {"type": "CartBounce"}]},
                 {"name": "Handle", "position": [0, 1.0, -0.47], "rotation": [0, 0, 90],
                  "components": [mesh("Cylinder", [0.035, 0.6, 0.035], "#d62828")]}]}
 
@@ -57,9 +59,12 @@ def cash_box_entries(cash_x):
                 "children": belt_points + [
                     {"name": "Counter", "position": [0, -0.45, 0],
                      "components": [mesh("Box", [2.3, 0.9, 0.8], "#5b6770")]},
-                    {"name": "Belt", "position": [0.1, 0.01, 0],
-                     "components": [mesh("Box", [2.0, 0.02, 0.6], "#222222",
-                                         materials=[{"color": "#222222", "texture": "belt"}])]}]}
+                    # laid along its own z, turned to run along the counter, so the
+                    # texture's bands lie across it and scroll along it
+                    {"name": "Belt", "position": [0.1, 0.01, 0], "rotation": [0, 90, 0],
+                     "components": [mesh("Box", [0.6, 0.02, 2.0], "#222222",
+                                         materials=[{"color": "#222222", "texture": "belt"}]),
+                                    {"type": "TextureScroller", "speed": [0, BELT_SCROLL]}]}]}
     cashier = {"id": "cashier", "name": "Cashier", "position": [counter_x - 0.2, 0.85, counter_z - 0.85],
                "components": [{"type": "Animator",
                                "states": [{"name": "Idle", "length": 1, "loop": True},
@@ -107,6 +112,13 @@ def thief_watch_entry():
     return {"id": "thiefWatch", "name": "ThiefWatch", "position": [0, 0, 1.2]}
 
 
+def thief_hand_marker():
+    """A red arrow over the thief's hand, pointing down at it and bobbing, so
+    the player sees whose hand is in the rack."""
+    return {"name": "HandMarker", "position": [0, 0.14, 0], "rotation": [0, 0, 45],
+            "components": [mesh("Box", [0.045, 0.045, 0.012], "#ff3b30"), {"type": "Attention"}]}
+
+
 def thief_entries():
     """The thief beside the rack the list names, from level 6 on: a passer-by's
     figure whose jacket (material 5) gets a random hue, one of three hair
@@ -124,7 +136,8 @@ def thief_entries():
             "children": hairs + [
                 {"id": "thiefHead", "name": "HeadTarget", "position": [0, 0.63, -0.4]},
                 {"id": "thiefHand", "name": "HandTarget", "position": [0.2, 0.25, -0.3],
-                 "components": [mesh("Box", [0.07, 0.09, 0.05], "#e0b088")]}]}
+                 "components": [mesh("Box", [0.07, 0.09, 0.05], "#e0b088")],
+                 "children": [thief_hand_marker()]}]}
     thief = {"id": "thief", "name": "Thief", "position": [0.3, 0, 0],
              "components": [{"type": "StealingNPC", "animator": "thiefBody", "headTarget": "thiefHead",
                              "handTarget": "thiefHand", "meshRenderer": "thiefBody",

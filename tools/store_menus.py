@@ -3,6 +3,8 @@ play, button panel, options, receipt with coupons, result, fail, loading),
 the undo pop-up and the rewarded-video panels. Every store shares them."""
 
 from store_tutorial import guide_button
+from juice_ui import payout_glow, payout_juice, payout_wallet_and_coins
+from sound_ui import sound_switch_button
 from store_ui import button, centered, icon, label, panel, rect, rounded, stretch, text
 
 MENU = "menus:MasterUI"
@@ -21,14 +23,14 @@ REWARD_SLOT = {"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [0.5
 MENU_PATHS = {
     "kMenus": "menus", "kRewards": "rewards",
     "kStartMenu": "startMenu", "kPlayMenu": "playMenu", "kButtonsPanel": "buttonsPanel",
-    "kOptionsMenu": "optionsMenu", "kResumeButton": "resumeButton",
+    "kOptionsMenu": "optionsMenu", "kResumeButton": "resumeButton", "kSoundSwitch": "soundSwitch",
     "kReturnPopup": "popupRoot", "kPopup": "popup", "kPopupFill": "popupFill", "kPopupVideo": "popupVideo",
     "kPopupCount": "popupCount", "kUndoButton": "undoButton",
     "kDiscountMenu": "discountMenu", "kReceipt": "receipt", "kReceiptLines": "receiptLines",
     "kCouponPanel": "couponPanel", "kReceiptNext": "receiptNext",
     "kWinMenu": "winMenu", "kResult": "result", "kResultMoney": "resultMoney", "kResultGrade": "resultGrade",
     "kProgress": "progress", "kProgressValue": "progressValue", "kUnlockText": "unlockText",
-    "kResultNext": "resultNext", "kFailMenu": "failMenu", "kFailImage": "failImage", "kLoadingMenu": "loadingMenu",
+    "kResultNext": "resultNext", "kResultWallet": "resultWallet", "kProgressGlow": "progressGlow", "kFailMenu": "failMenu", "kFailImage": "failImage", "kLoadingMenu": "loadingMenu",
     "kOffer": "offer", "kOfferText": "offerText", "kWatchButton": "offerButton",
     "kWheel": "wheel", "kWheelArrow": "arrow", "kMultiply": "multiply", "kSpinButton": "wheelButton",
     "kSkipButton": "wheelSkip", "kComplete": "complete", "kCompleteText": "completeText",
@@ -97,8 +99,9 @@ def options_menu():
         button(None, "PrivacyButton", centered((0, -70), (560, 130)), "Privacy", MENU, "ShowPrivacyPolicy",
                color=NAVY),
         button(None, "RestoreButton", centered((0, -230), (560, 130)), "Restore purchases", MENU,
-               "RestorePurchace", color=NAVY, caption_size=44)],
-        rect_component=centered((0, 0), (760, 760)), active=True, box=True)
+               "RestorePurchace", color=NAVY, caption_size=44),
+        sound_switch_button(centered((0, -385), (560, 120)), NAVY)],
+        rect_component=centered((0, -80), (760, 960)), active=True, box=True)
     return panel("optionsMenu", "OptionsMenu", "#000000aa", [box])
 
 
@@ -148,7 +151,8 @@ def win_menu():
                           {"type": "Slider", "minValue": 0, "maxValue": 1, "value": 0, "fillRect": "progressFill",
                            "interactable": False}],
            "children": [{"id": "progressFill", "name": "Fill",
-                         "components": [stretch(), rounded("#1a9e3a", shadow=False, raycast=False)]}]}
+                         "components": [stretch(), rounded("#1a9e3a", shadow=False, raycast=False)],
+                         "children": [payout_glow()]}]}
 
     def row(top, height):
         return rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -top), (860, height))
@@ -158,7 +162,8 @@ def win_menu():
                              {"type": "LevelResult", "winColor": "#1a9e3a", "loseColor": "#d62828",
                               "moneyText": "resultMoney", "resultText": "resultGrade",
                               "currentMoney": "progressValue", "progress": "progress",
-                              "unlockText": "unlockText", "nextButton": "resultNext"}],
+                              "unlockText": "unlockText", "nextButton": "resultNext"},
+                             payout_juice("result", "resultMoney")],
               "children": [label("Title", "Money left", 56, INK, row(30, 80)),
                            label("Money", "0.00$", 120, INK, row(110, 150), oid="resultMoney"),
                            label("Grade", "Good", 90, INK, row(260, 120), oid="resultGrade"),
@@ -170,7 +175,7 @@ def win_menu():
                            button("resultNext", "NextButton", rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -730),
                                                                     (520, 140)),
                                   "Continue", MENU, "LoadCurrentLevel", active=False)]}
-    return panel("winMenu", "WinMenu", NAVY, [result])
+    return panel("winMenu", "WinMenu", NAVY, [result] + payout_wallet_and_coins())
 
 
 def fail_menu():

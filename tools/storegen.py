@@ -37,6 +37,7 @@ from product_kinds import product_look
 from store_floor import cart_entry, cash_box_entries, hand_entry, thief_entries, thief_watch_entry
 from store_room import line_dressing, look_of, room_bounds, room_entries
 from store_menus import MENU_PATHS, MENU_PATH_LISTS, menu_entries, menu_controller_entries
+from sound_ui import STORE_AMBIENCE_VOLUME, scene_sound_entry
 from store_tutorial import TUTORIAL_PATHS, TUTORIAL_PATH_LISTS, arrow_entry, hint_entries, tutorial_entry
 from store_ui import rect, rounded, stretch, text
 from store_walkers import walker_entries
@@ -255,6 +256,7 @@ def build(desc):
     objects.append({"name": "UndoBuy", "components": [{"type": "UndoBuy"}]})
 
     objects.extend(menu_controller_entries())
+    objects.append(scene_sound_entry(STORE_AMBIENCE_VOLUME))
     objects.append(build_canvas(desc, racks_by_product))
     return {"objects": objects}
 

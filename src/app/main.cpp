@@ -93,6 +93,7 @@ int main(int argc, char** argv) {
     aisle::Window window(backend);
     if (!options.headless) {
         aisle::WindowSettings windowSettings;
+        windowSettings.showFrameTime = options.showFrameTime;
         if (options.screenGiven) {
             windowSettings.width = options.screenWidth;
             windowSettings.height = options.screenHeight;

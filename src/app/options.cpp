@@ -42,10 +42,12 @@ bool ParseSeconds(std::string_view name, std::string_view v, float& out, std::st
 } // namespace
 
 std::string Usage() {
-    return "usage: aisle [--headless] [--script FILE|-] [--autoplay N] [--data-dir DIR] [--screen WxH]\n"
+    return "usage: aisle [--headless] [--show-fps] [--script FILE|-] [--autoplay N] [--data-dir DIR] "
+           "[--screen WxH]\n"
            "             [--seed N] [--cohort NAME] [--no-video] [--no-banner] [--no-iap]\n"
            "             [--startup-delay S] [--video-seconds S] [--interstitial-seconds S]\n"
            "  --headless       run without a window (frames of 1/60 s, input from the script)\n"
+           "  --show-fps       start with the frame-time readout on (F toggles it in the window)\n"
            "  --script FILE    run driver commands from FILE, or from standard input with '-'\n"
            "  --autoplay N     the bot plays N store runs and reports each (in the window, visibly)\n"
            "  --gallery DIR    with --autoplay in the window: pictures of the receipt, the wheel and the\n"
@@ -94,6 +96,8 @@ bool ParseOptions(std::span<const std::string_view> args, Options& out, std::str
         std::string_view v;
         if (name == "--headless") {
             if (!flag(out.headless)) return false;
+        } else if (name == "--show-fps") {
+            if (!flag(out.showFrameTime)) return false;
         } else if (name == "--help" || name == "-h") {
             if (!flag(out.help)) return false;
         } else if (name == "--script") {

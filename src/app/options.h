@@ -22,6 +22,7 @@ struct Options {
     OfflineServiceSettings service; // the offline monetisation service
     int autoplayRuns = 0;           // --autoplay N: the bot plays N store runs (headless)
     std::string galleryDir;         // --gallery DIR: the bot's runs photographed into DIR
+    bool showFrameTime = false;     // --show-fps: the window starts with its frame-time readout on
     bool help = false;
 };
 

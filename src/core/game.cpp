@@ -8,6 +8,7 @@
 #include "core/registry.h"
 #include "core/save_file.h"
 #include "core/save_registry.h"
+#include "core/sound_file.h"
 #include "platform/application.h"
 #include "platform/scene.h"
 
@@ -20,6 +21,7 @@ void Game::DoOnce() {
     isDoOnce = true;
     LoadDataFile();
     LoadEasterEggsFile();
+    SoundSave::LoadSoundFile();
     Application::SetTargetFrameRate(60);
     Screen::SetSleepTimeout(Screen::kNeverSleep);
     if (GamePlay::level > 1) GamePlay::isTutorial = false;

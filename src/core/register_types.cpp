@@ -5,6 +5,10 @@
 #include "core/game_play.h"
 #include "core/init_play.h"
 #include "core/level_checker.h"
+#include "core/save_registry.h"
+#include "core/scene_sound.h"
+#include "core/screen_effects.h"
+#include "core/sound_file.h"
 #include "platform/type_registration.h"
 
 namespace aisle {
@@ -38,6 +42,9 @@ void RegisterCoreHolders() {
             .event("OnMoneyUpdateEvent", &GamePlay::OnMoneyUpdateEvent);
         GamePlay::ForEachRegistryEntry([&](const char* name, auto& entry) { f.entry(name, &entry); });
     });
+    RegisterStaticHolder("SoundSave", [](StaticHolderFields& f) {
+        f.field("isMuted", &SoundSave::isMuted).field("isNeedSave", &SoundSave::isNeedSave);
+    });
 }
 
 } // namespace
@@ -46,8 +53,14 @@ void RegisterCoreTypes() {
     RegisterType<CustomGameMode>();
     RegisterType<InitPlay>();
     RegisterType<LevelChecker>();
+    RegisterType<SceneSound>();
+    RegisterType<CameraFilter>();
+    RegisterType<Attention>();
+    RegisterType<TextureScroller>();
+    RegisterType<SoundSwitch>();
 
     RegisterCoreHolders();
+    SaveRegistry::Add(SaveOrder::Sound, std::string(kSoundFileName), &SoundSave::SaveSoundFile);
 }
 
 } // namespace aisle

@@ -21,6 +21,8 @@ enum class SaveOrder {
     FashionBattle = 300,
     // Shop.sav: Shop::SaveData(isForce).
     Shop = 400,
+    // Sound.sav: SoundSave::SaveSoundFile(isForce).
+    Sound = 500,
 };
 
 class SaveRegistry {

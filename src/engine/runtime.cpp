@@ -1,5 +1,6 @@
 #include "engine/runtime.h"
 
+#include "engine/audio_output.h"
 #include "engine/platform_state.h"
 #include "engine/scene_loader.h"
 #include "platform/log.h"
@@ -50,6 +51,7 @@ void Runtime::Reset() {
     frameTime_ = 0.0;
     fixedTime_ = 0.0;
     TimeData() = TimeState{};
+    ResetAudio();
     DeviceData().bottomInset = 0.0f; // nothing covers a fresh runtime's screen until its service says so
 }
 
@@ -557,6 +559,8 @@ template <class Call> void Runtime::NotifyListeners(uint32_t callback, const Cal
 }
 
 void Runtime::NotifyPause(bool paused) {
+    // Nothing is heard while the application is away; coming back lets the sound in again.
+    AudioListener::SetPause(paused);
     NotifyListeners(kCallsApplicationPause, [paused](Component& c) { c.OnApplicationPause(paused); });
 }
 

@@ -1,3 +1,4 @@
+#include "engine/audio_output.h"
 #include "engine/platform_state.h"
 #include "platform/application.h"
 #include "platform/input.h"
@@ -155,6 +156,7 @@ bool AudioListener::pause() {
 }
 void AudioListener::SetPause(bool value) {
     DeviceData().audioPaused = value;
+    ApplyAudioGain();
 }
 
 Clock::TimePoint Clock::Now() {

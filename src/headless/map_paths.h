@@ -21,6 +21,7 @@ inline constexpr std::string_view kPlayMenu = "Canvas/PlayMenu";
 inline constexpr std::string_view kLoadingMenu = "Canvas/LoadingMenu";
 inline constexpr std::string_view kOptionsMenu = "Canvas/OptionsMenu";
 inline constexpr std::string_view kOptionsButton = "Canvas/PlayMenu/OptionsButton";
+inline constexpr std::string_view kSoundSwitch = "Canvas/OptionsMenu/OptionsBox/SoundButton";
 inline constexpr std::string_view kWallet = "Canvas/PlayMenu/Wallet/Money";
 inline constexpr std::string_view kStoreBar = "Canvas/StartMenu/StoreBar/Percent";
 inline constexpr std::string_view kZoneProgress = "Canvas/PlayMenu/ZoneProgress";

@@ -11,7 +11,8 @@ bool GlRenderer::ok() const {
     return scene_.ok() && pipeline_.ok() && ui_.ok();
 }
 
-void GlRenderer::Render(int screenWidth, int screenHeight, const RenderSettings& settings) {
+void GlRenderer::Render(int screenWidth, int screenHeight, const RenderSettings& settings,
+                        std::span<const UiDrawItem> overlay) {
     pipeline_.BeginScene(screenWidth, screenHeight, settings);
     if (const Camera* camera = Camera::main()) scene_.Render(*camera, settings);
     const CameraFilterSettings& filter = settings.cameraFilter;
@@ -19,6 +20,7 @@ void GlRenderer::Render(int screenWidth, int screenHeight, const RenderSettings&
                                                                       : textures_.White();
     pipeline_.Finish(screenWidth, screenHeight, settings, mask);
     UI::CollectDrawItems(uiItems_);
+    uiItems_.insert(uiItems_.end(), overlay.begin(), overlay.end());
     ui_.Draw(uiItems_, screenWidth, screenHeight);
     textures_.EndFrame();
 }

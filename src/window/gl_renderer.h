@@ -10,6 +10,7 @@
 #include "window/ui_renderer.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace aisle {
@@ -20,8 +21,10 @@ class GlRenderer {
 
     // False when a shader failed to build (the log says which).
     bool ok() const;
-    // Draws the current scene and interface into the default framebuffer.
-    void Render(int screenWidth, int screenHeight, const RenderSettings& settings);
+    // Draws the current scene and interface into the default framebuffer;
+    // `overlay` (the window's own readouts) goes on top of the interface.
+    void Render(int screenWidth, int screenHeight, const RenderSettings& settings,
+                std::span<const UiDrawItem> overlay = {});
     // The framebuffer's pixels as RGBA, rows from the bottom up as GL gives them.
     void ReadPixels(int width, int height, std::vector<uint8_t>& rgba) const;
 

@@ -91,6 +91,7 @@ bool Window::Open(const WindowSettings& settings, std::string& error) {
     }
     // Vsync when the driver offers it; the pacer spaces frames otherwise.
     SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0);
+    readout_.SetVisible(settings.showFrameTime);
 
     renderer_ = std::make_unique<GlRenderer>();
     if (!renderer_->ok()) {
@@ -100,12 +101,16 @@ bool Window::Open(const WindowSettings& settings, std::string& error) {
     }
     UpdateSize();
     core_.SetPresenter(this);
+    // The game plays on without sound when the machine has no audio device.
+    if (std::string audioError; !audio_.Open(audioError))
+        Debug::LogWarning("Playing without sound: " + audioError);
     return true;
 }
 
 void Window::Close() {
     [[maybe_unused]] const DriverAllocations driverAllocations;
     if (core_.presenter() == this) core_.SetPresenter(nullptr);
+    audio_.Close();
     renderer_.reset(); // GL objects go while their context is still current
     if (context_) SDL_GL_DeleteContext(context_);
     context_ = nullptr;
@@ -130,6 +135,11 @@ void Window::PumpEvents(bool scripted) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateSize();
+        // The readout is the window's, not the game's: its key never reaches the game.
+        if (!scripted && event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_f && !event.key.repeat) {
+            readout_.Toggle();
+            continue;
+        }
         input_.Handle(event, scripted);
     }
 }
@@ -137,7 +147,8 @@ void Window::PumpEvents(bool scripted) {
 void Window::Draw() {
     if (!renderer_) return;
     [[maybe_unused]] const DriverAllocations driverAllocations;
-    renderer_->Render(drawable_.x, drawable_.y, settings_);
+    cameraFilter_.Apply(settings_.cameraFilter);
+    renderer_->Render(drawable_.x, drawable_.y, settings_, readout_.DrawItems(drawable_.x, drawable_.y));
     SDL_GL_SwapWindow(window_);
     ++presented_;
 }
@@ -146,7 +157,8 @@ const std::vector<uint8_t>& Window::ReadFrame() {
     if (renderer_) {
         [[maybe_unused]] const DriverAllocations driverAllocations;
         // Drawn again rather than read after the swap, whose back buffer holds nothing certain.
-        renderer_->Render(drawable_.x, drawable_.y, settings_);
+        cameraFilter_.Apply(settings_.cameraFilter);
+        renderer_->Render(drawable_.x, drawable_.y, settings_, readout_.DrawItems(drawable_.x, drawable_.y));
         renderer_->ReadPixels(drawable_.x, drawable_.y, pixels_);
     }
     return pixels_;
@@ -154,8 +166,14 @@ const std::vector<uint8_t>& Window::ReadFrame() {
 
 void Window::Present() {
     if (!renderer_) return;
+    // The driver ran the frame before this call: the time since the last
+    // frame was shown is its logic (and the script's own work).
+    const double start = Now();
     PumpEvents(true);
     Draw();
+    const double shown = Now();
+    if (lastShown_ > 0.0) readout_.AddFrame(shown - lastShown_, start - lastShown_, shown - start);
+    lastShown_ = shown;
 }
 
 bool Window::Screenshot(const std::string& file, std::string& error) {
@@ -173,7 +191,8 @@ void Window::Run() {
         PumpEvents(false);
         if (core_.quitting()) break;
         const double start = Now();
-        const float dt = FramePacer::Delta(start - last);
+        const double sinceLast = start - last;
+        const float dt = FramePacer::Delta(sinceLast);
         last = start;
         Runtime::Get().Frame(dt);
         const double logicDone = Now();
@@ -181,6 +200,7 @@ void Window::Run() {
         Draw();
         const double drawn = Now();
         lastFrame_ = {logicDone - start, drawn - logicDone};
+        readout_.AddFrame(sinceLast, lastFrame_.logic, lastFrame_.render);
         const double wait = FramePacer::WaitFor(drawn - start, Application::targetFrameRate());
         if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
     }

@@ -5,8 +5,11 @@
 // finger. Driver frames are shown as they run, so a script plays visibly and
 // can take screenshots.
 #include "headless/backend.h"
+#include "window/frame_time_readout.h"
+#include "window/game_camera_filter.h"
 #include "window/gl_renderer.h"
 #include "window/render_settings.h"
+#include "window/sdl_audio.h"
 #include "window/window_input.h"
 
 #include <SDL.h>
@@ -22,6 +25,7 @@ struct WindowSettings {
     int height = 960;
     std::string title = "Aisle";
     bool vsync = true;
+    bool showFrameTime = false; // the frame-time readout starts on (F toggles it)
 };
 
 class Window final : public FramePresenter {
@@ -60,6 +64,7 @@ class Window final : public FramePresenter {
         double render = 0.0;
     };
     const FrameTimes& lastFrame() const { return lastFrame_; }
+    FrameTimeReadout& frameTimeReadout() { return readout_; }
     // Frames drawn and shown since the window opened.
     int presentedFrames() const { return presented_; }
 
@@ -75,6 +80,10 @@ class Window final : public FramePresenter {
     SDL_GLContext context_ = nullptr;
     std::unique_ptr<GlRenderer> renderer_;
     RenderSettings settings_;
+    SdlAudio audio_;
+    GameCameraFilter cameraFilter_;
+    FrameTimeReadout readout_;
+    double lastShown_ = 0.0; // when the previous frame was shown, for the readout
     glm::ivec2 drawable_{0};
     std::vector<uint8_t> pixels_;
     FrameTimes lastFrame_;

@@ -55,6 +55,7 @@ TEST(OptionsTest, BadCommandLinesSayWhy) {
         {{"--script="}, "--script needs a file name or '-'"},
         {{"--data-dir"}, "--data-dir needs a value"},
         {{"--headless=yes"}, "--headless takes no value"},
+        {{"--show-fps=1"}, "--show-fps takes no value"},
         {{"--screen", "1080"}, "--screen needs WIDTHxHEIGHT in pixels, such as 1080x1920, got '1080'"},
         {{"--screen", "0x1920"}, "--screen needs WIDTHxHEIGHT in pixels, such as 1080x1920, got '0x1920'"},
         {{"--screen", "-5x10"}, "--screen needs WIDTHxHEIGHT in pixels, such as 1080x1920, got '-5x10'"},
@@ -69,6 +70,20 @@ TEST(OptionsTest, BadCommandLinesSayWhy) {
         std::string error;
         EXPECT_FALSE(Parse(c.args, o, error)) << c.error;
         EXPECT_EQ(error, c.error);
+    }
+}
+
+TEST(OptionsTest, TheFrameTimeReadoutIsOffUnlessAsked) {
+    struct Case {
+        std::vector<std::string_view> args;
+        bool shown;
+    };
+    const Case cases[] = {{{}, false}, {{"--show-fps"}, true}, {{"--headless", "--show-fps"}, true}};
+    for (const Case& c : cases) {
+        Options o;
+        std::string error;
+        ASSERT_TRUE(Parse(c.args, o, error)) << error;
+        EXPECT_EQ(o.showFrameTime, c.shown);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "map/lock_zone.h"
 #include "map/map_progress.h"
 #include "platform/application.h"
+#include "platform/audio.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/scene.h"
@@ -260,6 +261,32 @@ TEST_F(MapFlowTest, TheBackKeyOnTheMapSavesEverythingAndQuits) {
     EXPECT_TRUE(Application::isQuitting());
     for (const char* file : {"Data.sav", "MapData.sav"})
         EXPECT_TRUE(std::filesystem::exists(game_->dataDir() / file)) << file;
+}
+
+// The map is heard (it has no ambience of its own, the store's ends with the
+// store), and its options carry the same sound switch as the store's, kept
+// across a relaunch.
+TEST_F(MapFlowTest, TheMapsOptionsSwitchTheSoundOffForTheNextLaunchToo) {
+    PlayRun(2);
+    EXPECT_FALSE(AudioListener::pause());
+    EXPECT_FALSE(Audio::IsLooping(SoundId::StoreAmbience));
+    const glm::vec2 centre = autoplay::ScreenCentre();
+    driver_->Tap(centre.x, centre.y); // past the start screen
+    ASSERT_TRUE(driver_->Wait("OptionsButton", 10));
+    ASSERT_TRUE(driver_->Press(map_paths::kOptionsButton));
+    driver_->Frames(2);
+    const auto caption = [] {
+        return Scene::Find(map_paths::kSoundSwitch)->GetComponentInChildren<Text>()->text;
+    };
+    EXPECT_EQ(caption(), "Sound: On");
+    ASSERT_TRUE(driver_->Press(map_paths::kSoundSwitch));
+    driver_->Frames(2);
+    EXPECT_EQ(caption(), "Sound: Off");
+    EXPECT_FALSE(Audio::audible());
+
+    Relaunch();
+    EXPECT_TRUE(Audio::muted());
+    EXPECT_FALSE(Audio::audible());
 }
 
 } // namespace

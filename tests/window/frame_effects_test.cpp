@@ -1,5 +1,6 @@
 // The frame's full-screen stages: the scaled scene buffer, edge smoothing,
 // the post-processing layer and the camera filter.
+#include "core/screen_effects.h"
 #include "platform/renderer.h"
 #include "platform/scene.h"
 #include "window_fixture.h"
@@ -99,6 +100,37 @@ TEST_F(FrameEffectsTest, CameraFilterWeightAndMaskScaleTheEffect) {
     filter.maskTexture = "Checker"; // half its squares are grey, so the filter shows only partly there
     Render();
     EXPECT_GT(Distance(Centre(), plain), 3);
+}
+
+} // namespace
+} // namespace aisle::test
+
+namespace aisle::test {
+namespace {
+
+// The game's CameraFilter on the main camera reaches the frame through the
+// camera's image hook, and leaves it when switched off.
+TEST_F(FrameEffectsTest, TheGamesCameraFilterPosterisesThePictureUntilItIsOff) {
+    Load("RenderBox");
+    Render();
+    const Rgb plain = Centre();
+    GameObject* camera = Scene::Find("Main Camera");
+    ASSERT_NE(camera, nullptr);
+    camera->SetActive(false); // the filter reads its shader when it wakes
+    auto* filter = camera->AddComponent<CameraFilter>();
+    filter->shader = std::string(ImageFilters::kPosterizeOutline);
+    filter->colorCount = 2;
+    camera->SetActive(true);
+    backend_->Frame();
+    Render();
+    const Rgb c = Centre();
+    for (int channel : {c.r, c.g, c.b})
+        EXPECT_TRUE(channel < 3 || channel > 252) << channel;
+    EXPECT_GT(Distance(c, plain), 3);
+    filter->SetEnabled(false);
+    backend_->Frame();
+    Render();
+    EXPECT_LE(Distance(Centre(), plain), 1);
 }
 
 } // namespace

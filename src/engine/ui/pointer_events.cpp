@@ -1,6 +1,7 @@
 #include "engine/ui/pointer_events.h"
 
 #include "engine/ui/hit_test.h"
+#include "platform/audio.h"
 #include "platform/input.h"
 #include "platform/ref.h"
 #include "platform/ui/button.h"
@@ -43,7 +44,10 @@ void PointerEvents::Process() {
         const bool click = button && InteractiveTargetAt(p) == button;
         ReleasePress();
         // Last, with the press cleared: the click may open panels, press other buttons or load a scene.
-        if (click) button->onClick.Invoke();
+        if (click) {
+            Audio::Play(SoundId::Tap);
+            button->onClick.Invoke();
+        }
     }
 }
 

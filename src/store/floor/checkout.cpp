@@ -4,6 +4,7 @@
 #include "core/game_play.h"
 #include "core/menu_hooks.h"
 #include "core/registry.h"
+#include "platform/audio.h"
 #include "platform/input.h"
 #include "platform/scene.h"
 #include "platform/time.h"
@@ -39,6 +40,7 @@ void Checkout::Pay() {
         onPaymentDeclined.Invoke();
         return;
     }
+    Audio::Play(SoundId::Till);
     if (IsPresent(Game::masterUI)) CallHook(StoreMenuHooks::Get().activeDiscountMenu);
 }
 
@@ -98,6 +100,8 @@ void Checkout::FinishItem(Item& m_item) {
             fx->transform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
         }
     }
+    // The scanner at the belt's end beeps for every product it takes.
+    Audio::Play(SoundId::BeltBeep);
     // Hidden, not destroyed: the receipt and the undo still name the product.
     m_item.gameObject().SetActive(false);
 }

@@ -4,18 +4,22 @@
 #include "core/custom_game_mode.h"
 #include "core/game_play.h"
 #include "core/registry.h"
+#include "platform/audio.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/renderer.h"
 #include "platform/scene.h"
 #include "platform/time.h"
+#include "store/floor/cart_bounce.h"
 #include "store/floor/checkout.h"
 #include "store/floor/item.h"
 #include "store/floor/shopping_list_hooks.h"
 #include "store/floor/undo_buy.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/geometric.hpp>
+#include <numbers>
 
 namespace aisle {
 
@@ -61,7 +65,12 @@ void ItemVault::CatchItem(Item& m_item) {
     m_item.isTouched = true;
     const glm::vec3 cart = transform().position();
     const glm::vec3 pos = m_item.transform().position();
-    catchItem.push_back({&m_item, {kCatchSideOffset, pos.y - cart.y, pos.z - cart.z}});
+    const glm::vec3 offset{kCatchSideOffset, pos.y - cart.y, pos.z - cart.z};
+    catchItem.push_back({&m_item, offset, pos, glm::distance(pos, cart + offset)});
+}
+
+float ItemVault::ArcLift(float progress) {
+    return kArcHeight * std::sin(std::numbers::pi_v<float> * std::clamp(progress, 0.0f, 1.0f));
 }
 
 void ItemVault::AddItem(Item& n_item) {
@@ -133,14 +142,22 @@ void ItemVault::StepCatching(float step) {
             catchItem.erase(catchItem.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
-        const glm::vec3 target = cart + catchItem[i].position;
+        MoveItem& flight = catchItem[i];
+        const glm::vec3 target = cart + flight.position;
         Transform& t = product->transform();
-        const glm::vec3 pos = t.position();
+        // The way is walked on the straight line; the arc is only drawn over it.
+        const glm::vec3 pos = flight.along;
         if (glm::distance(pos, target) > kCatchDistance) {
-            t.SetPosition(pos + (target - pos) * fraction);
+            flight.along = pos + (target - pos) * fraction;
+            // 0 where the leg began, 1 where it hands over to the second leg.
+            const float span = flight.startDistance - kCatchDistance;
+            const float progress =
+                span > 0.0f ? (flight.startDistance - glm::distance(flight.along, target)) / span : 1.0f;
+            t.SetPosition(flight.along + glm::vec3(0.0f, ArcLift(progress), 0.0f));
             ++i;
             continue;
         }
+        t.SetPosition(pos);
         catchItem.erase(catchItem.begin() + static_cast<std::ptrdiff_t>(i));
         AddItem(*product);
     }
@@ -153,6 +170,8 @@ void ItemVault::Land(Item& m_item, const glm::vec3& target) {
     m_item.inCart = true;
     PackItem(m_item);
     itemInCart.push_back(&m_item);
+    Audio::Play(SoundId::ItemLand);
+    if (CartBounce* basket = bounce.get()) basket->Kick();
 }
 
 void ItemVault::PackItem(Item& m_item) {

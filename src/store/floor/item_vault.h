@@ -15,15 +15,23 @@
 
 namespace aisle {
 
+class CartBounce;
 class Item;
 
 // A product in flight and its target as an offset from the cart's position.
+// On the first leg the product is drawn on an arc over its straight way:
+// `along` is where it is on that way, `startDistance` how far it had to go.
 struct MoveItem {
     template <class F> static void Reflect(F& f) {
-        f.data("item", &MoveItem::item).data("position", &MoveItem::position);
+        f.data("item", &MoveItem::item)
+            .data("position", &MoveItem::position)
+            .data("along", &MoveItem::along)
+            .data("startDistance", &MoveItem::startDistance);
     }
     Ref<Item> item;
     glm::vec3 position{0.0f};
+    glm::vec3 along{0.0f};
+    float startDistance = 0.0f;
 };
 
 class ItemVault : public Component {
@@ -31,6 +39,7 @@ class ItemVault : public Component {
     static constexpr std::string_view kTypeName = "ItemVault";
     template <class F> static void Reflect(F& f) {
         f.data("moveSpeed", &ItemVault::moveSpeed)
+            .data("bounce", &ItemVault::bounce)
             .state("box", &ItemVault::box)
             .state("catchItem", &ItemVault::catchItem)
             .state("moveItem", &ItemVault::moveItem)
@@ -43,6 +52,11 @@ class ItemVault : public Component {
     static constexpr float kCatchDistance = 0.15f;
     // The first leg aims this far beside the cart's centre in x.
     static constexpr float kCatchSideOffset = 0.2f;
+    // The top of a product's arc over its first leg, above its straight way.
+    static constexpr float kArcHeight = 0.18f;
+    // How high above its straight way a product flies when it has covered
+    // `progress` (0..1) of its first leg: up and down again, landing on the way.
+    static float ArcLift(float progress);
     // A product deeper than the box lands this far inside its near face.
     static constexpr float kMinZMargin = 0.1f;
     // The landing probe starts this high above the random point and looks this far down.
@@ -78,6 +92,7 @@ class ItemVault : public Component {
 
     // ---- scene data ----
     float moveSpeed = 2.75f;
+    Ref<CartBounce> bounce; // the basket that springs when a product lands; may be absent
 
     // ---- working state ----
     Ref<BoxCollider> box;

@@ -5,6 +5,7 @@
 #include "platform/camera.h"
 #include "platform/type_registration.h"
 #include "platform/ui/button_codec.h"
+#include "store/floor/cart_bounce.h"
 #include "store/floor/cashier.h"
 #include "store/floor/category_path.h"
 #include "store/floor/checkout.h"
@@ -34,6 +35,7 @@
 namespace aisle {
 
 void RegisterStoreFloorTypes() {
+    RegisterType<CartBounce>();
     RegisterType<Cashier>();
     RegisterType<CategoryPath>();
     RegisterType<Checkout>();

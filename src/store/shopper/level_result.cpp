@@ -4,6 +4,7 @@
 #include "core/menu_hooks.h"
 #include "core/registry.h"
 #include "map/map_progress.h"
+#include "platform/audio.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "store/floor/category_path.h"
@@ -52,6 +53,8 @@ void LevelResult::Start() {
     BookRun();
     levelMoney = Payout(remainingMoney, kMaxPayout);
     GamePlay::IncreaseGlobalMoney(levelMoney);
+    // A run that pays is won out loud; one that pays nothing closes quietly.
+    if (levelMoney > 0) Audio::Play(SoundId::WinJingle);
     remainingMoney = static_cast<float>(kRunProgress);
     valueToDecrease = kProgressPerStep;
 }
@@ -130,6 +133,7 @@ void LevelResult::Finish() {
 void LevelResult::IncreaseMoney(int32_t n_money) {
     levelMoney += n_money;
     GamePlay::IncreaseGlobalMoney(n_money);
+    if (n_money > 0) Audio::Play(SoundId::Coins);
     if (moneyText) moneyText->text = BuyList::FormatMoney(static_cast<float>(levelMoney));
 }
 

@@ -11,6 +11,7 @@
 #include "store/shopper/list_item.h"
 #include "store/shopper/message.h"
 #include "store/shopper/messenger.h"
+#include "store/shopper/payout_juice.h"
 #include "store/shopper/player.h"
 #include "store/shopper/receipt_text.h"
 #include "store/shopper/shop_receipt.h"
@@ -61,6 +62,7 @@ void RegisterStoreShopperTypes() {
     RegisterType<DiscountCoupon>();
     RegisterType<GuideButton>();
     RegisterType<LevelResult>();
+    RegisterType<PayoutJuice>();
     RegisterType<ListItem>();
     RegisterType<Message>();
     RegisterType<Messenger>();

@@ -2,6 +2,7 @@
 #include "core/custom_game_mode.h"
 #include "platform/physics.h"
 #include "platform/renderer.h"
+#include "store/floor/cart_bounce.h"
 #include "store/floor/checkout.h"
 
 namespace aisle::test {
@@ -166,6 +167,68 @@ TEST_F(ItemVaultTest, CatcherDropsAProductIntoTheCartOnce) {
     EXPECT_EQ(Vault().moveItem[0].item.get(), item);
     ASSERT_TRUE(LandAll());
     EXPECT_EQ(Vault().GetItemCount(), 1);
+}
+
+} // namespace
+} // namespace aisle::test
+
+namespace aisle::test {
+namespace {
+
+// The first leg walks its straight way (as the landing checks see it) while
+// the product is drawn on an arc above it: up, and down again to hand over
+// to the second leg where the straight way ends, without a jump.
+TEST_F(ItemVaultTest, TheFirstLegFliesOnAnArcAndHandsOverWhereItsWayEnds) {
+    Item* item = OnShelf("Milk");
+    ASSERT_NE(item, nullptr);
+    item->transform().SetPosition({0.5f, 1.2f, 2.5f}); // a shelf across the line, 1.5 from the cart's side
+    Vault().CatchItem(*item);
+    ASSERT_EQ(Vault().catchItem.size(), 1u);
+    float highest = 0.0f;
+    glm::vec3 last = item->transform().position();
+    for (int i = 0; i < 200 && !Vault().catchItem.empty(); ++i) {
+        Step();
+        if (Vault().catchItem.empty()) break;
+        const MoveItem& flight = Vault().catchItem[0];
+        const glm::vec3 at = item->transform().position();
+        EXPECT_NEAR(at.x, flight.along.x, 1e-5f);
+        EXPECT_NEAR(at.z, flight.along.z, 1e-5f);
+        EXPECT_GE(at.y, flight.along.y - 1e-5f) << "never below its way";
+        highest = std::max(highest, at.y - flight.along.y);
+        last = at;
+    }
+    ASSERT_FALSE(Vault().moveItem.empty()) << "the second leg has begun";
+    EXPECT_GT(highest, ItemVault::kArcHeight * 0.8f);
+    EXPECT_LE(highest, ItemVault::kArcHeight + 1e-5f);
+    // The hand-over step drops the product onto its way: by no more than a
+    // step of the arc's descent.
+    EXPECT_LT(glm::distance(item->transform().position(), last), 0.15f);
+    EXPECT_NEAR(ItemVault::ArcLift(0.0f), 0.0f, 1e-6f);
+    EXPECT_NEAR(ItemVault::ArcLift(1.0f), 0.0f, 1e-6f);
+    EXPECT_NEAR(ItemVault::ArcLift(0.5f), ItemVault::kArcHeight, 1e-6f);
+}
+
+TEST_F(ItemVaultTest, EveryLandingKicksTheBasketsBounce) {
+    GameObject* basket = Scene::Create("Basket");
+    basket->transform().localScale = {1.0f, 2.0f, 1.0f};
+    auto* bounce = basket->AddComponent<CartBounce>();
+    Vault().bounce = bounce;
+    Step();
+    EXPECT_FALSE(bounce->bouncing());
+    Vault().AddItem(*OnShelf("Caviar"));
+    int landedAt = -1;
+    for (int i = 0; i < 200 && landedAt < 0; ++i) {
+        Step();
+        if (Vault().GetItemCount() == 1) landedAt = i;
+    }
+    ASSERT_GE(landedAt, 0);
+    EXPECT_TRUE(bounce->bouncing());
+    Step();
+    EXPECT_NE(basket->transform().localScale, glm::vec3(1.0f, 2.0f, 1.0f)) << "squashing";
+    for (int i = 0; i < 40; ++i)
+        Step();
+    EXPECT_FALSE(bounce->bouncing());
+    EXPECT_EQ(basket->transform().localScale, glm::vec3(1.0f, 2.0f, 1.0f)) << "back exactly as it was";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // record and progress bar with the upgrade when the bar fills, and the bonus
 // wheel at the end of the count.
 #include "core/game.h"
+#include "engine/audio_output.h"
 #include "headless/store_paths.h"
 #include "platform/color.h"
 #include "platform/ui/slider.h"
@@ -10,6 +11,7 @@
 #include "support/started_service.h"
 #include "ui/reward_video_master.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace aisle::test {
@@ -162,6 +164,41 @@ TEST_F(LevelResultTest, TheWheelsRewardAddsToThePayOutAndItsLabel) {
     EXPECT_EQ(Result().levelMoney, 36);
     EXPECT_EQ(GamePlay::globalMoney, 3 + 36);
     EXPECT_EQ(Label(store_paths::kResultMoney).text, "36.00$");
+}
+
+// What the result sounds like, asked of the record every backend keeps: the
+// jingle for a run that pays, and a clink for every coin of the pay-out that
+// reaches the panel's wallet (and for the wheel's bonus).
+TEST_F(LevelResultTest, APayingRunIsWonOutLoudAndEachCoinThatReachesTheWalletClinks) {
+    struct Case {
+        float moneyLeft;
+        long jingles, coins;
+    };
+    const std::vector<Case> cases{{-5.5f, 0, 0}, {0.99f, 0, 0}, {4.0f, 1, 1}, {12.99f, 1, 3}, {263.4f, 1, 8}};
+    const auto count = [](SoundId sound) {
+        const auto r = SoundRecord();
+        return std::count_if(r.begin(), r.end(), [&](const SoundRequest& q) { return q.sound == sound; });
+    };
+    StartedOfflineService service;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.moneyLeft);
+        ResetState();
+        Load();
+        GamePlay::globalMoney = 10;
+        ClearSoundRecord();
+        OpenWith(c.moneyLeft);
+        ASSERT_GT(CountUp(), 0);
+        for (int step = 0; step < 60; ++step)
+            Step(); // the last coins land after the bar
+        EXPECT_EQ(count(SoundId::WinJingle), c.jingles);
+        EXPECT_EQ(count(SoundId::Coins), c.coins);
+        EXPECT_EQ(Label(store_paths::kResultWallet).text, std::to_string(GamePlay::globalMoney) + "$");
+    }
+    ClearSoundRecord();
+    Result().IncreaseMoney(24);
+    EXPECT_EQ(count(SoundId::Coins), 1);
+    Step();
+    EXPECT_EQ(Label(store_paths::kResultWallet).text, std::to_string(GamePlay::globalMoney) + "$");
 }
 
 TEST_F(LevelResultTest, WithoutARewardFlowTheEarnedWheelIsSkipped) {
