@@ -1,6 +1,7 @@
 #include "engine/runtime.h"
 
 #include "engine/platform_state.h"
+#include "engine/quality_state.h"
 #include "engine/scene_loader.h"
 #include "platform/log.h"
 #include "platform/main_thread.h"
@@ -50,6 +51,7 @@ void Runtime::Reset() {
     frameTime_ = 0.0;
     fixedTime_ = 0.0;
     TimeData() = TimeState{};
+    ResetQualityData();
 }
 
 void Runtime::SetAssetRoots(std::vector<std::filesystem::path> roots) {

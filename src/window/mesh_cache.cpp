@@ -19,6 +19,8 @@ MeshCache::MeshCache()
         shape.parts = mesh.parts;
         for (MeshPart& part : shape.parts)
             part.firstIndex += indexBase;
+        shape.firstIndex = indexBase;
+        shape.indexCount = static_cast<uint32_t>(mesh.indices.size());
         shape.doubleSided = mesh.doubleSided;
         shape.labelAspect = mesh.labelAspect;
     }

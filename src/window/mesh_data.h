@@ -32,6 +32,10 @@ struct MeshPart {
     int materialSlot = 0;                 // which of the renderer's materials paints it
     Color fallbackColor = Color::White(); // when the renderer has no material of that slot
     bool textured = true;                 // whether the material's texture applies
+    // How glossy it is, 0 matte to 1 like glass; a material's "_Glossiness" overrides it.
+    float gloss = 0.0f;
+    // Only the art printed on it shows: a sticker on a round fruit.
+    bool sticker = false;
 };
 
 struct MeshData {
@@ -54,7 +58,9 @@ class MeshBuilder {
     MeshBuilder& operator=(const MeshBuilder&) = delete;
 
     // Starts a new part; solids added after it belong to it.
-    void BeginPart(int materialSlot, Color fallbackColor, bool textured = true);
+    void BeginPart(int materialSlot, Color fallbackColor, bool textured = true, float gloss = 0.0f);
+    // The current part shows only where its art is drawn.
+    void MarkSticker();
 
     enum LabelFaces : unsigned { kNoLabelFaces = 0, kFrontLabel = 1, kBackLabel = 2 };
     // A box with flat faces; the front is the -z face, the side a camera
@@ -72,6 +78,8 @@ class MeshBuilder {
     // included): u points to the right and v upwards for whoever looks at
     // its front.
     void AddQuad(glm::vec3 center, glm::vec3 u, glm::vec3 v, bool label);
+    // One flat triangle facing `outward` (its winding follows).
+    void AddFlatTriangle(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 outward);
 
   private:
     void EndPart();

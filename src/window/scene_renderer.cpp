@@ -49,6 +49,7 @@ void main() {
 )";
 
 constexpr const char* kFragmentShader = R"(
+precision highp sampler2DShadow;
 in vec3 vNormal;
 in vec3 vWorld;
 in vec2 vUv;
@@ -58,27 +59,85 @@ uniform vec4 uColor;
 uniform vec4 uLabelInk; // alpha 0: no label
 uniform sampler2D uTexture;
 uniform sampler2D uLabel;
+uniform sampler2D uArt;
+uniform vec4 uArtRect; // the picture in the atlas: u0, v0, u1, v1; u1 < u0 for none
+uniform vec2 uArtFit;  // label coordinates to the picture's square
+uniform float uGloss;
+uniform bool uSticker;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uSky;
 uniform vec3 uGround;
 uniform vec3 uCameraPos;
+#ifdef SHADOWS
+uniform sampler2DShadow uShadow;
+uniform mat4 uShadowMatrix;
+uniform vec2 uShadowTexel;  // one texel of the map
+uniform vec2 uShadowFade;   // the distance from the camera where shadows fade out, start and end
+uniform vec2 uAmbientReach; // how far, in map units, the ambient looks for cover
+uniform bool uShadowOn;
+uniform float uNormalOffset; // receivers look up their shadow this far out along their normal
+#endif
 out vec4 fragColor;
+
+bool inside(vec2 p) { return p.x >= 0.0 && p.x <= 1.0 && p.y >= 0.0 && p.y <= 1.0; }
+
 void main() {
     vec4 base = uColor * texture(uTexture, vUv);
-    if (uLabelInk.a > 0.0 && vLabelUv.x >= 0.0 && vLabelUv.x <= 1.0 && vLabelUv.y >= 0.0 && vLabelUv.y <= 1.0) {
-        float ink = texture(uLabel, vLabelUv).a * uLabelInk.a;
-        base.rgb = mix(base.rgb, uLabelInk.rgb, ink);
+    if (inside(vLabelUv)) {
+        if (uArtRect.z > uArtRect.x) {
+            // The picture keeps its square whatever the label's shape, with a margin round it.
+            vec2 p = (vLabelUv - 0.5) * uArtFit + 0.5;
+            vec4 art = inside(p) ? texture(uArt, mix(uArtRect.xy, uArtRect.zw, p)) : vec4(0.0);
+            if (uSticker && art.a < 0.5) discard;
+            base.rgb = mix(base.rgb, art.rgb, art.a);
+        } else if (uSticker) {
+            discard;
+        } else if (uLabelInk.a > 0.0) {
+            float ink = texture(uLabel, vLabelUv).a * uLabelInk.a;
+            base.rgb = mix(base.rgb, uLabelInk.rgb, ink);
+        }
     }
 #ifdef PIXEL_LIGHTING
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
-    vec3 light = mix(uGround, uSky, n.y * 0.5 + 0.5) + uLightColor * max(dot(n, uLightDir), 0.0);
-    vec3 color = base.rgb * light;
+    float direct = max(dot(n, uLightDir), 0.0);
+    vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5);
+#ifdef SHADOWS
+    if (uShadowOn && direct > 0.0) {
+        vec3 s = (uShadowMatrix * vec4(vWorld + n * uNormalOffset, 1.0)).xyz;
+        float lit;
+#ifdef SOFT_SHADOWS
+        vec2 o = uShadowTexel * 0.75;
+        lit = 0.25 * (texture(uShadow, vec3(s.xy + vec2(-o.x, -o.y), s.z)) +
+                      texture(uShadow, vec3(s.xy + vec2(o.x, -o.y), s.z)) +
+                      texture(uShadow, vec3(s.xy + vec2(-o.x, o.y), s.z)) +
+                      texture(uShadow, vec3(s.xy + vec2(o.x, o.y), s.z)));
+#else
+        lit = texture(uShadow, s);
+#endif
+#ifdef AMBIENT_SHADOWS
+        // Cover nearby towards the light (a board above, a rack beside)
+        // also takes some of the ambient: products sit in the shelf's shade.
+        vec2 r = uAmbientReach;
+        float open = 0.25 * (texture(uShadow, vec3(s.xy + vec2(r.x, 0.0), s.z)) +
+                             texture(uShadow, vec3(s.xy - vec2(r.x, 0.0), s.z)) +
+                             texture(uShadow, vec3(s.xy + vec2(0.0, r.y), s.z)) +
+                             texture(uShadow, vec3(s.xy - vec2(0.0, r.y), s.z)));
+        ambient *= mix(0.7, 1.0, max(open, lit));
+#endif
+        float fade = smoothstep(uShadowFade.x, uShadowFade.y, distance(vWorld, uCameraPos));
+        direct *= mix(lit, 1.0, fade);
+    }
+#endif
+    vec3 color = base.rgb * (ambient + uLightColor * direct);
 #ifdef SPECULAR
-    vec3 view = normalize(uCameraPos - vWorld);
-    vec3 halfway = normalize(view + uLightDir);
-    color += uLightColor * 0.25 * pow(max(dot(n, halfway), 0.0), 32.0);
+    if (uGloss > 0.0 && direct > 0.0) {
+        vec3 view = normalize(uCameraPos - vWorld);
+        vec3 halfway = normalize(view + uLightDir);
+        color += uLightColor * (0.6 * uGloss) * pow(max(dot(n, halfway), 0.0), mix(12.0, 80.0, uGloss)) *
+                 min(direct * 4.0, 1.0);
+    }
 #endif
 #else
     vec3 color = base.rgb * vLight;
@@ -121,24 +180,27 @@ void SetColor(GLint loc, const Color& c) {
 } // namespace
 
 SceneRenderer::SceneRenderer(TextureCache& textures) : textures_(textures) {
-    shaders_[0] = MakeShader(false, false);
-    shaders_[1] = MakeShader(true, false);
-    shaders_[2] = MakeShader(true, true);
+    for (size_t i = 0; i < shaders_.size(); ++i)
+        shaders_[i] = MakeShader(kQualityPresets[i]);
 }
 
 bool SceneRenderer::ok() const {
-    return std::all_of(shaders_.begin(), shaders_.end(),
-                       [](const Shader& s) { return static_cast<bool>(s.program); });
+    return shadows_.ok() && std::all_of(shaders_.begin(), shaders_.end(),
+                                        [](const Shader& s) { return static_cast<bool>(s.program); });
 }
 
-SceneRenderer::Shader SceneRenderer::MakeShader(bool pixelLighting, bool specular) {
+SceneRenderer::Shader SceneRenderer::MakeShader(const QualityPreset& preset) {
     std::string defines;
-    if (pixelLighting) defines += "#define PIXEL_LIGHTING 1\n";
-    if (specular) defines += "#define SPECULAR 1\n";
+    if (preset.pixelLighting) defines += "#define PIXEL_LIGHTING 1\n";
+    if (preset.pixelLighting && preset.specular) defines += "#define SPECULAR 1\n";
+    if (preset.pixelLighting && preset.shadowMapSize > 0) {
+        defines += "#define SHADOWS 1\n";
+        if (preset.softShadows) defines += "#define SOFT_SHADOWS 1\n";
+        if (preset.ambientShadows) defines += "#define AMBIENT_SHADOWS 1\n";
+    }
     Shader s;
-    s.program = gl::LinkProgram(pixelLighting ? (specular ? "mesh (highlights)" : "mesh (pixel lit)")
-                                              : "mesh (vertex lit)",
-                                defines + kVertexShader, defines + kFragmentShader);
+    s.program = gl::LinkProgram(std::string("mesh (") + preset.name + ")", defines + kVertexShader,
+                                defines + kFragmentShader);
     if (!s.program) return s;
     const GLuint p = s.program.id();
     Uniforms& u = s.u;
@@ -154,9 +216,21 @@ SceneRenderer::Shader SceneRenderer::MakeShader(bool pixelLighting, bool specula
     u.ground = glGetUniformLocation(p, "uGround");
     u.cameraPos = glGetUniformLocation(p, "uCameraPos");
     u.twoSided = glGetUniformLocation(p, "uTwoSided");
+    u.gloss = glGetUniformLocation(p, "uGloss");
+    u.sticker = glGetUniformLocation(p, "uSticker");
+    u.artRect = glGetUniformLocation(p, "uArtRect");
+    u.artFit = glGetUniformLocation(p, "uArtFit");
+    u.shadowMatrix = glGetUniformLocation(p, "uShadowMatrix");
+    u.shadowTexel = glGetUniformLocation(p, "uShadowTexel");
+    u.shadowFade = glGetUniformLocation(p, "uShadowFade");
+    u.ambientReach = glGetUniformLocation(p, "uAmbientReach");
+    u.shadowOn = glGetUniformLocation(p, "uShadowOn");
+    u.normalOffset = glGetUniformLocation(p, "uNormalOffset");
     glUseProgram(p);
     glUniform1i(glGetUniformLocation(p, "uTexture"), 0);
     glUniform1i(glGetUniformLocation(p, "uLabel"), 1);
+    glUniform1i(glGetUniformLocation(p, "uArt"), 2);
+    glUniform1i(glGetUniformLocation(p, "uShadow"), 3);
     return s;
 }
 
@@ -174,13 +248,22 @@ void SceneRenderer::DrawRenderer(const MeshRenderer& r, const Shader& shader, bo
     else
         glEnable(GL_CULL_FACE);
 
-    // The label's area on this renderer, for the shape of its texture.
+    // The label's area on this renderer: the art when the atlas has it, else the text.
     GLuint label = 0;
-    if (!r.label.empty()) {
+    glm::vec4 artRect(1.0f, 0.0f, 0.0f, 0.0f); // none
+    if (!r.label.empty() || !r.art.empty()) {
         const glm::vec3 extent = r.size * t.lossyScale();
         const float height = r.shape == MeshShape::Plane ? extent.z : extent.y;
         const float aspect = shape.labelAspect * std::abs(extent.x) / std::max(std::abs(height), 1e-6f);
-        label = textures_.Label(r.label, aspect);
+        if (!r.art.empty() && textures_.art().Find(r.art, artRect)) {
+            // The square picture fills 85 % of the label's shorter side.
+            constexpr float kArtMargin = 1.0f / 0.85f;
+            const float a = std::clamp(aspect, 0.05f, 20.0f);
+            glUniform2f(u.artFit, kArtMargin * std::max(a, 1.0f), kArtMargin * std::max(1.0f / a, 1.0f));
+        } else {
+            artRect = {1.0f, 0.0f, 0.0f, 0.0f};
+            if (!r.label.empty()) label = textures_.Label(r.label, aspect);
+        }
     }
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, label ? label : textures_.White());
@@ -200,6 +283,14 @@ void SceneRenderer::DrawRenderer(const MeshRenderer& r, const Shader& shader, bo
         else
             glUniform4f(u.texTransform, 1.0f, 1.0f, 0.0f, 0.0f);
         glUniform4f(u.color, color.r, color.g, color.b, color.a);
+        constexpr std::string_view kGloss = "_Glossiness";
+        glUniform1f(u.gloss,
+                    material && material->HasProperty(kGloss) ? material->GetFloat(kGloss) : part.gloss);
+        glUniform1i(u.sticker, part.sticker ? 1 : 0);
+        if (part.materialSlot == 0)
+            glUniform4f(u.artRect, artRect.x, artRect.y, artRect.z, artRect.w);
+        else
+            glUniform4f(u.artRect, 1.0f, 0.0f, 0.0f, 0.0f);
         // Dark print on light packs, light print on dark ones.
         if (label && part.materialSlot == 0) {
             const float ink = Luminance(color) > 0.55f ? 0.08f : 0.97f;
@@ -229,9 +320,20 @@ void SceneRenderer::DrawList(const Shader& shader) {
 
 void SceneRenderer::Render(const Camera& camera, const RenderSettings& settings) {
     const QualityPreset& preset = settings.preset();
-    const Shader& shader = shaders_[preset.pixelLighting ? (preset.specular ? 2 : 1) : 0];
+    const Shader& shader = shaders_[static_cast<size_t>(&preset - kQualityPresets.data())];
     drawnRenderers_ = culledRenderers_ = 0;
     if (!shader.program) return;
+
+    // The shadow pass has its own target; the scene's comes back after it.
+    GLint target = 0;
+    GLint viewport[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    shadowed_ =
+        preset.pixelLighting && shadows_.Render(camera, settings.lightDirection, settings.shadowDistance,
+                                                preset.shadowMapSize, meshes_);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
 
     const glm::mat4 view = camera.worldToCameraMatrix();
     const glm::mat4 viewProj = camera.projectionMatrix() * view;
@@ -256,6 +358,22 @@ void SceneRenderer::Render(const Camera& camera, const RenderSettings& settings)
     SetColor(u.sky, settings.ambientSky);
     SetColor(u.ground, settings.ambientGround);
     glUniform3f(u.cameraPos, cameraPos.x, cameraPos.y, cameraPos.z);
+    glUniform1i(u.shadowOn, shadowed_ ? 1 : 0);
+    if (shadowed_) {
+        glUniformMatrix4fv(u.shadowMatrix, 1, GL_FALSE, glm::value_ptr(shadows_.worldToShadow()));
+        const float texel = 1.0f / static_cast<float>(preset.shadowMapSize);
+        glUniform2f(u.shadowTexel, texel, texel);
+        glUniform2f(u.shadowFade, shadows_.distance() * 0.8f, shadows_.distance());
+        // Two texels out along the normal: lit faces never shadow themselves.
+        glUniform1f(u.normalOffset, 2.0f * shadows_.texelWorldSize());
+        // The ambient looks for cover about 25 cm away.
+        const float reach = std::min(0.25f / std::max(shadows_.texelWorldSize(), 1e-6f), 64.0f) * texel;
+        glUniform2f(u.ambientReach, reach, reach);
+    }
+    glActiveTexture(GL_TEXTURE2);
+    glBindTexture(GL_TEXTURE_2D, textures_.ArtTexture());
+    glActiveTexture(GL_TEXTURE3);
+    glBindTexture(GL_TEXTURE_2D, shadowed_ ? shadows_.depthTexture() : 0);
     meshes_.Bind();
 
     draws_.clear();
