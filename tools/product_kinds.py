@@ -16,14 +16,14 @@ KINDS = {
     "jar": ("ProductJar", "Jar"),            # jam, honey, sauce, pickles: glass under a lid
     "can": ("ProductCan", "Can"),            # beans, soup, tuna, cola: metal rims
     "tub": ("ProductTub", "Tub"),            # yogurt, ice cream, margarine: wider at the top
-    "box": ("ProductBox", "Box"),            # cereal tall, pizza flat: by the product's size
+    "box": ("ProductBox", "Pack"),           # cereal tall, pizza flat: by the product's size
     "bag": ("ProductBag", "Bag"),            # rice, flour, crisps, coffee beans: sealed pouch
     "block": ("ProductBlock", "Block"),      # butter, cheese, chocolate: bevelled slab
     "tray": ("ProductTray", "Tray"),         # chicken, sausages, eggs: dark tray, domed film
     "loaf": ("ProductLoaf", "Loaf"),         # bread: a rounded crust
     "roll": ("ProductRollPack", "RollPack"),  # toilet paper, kitchen towels: rolls three by two
     "tube": ("ProductTube", "Tube"),         # toothpaste, mustard: lying, crimped and capped
-    "pack": ("ProductBox", "Box"),           # anything else in a box
+    "pack": ("ProductBox", "Pack"),          # anything else in a box
 }
 
 

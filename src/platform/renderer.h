@@ -42,14 +42,15 @@ enum class MeshShape {
     Tube,
     Fruit,
     LongFruit,
+    Pack,
     Hand
 };
 
 template <> struct EnumNames<MeshShape> {
-    static constexpr std::array<const char*, 24> names{
-        "Box",   "Cylinder", "Sphere", "Capsule",  "Plane", "Quad",  "Bottle",    "Person",
-        "Cart",  "Shelf",    "Walker", "Carton",   "Jar",   "Can",   "Tub",       "Bag",
-        "Block", "Tray",     "Loaf",   "RollPack", "Tube",  "Fruit", "LongFruit", "Hand"};
+    static constexpr std::array<const char*, 25> names{
+        "Box",   "Cylinder", "Sphere", "Capsule", "Plane",     "Quad", "Bottle", "Person", "Cart",
+        "Shelf", "Walker",   "Carton", "Jar",     "Can",       "Tub",  "Bag",    "Block",  "Tray",
+        "Loaf",  "RollPack", "Tube",   "Fruit",   "LongFruit", "Pack", "Hand"};
 };
 
 // A named value a material's shader reads: a number, a colour, or both. What

@@ -87,16 +87,20 @@ void MeshBuilder::AddFlatTriangle(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::ve
 void MeshBuilder::AddBox(glm::vec3 c, glm::vec3 h, unsigned labelFaces) {
     const glm::vec3 x(h.x, 0, 0), y(0, h.y, 0), z(0, 0, h.z);
     // Each face's u runs to the right and v upwards as seen from outside it.
-    AddQuad(c - z, x, y, labelFaces & kFrontLabel); // front, facing -z
-    AddQuad(c + z, -x, y, labelFaces & kBackLabel); // back
-    AddQuad(c + x, z, y, false);                    // right
-    AddQuad(c - x, -z, y, false);                   // left
-    AddQuad(c + y, x, z, false);                    // top
-    AddQuad(c - y, x, -z, false);                   // bottom
+    AddQuad(c - z, x, y, labelFaces & kFrontLabel);  // front, facing -z
+    AddQuad(c + z, -x, y, labelFaces & kBackLabel);  // back
+    AddQuad(c + x, z, y, labelFaces & kSideLabels);  // right
+    AddQuad(c - x, -z, y, labelFaces & kSideLabels); // left
+    AddQuad(c + y, x, z, false);                     // top
+    AddQuad(c - y, x, -z, false);                    // bottom
 }
 
 void MeshBuilder::AddFrustum(glm::vec3 base, float height, glm::vec2 r0, glm::vec2 r1, int segments,
-                             bool bottomCap, bool topCap, float labelArc) {
+                             bool bottomCap, bool topCap, float labelArc, int labelCopies) {
+    if (labelCopies > 0) {
+        labelArc = kTwoPi / static_cast<float>(labelCopies);
+        if (partOpen_) out_.parts.back().wrapLabel = true;
+    }
     // The side: a ring of quads. The seam sits at the back (+z) so a label
     // centred on the front (-z) never crosses it.
     std::vector<uint32_t> ring;

@@ -23,6 +23,7 @@ MeshCache::MeshCache()
         shape.indexCount = static_cast<uint32_t>(mesh.indices.size());
         shape.doubleSided = mesh.doubleSided;
         shape.labelAspect = mesh.labelAspect;
+        shape.sideLabelAspect = mesh.sideLabelAspect;
     }
 
     glBindVertexArray(vao_.id());

@@ -17,6 +17,7 @@ class MeshCache {
         uint32_t firstIndex = 0, indexCount = 0;
         bool doubleSided = false;
         float labelAspect = 1.0f;
+        float sideLabelAspect = 1.0f;
     };
 
     MeshCache();

@@ -36,6 +36,9 @@ struct MeshPart {
     float gloss = 0.0f;
     // Only the art printed on it shows: a sticker on a round fruit.
     bool sticker = false;
+    // Its label band repeats round it (label u past 1 starts over), so a
+    // round pack shows its art whichever way it is turned.
+    bool wrapLabel = false;
 };
 
 struct MeshData {
@@ -43,8 +46,10 @@ struct MeshData {
     std::vector<uint32_t> indices; // triangles, outward faces wound so cross(b - a, c - a) is the normal
     std::vector<MeshPart> parts;
     bool doubleSided = false; // flat shapes are seen from both sides
-    // The label's width over height on a unit-size mesh, for laying out its text.
+    // The label's width over height on a unit-size mesh, for laying out its
+    // text: on the front and back, and on the left and right faces.
     float labelAspect = 1.0f;
+    float sideLabelAspect = 1.0f;
 };
 
 MeshData BuildMesh(MeshShape shape);
@@ -62,15 +67,16 @@ class MeshBuilder {
     // The current part shows only where its art is drawn.
     void MarkSticker();
 
-    enum LabelFaces : unsigned { kNoLabelFaces = 0, kFrontLabel = 1, kBackLabel = 2 };
+    enum LabelFaces : unsigned { kNoLabelFaces = 0, kFrontLabel = 1, kBackLabel = 2, kSideLabels = 4 };
     // A box with flat faces; the front is the -z face, the side a camera
     // looking along +z sees.
     void AddBox(glm::vec3 center, glm::vec3 half, unsigned labelFaces = kNoLabelFaces);
     // A tube along y with radii (x, z) that may differ at its two ends, with
     // optional caps. With `labelArc` > 0 the label wraps the front of its
-    // side over that many radians.
+    // side over that many radians; with `labelCopies` > 0 it goes all round,
+    // that many times, one copy centred on the front (and the part wraps its label).
     void AddFrustum(glm::vec3 baseCenter, float height, glm::vec2 baseRadius, glm::vec2 topRadius,
-                    int segments, bool bottomCap, bool topCap, float labelArc = 0.0f);
+                    int segments, bool bottomCap, bool topCap, float labelArc = 0.0f, int labelCopies = 0);
     // The part of an ellipsoid between two latitudes (radians, -pi/2 .. pi/2).
     void AddSphere(glm::vec3 center, glm::vec3 radius, int segments, int rings,
                    float fromLatitude = -1.5707964f, float toLatitude = 1.5707964f);

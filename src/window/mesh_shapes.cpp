@@ -55,7 +55,7 @@ void Quad(MeshBuilder& b) {
 void Bottle(MeshBuilder& b) {
     // Body with its label band, shoulders, neck; then the cap.
     b.BeginPart(0, Color::White(), true, 0.8f);
-    b.AddFrustum({0, -0.5f, 0}, 0.62f, {0.5f, 0.5f}, {0.5f, 0.5f}, kRoundSegments, true, false, kPi * 0.7f);
+    b.AddFrustum({0, -0.5f, 0}, 0.62f, {0.5f, 0.5f}, {0.5f, 0.5f}, kRoundSegments, true, false, 0.0f, 4);
     b.AddFrustum({0, 0.12f, 0}, 0.18f, {0.5f, 0.5f}, {0.2f, 0.2f}, kRoundSegments, false, false);
     b.AddFrustum({0, 0.3f, 0}, 0.1f, {0.2f, 0.2f}, {0.2f, 0.2f}, kRoundSegments, false, false);
     b.BeginPart(1, kCap, false, 0.5f);
@@ -107,7 +107,7 @@ float LabelAspect(MeshShape shape) {
     case MeshShape::Capsule:
         return kPi * 0.6f * 0.5f / 1.0f;
     case MeshShape::Bottle:
-        return kPi * 0.7f * 0.5f / 0.62f;
+        return kPi * 0.5f * 0.5f / 0.62f;
     case MeshShape::Person:
         return kPi * 0.6f * 0.32f / 0.3f;
     case MeshShape::Cart:
@@ -159,6 +159,7 @@ MeshData BuildMesh(MeshShape shape) {
     }
     mesh.doubleSided = shape == MeshShape::Plane || shape == MeshShape::Quad;
     mesh.labelAspect = LabelAspect(shape);
+    mesh.sideLabelAspect = ProductSideLabelAspect(shape);
     return mesh;
 }
 

@@ -10,8 +10,20 @@ using namespace shape_detail;
 
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kHalfPi = kPi * 0.5f;
-// The front arc a round pack's label wraps.
-constexpr float kBandArc = kPi * 0.6f;
+// A round pack's label goes round it four times, so one copy faces whoever
+// looks from the front or either side.
+constexpr int kBandCopies = 4;
+constexpr float kBandArc = 2.0f * kPi / kBandCopies;
+// Boxes print their label on the front, the back and both sides.
+constexpr unsigned kAllSides = MeshBuilder::kFrontLabel | MeshBuilder::kBackLabel | MeshBuilder::kSideLabels;
+
+// Stickers or bands on the front and both sides: one quad each, `u` and `v`
+// the front one's half extents.
+void FrontAndSideQuads(MeshBuilder& b, glm::vec3 centre, float u, float v, float sideU) {
+    b.AddQuad({centre.x, centre.y, -0.5f}, {u, 0, 0}, {0, v, 0}, true);
+    b.AddQuad({0.5f, centre.y, centre.z}, {0, 0, sideU}, {0, v, 0}, true);
+    b.AddQuad({-0.5f, centre.y, centre.z}, {0, 0, -sideU}, {0, v, 0}, true);
+}
 
 // Slot 0 is the product's own colour everywhere; caps, lids, leaves and
 // trays are fixed colours in slots no product material fills.
@@ -29,8 +41,8 @@ constexpr Color kRollCore{0.8f, 0.7f, 0.55f, 1.0f};
 // Milk and juice: a box with a gabled roof and a sealed fin along its ridge.
 void Carton(MeshBuilder& b) {
     b.BeginPart(0, Color::White(), true, 0.25f);
-    constexpr float kEaves = 0.22f, kRidge = 0.44f;
-    b.AddBox({0, (-0.5f + kEaves) * 0.5f, 0}, {0.5f, (kEaves + 0.5f) * 0.5f, 0.5f}, MeshBuilder::kFrontLabel);
+    constexpr float kEaves = 0.08f, kRidge = 0.42f;
+    b.AddBox({0, (-0.5f + kEaves) * 0.5f, 0}, {0.5f, (kEaves + 0.5f) * 0.5f, 0.5f}, kAllSides);
     // The roof slopes down to the front and the back; the gable ends are the sides.
     const glm::vec3 fl(-0.5f, kEaves, -0.5f), fr(0.5f, kEaves, -0.5f), bl(-0.5f, kEaves, 0.5f),
         br(0.5f, kEaves, 0.5f), rl(-0.5f, kRidge, 0.0f), rr(0.5f, kRidge, 0.0f);
@@ -47,7 +59,8 @@ void Carton(MeshBuilder& b) {
 // A glass jar: a round body with its label, shoulders, and a metal lid.
 void Jar(MeshBuilder& b) {
     b.BeginPart(0, Color::White(), true, 0.8f);
-    b.AddFrustum({0, -0.5f, 0}, 0.72f, {0.5f, 0.5f}, {0.5f, 0.5f}, kRoundSegments, true, false, kBandArc);
+    b.AddFrustum({0, -0.5f, 0}, 0.72f, {0.5f, 0.5f}, {0.5f, 0.5f}, kRoundSegments, true, false, 0.0f,
+                 kBandCopies);
     b.AddFrustum({0, 0.22f, 0}, 0.1f, {0.5f, 0.5f}, {0.4f, 0.4f}, kRoundSegments, false, false);
     b.BeginPart(kFixed, kGoldLid, false, 0.7f);
     b.AddFrustum({0, 0.32f, 0}, 0.18f, {0.43f, 0.43f}, {0.43f, 0.43f}, kRoundSegments, false, true);
@@ -56,7 +69,8 @@ void Jar(MeshBuilder& b) {
 // A tin: a straight body between two metal rims.
 void Can(MeshBuilder& b) {
     b.BeginPart(0, Color::White(), true, 0.5f);
-    b.AddFrustum({0, -0.44f, 0}, 0.88f, {0.5f, 0.5f}, {0.5f, 0.5f}, kRoundSegments, false, false, kBandArc);
+    b.AddFrustum({0, -0.44f, 0}, 0.88f, {0.5f, 0.5f}, {0.5f, 0.5f}, kRoundSegments, false, false, 0.0f,
+                 kBandCopies);
     b.BeginPart(kFixed, kMetal, false, 0.9f);
     b.AddFrustum({0, -0.5f, 0}, 0.06f, {0.46f, 0.46f}, {0.5f, 0.5f}, kRoundSegments, true, false);
     b.AddFrustum({0, 0.44f, 0}, 0.06f, {0.5f, 0.5f}, {0.46f, 0.46f}, kRoundSegments, false, true);
@@ -65,7 +79,8 @@ void Can(MeshBuilder& b) {
 // Yogurt and ice cream: a cup wider at the top under a flat lid.
 void Tub(MeshBuilder& b) {
     b.BeginPart(0, Color::White(), true, 0.3f);
-    b.AddFrustum({0, -0.5f, 0}, 0.82f, {0.4f, 0.4f}, {0.48f, 0.48f}, kRoundSegments, true, false, kBandArc);
+    b.AddFrustum({0, -0.5f, 0}, 0.82f, {0.4f, 0.4f}, {0.48f, 0.48f}, kRoundSegments, true, false, 0.0f,
+                 kBandCopies);
     b.BeginPart(kFixed, kLid, false, 0.4f);
     b.AddFrustum({0, 0.32f, 0}, 0.18f, {0.5f, 0.5f}, {0.5f, 0.5f}, kRoundSegments, false, true);
 }
@@ -89,17 +104,23 @@ void Bevel(MeshBuilder& b, float y0, float y1, float h0, float h1) {
 // Rice, pasta, crisps: a soft pouch bulging at the sides, gathered to a seal at the top.
 void Bag(MeshBuilder& b) {
     b.BeginPart(0, Color::White(), true, 0.35f);
-    b.AddBox({0, -0.1f, 0}, {0.44f, 0.4f, 0.46f}, MeshBuilder::kFrontLabel);
+    b.AddBox({0, -0.1f, 0}, {0.44f, 0.4f, 0.46f}, kAllSides);
     b.AddSphere({0, -0.1f, 0}, {0.5f, 0.4f, 0.44f}, kRoundSegments, kSphereRings);
     b.AddBox({0, 0.36f, 0}, {0.44f, 0.06f, 0.3f});
     b.AddBox({0, 0.46f, 0}, {0.46f, 0.04f, 0.06f});
 }
 
+// Cereal, pasta, tea, pizza: a box printed on every side.
+void Pack(MeshBuilder& b) {
+    b.BeginPart(0, Color::White(), true, 0.25f);
+    b.AddBox({0, 0, 0}, {0.5f, 0.5f, 0.5f}, kAllSides);
+}
+
 // Butter, cheese, chocolate: a slab with its top edges bevelled.
 void Block(MeshBuilder& b) {
     b.BeginPart(0, Color::White(), true, 0.3f);
-    b.AddBox({0, -0.1f, 0}, {0.5f, 0.4f, 0.5f}, MeshBuilder::kFrontLabel);
-    Bevel(b, 0.3f, 0.5f, 0.5f, 0.4f);
+    b.AddBox({0, -0.15f, 0}, {0.5f, 0.35f, 0.5f}, kAllSides);
+    Bevel(b, 0.2f, 0.5f, 0.5f, 0.3f);
 }
 
 // Meat and eggs: a dark tray with the goods domed under film above its rim.
@@ -107,15 +128,15 @@ void Tray(MeshBuilder& b) {
     b.BeginPart(0, Color::White(), true, 0.6f);
     b.AddSphere({0, -0.1f, 0}, {0.46f, 0.6f, 0.44f}, kRoundSegments, kSphereRings / 2, 0.0f, kHalfPi);
     // The label sits on the tray's front as a sticker.
-    b.AddQuad({0, -0.3f, -0.5f}, {0.3f, 0, 0}, {0, 0.16f, 0}, true);
+    FrontAndSideQuads(b, {0, -0.3f, 0.005f}, 0.3f, 0.16f, 0.3f);
     b.BeginPart(kFixed, kTray, false, 0.2f);
-    b.AddBox({0, -0.3f, 0.005f}, {0.5f, 0.2f, 0.495f});
+    b.AddBox({0, -0.3f, 0.005f}, {0.495f, 0.2f, 0.49f});
 }
 
 // Bread: a rounded crust on a flat bottom, a paper band with the label.
 void Loaf(MeshBuilder& b) {
     b.BeginPart(0, Color::White(), true, 0.15f);
-    b.AddBox({0, -0.25f, 0}, {0.5f, 0.25f, 0.5f}, MeshBuilder::kFrontLabel);
+    b.AddBox({0, -0.25f, 0}, {0.5f, 0.25f, 0.5f}, kAllSides);
     b.AddSphere({0, 0.0f, 0}, {0.5f, 0.5f, 0.5f}, kRoundSegments, kSphereRings / 2, 0.0f, kHalfPi);
 }
 
@@ -129,7 +150,7 @@ void RollPack(MeshBuilder& b) {
             b.AddFrustum({-0.5f + kRx * (1.0f + 2.0f * static_cast<float>(col)), -0.5f,
                           -0.25f + 0.5f * static_cast<float>(row)},
                          0.99f, {kRx, kRz}, {kRx, kRz}, kRoundSegments, false, true);
-    b.AddQuad({0, 0, -0.5f}, {0.5f, 0, 0}, {0, 0.3f, 0}, true);
+    FrontAndSideQuads(b, {0, 0, 0}, 0.5f, 0.3f, 0.5f);
     b.BeginPart(kFixed, kRollCore, false);
     for (int col = 0; col < 3; ++col)
         for (int row = 0; row < 2; ++row)
@@ -142,7 +163,7 @@ void RollPack(MeshBuilder& b) {
 // and capped at the other.
 void Tube(MeshBuilder& b) {
     b.BeginPart(0, Color::White(), true, 0.45f);
-    b.AddBox({0.02f, 0, 0}, {0.36f, 0.46f, 0.46f}, MeshBuilder::kFrontLabel);
+    b.AddBox({0.02f, 0, 0}, {0.36f, 0.46f, 0.46f}, MeshBuilder::kFrontLabel | MeshBuilder::kBackLabel);
     b.AddSphere({-0.34f, 0, 0}, {0.06f, 0.46f, 0.46f}, kRoundSegments, kSphereRings);
     b.AddBox({0.44f, 0, 0}, {0.06f, 0.46f, 0.12f});
     b.BeginPart(kFixed, kLid, false, 0.4f);
@@ -156,7 +177,7 @@ void Fruit(MeshBuilder& b) {
     b.AddSphere({0, -0.06f, 0.01f}, {0.5f, 0.44f, 0.49f}, kRoundSegments, kSphereRings);
     b.BeginPart(0, Color::White(), true, 0.3f);
     b.MarkSticker();
-    b.AddQuad({0, -0.06f, -0.5f}, {0.2f, 0, 0}, {0, 0.2f, 0}, true);
+    FrontAndSideQuads(b, {0, -0.06f, 0.01f}, 0.2f, 0.2f, 0.2f);
     b.BeginPart(kFixed, kStalk, false);
     b.AddFrustum({0, 0.32f, 0}, 0.16f, {0.04f, 0.04f}, {0.03f, 0.03f}, 6, false, true);
     b.BeginPart(kFixed2, kLeaf, false, 0.3f);
@@ -171,7 +192,7 @@ void LongFruit(MeshBuilder& b) {
     b.AddSphere({0, 0.3f, 0.01f}, {0.5f, 0.14f, 0.49f}, kRoundSegments, kSphereRings / 2, 0.0f, kHalfPi);
     b.BeginPart(0, Color::White(), true, 0.3f);
     b.MarkSticker();
-    b.AddQuad({0, -0.05f, -0.5f}, {0.4f, 0, 0}, {0, 0.12f, 0}, true);
+    FrontAndSideQuads(b, {0, -0.05f, 0.01f}, 0.4f, 0.12f, 0.4f);
     b.BeginPart(kFixed, kStalk, false);
     b.AddFrustum({0, 0.42f, 0}, 0.08f, {0.16f, 0.16f}, {0.1f, 0.1f}, 6, false, true);
 }
@@ -216,15 +237,32 @@ bool BuildProductShape(MeshShape shape, MeshBuilder& b) {
     case MeshShape::LongFruit:
         LongFruit(b);
         return true;
+    case MeshShape::Pack:
+        Pack(b);
+        return true;
     default:
         return false;
+    }
+}
+
+float ProductSideLabelAspect(MeshShape shape) {
+    switch (shape) {
+    case MeshShape::Bag:
+        return 0.92f / 0.8f;
+    case MeshShape::Tray:
+    case MeshShape::RollPack:
+    case MeshShape::Fruit:
+    case MeshShape::LongFruit:
+        return ProductLabelAspect(shape); // the side quads match the front one
+    default:
+        return ProductLabelAspect(shape); // square footprints: the same as the front
     }
 }
 
 float ProductLabelAspect(MeshShape shape) {
     switch (shape) {
     case MeshShape::Carton:
-        return 1.0f / 0.72f;
+        return 1.0f / 0.58f;
     case MeshShape::Jar:
         return kBandArc * 0.5f / 0.72f;
     case MeshShape::Can:
@@ -234,7 +272,7 @@ float ProductLabelAspect(MeshShape shape) {
     case MeshShape::Bag:
         return 0.88f / 0.8f;
     case MeshShape::Block:
-        return 1.0f / 0.8f;
+        return 1.0f / 0.7f;
     case MeshShape::Tray:
         return 0.3f / 0.16f;
     case MeshShape::Loaf:

@@ -38,10 +38,13 @@ struct RenderSettings {
 
     // The one light: where it shines (the direction its rays travel), its
     // colour, and the ambient light from the sky above and the ground below.
-    glm::vec3 lightDirection{0.35f, -0.8f, 0.6f};
-    Color lightColor{0.75f, 0.73f, 0.7f, 1.0f};
-    Color ambientSky{0.5f, 0.52f, 0.56f, 1.0f};
-    Color ambientGround{0.36f, 0.34f, 0.32f, 1.0f};
+    // Indoors the key light stands for the ceiling's lamps: high and a little
+    // ahead, warm, over a bright cool ambient so faces turned from it still
+    // read.
+    glm::vec3 lightDirection{0.3f, -0.85f, 0.42f};
+    Color lightColor{0.7f, 0.68f, 0.62f, 1.0f};
+    Color ambientSky{0.6f, 0.63f, 0.68f, 1.0f};
+    Color ambientGround{0.44f, 0.42f, 0.4f, 1.0f};
     Color clearColor{0.66f, 0.8f, 0.9f, 1.0f};
 
     const QualityPreset& preset() const;

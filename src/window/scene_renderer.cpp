@@ -31,7 +31,9 @@ out vec3 vWorld;
 out vec2 vUv;
 out vec2 vLabelUv;
 out vec3 vLight;
+out vec3 vObjNormal;
 void main() {
+    vObjNormal = aNormal;
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vNormal = normalize(uNormalMatrix * aNormal);
@@ -55,6 +57,7 @@ in vec3 vWorld;
 in vec2 vUv;
 in vec2 vLabelUv;
 in vec3 vLight;
+in vec3 vObjNormal;
 uniform vec4 uColor;
 uniform vec4 uLabelInk; // alpha 0: no label
 uniform sampler2D uTexture;
@@ -62,7 +65,10 @@ uniform sampler2D uLabel;
 uniform sampler2D uArt;
 uniform vec4 uArtRect; // the picture in the atlas: u0, v0, u1, v1; u1 < u0 for none
 uniform vec2 uArtFit;  // label coordinates to the picture's square
+uniform vec2 uArtFitSide; // the same on the left and right faces
+uniform bool uWrapLabel;  // the band repeats round the part
 uniform float uGloss;
+uniform float uEmission; // 1: shows its own colour whatever the light (lamps, screens)
 uniform bool uSticker;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
@@ -84,17 +90,19 @@ bool inside(vec2 p) { return p.x >= 0.0 && p.x <= 1.0 && p.y >= 0.0 && p.y <= 1.
 
 void main() {
     vec4 base = uColor * texture(uTexture, vUv);
-    if (inside(vLabelUv)) {
+    vec2 labelUv = uWrapLabel ? vec2(fract(vLabelUv.x), vLabelUv.y) : vLabelUv;
+    if (inside(labelUv)) {
         if (uArtRect.z > uArtRect.x) {
             // The picture keeps its square whatever the label's shape, with a margin round it.
-            vec2 p = (vLabelUv - 0.5) * uArtFit + 0.5;
+            vec2 fit = !uWrapLabel && abs(vObjNormal.x) > 0.7 ? uArtFitSide : uArtFit;
+            vec2 p = (labelUv - 0.5) * fit + 0.5;
             vec4 art = inside(p) ? texture(uArt, mix(uArtRect.xy, uArtRect.zw, p)) : vec4(0.0);
             if (uSticker && art.a < 0.5) discard;
             base.rgb = mix(base.rgb, art.rgb, art.a);
         } else if (uSticker) {
             discard;
         } else if (uLabelInk.a > 0.0) {
-            float ink = texture(uLabel, vLabelUv).a * uLabelInk.a;
+            float ink = texture(uLabel, labelUv).a * uLabelInk.a;
             base.rgb = mix(base.rgb, uLabelInk.rgb, ink);
         }
     }
@@ -142,6 +150,7 @@ void main() {
 #else
     vec3 color = base.rgb * vLight;
 #endif
+    color = mix(color, base.rgb, uEmission);
     fragColor = vec4(color, base.a);
 }
 )";
@@ -218,8 +227,11 @@ SceneRenderer::Shader SceneRenderer::MakeShader(const QualityPreset& preset) {
     u.twoSided = glGetUniformLocation(p, "uTwoSided");
     u.gloss = glGetUniformLocation(p, "uGloss");
     u.sticker = glGetUniformLocation(p, "uSticker");
+    u.emission = glGetUniformLocation(p, "uEmission");
     u.artRect = glGetUniformLocation(p, "uArtRect");
     u.artFit = glGetUniformLocation(p, "uArtFit");
+    u.artFitSide = glGetUniformLocation(p, "uArtFitSide");
+    u.wrapLabel = glGetUniformLocation(p, "uWrapLabel");
     u.shadowMatrix = glGetUniformLocation(p, "uShadowMatrix");
     u.shadowTexel = glGetUniformLocation(p, "uShadowTexel");
     u.shadowFade = glGetUniformLocation(p, "uShadowFade");
@@ -258,8 +270,12 @@ void SceneRenderer::DrawRenderer(const MeshRenderer& r, const Shader& shader, bo
         if (!r.art.empty() && textures_.art().Find(r.art, artRect)) {
             // The square picture fills 85 % of the label's shorter side.
             constexpr float kArtMargin = 1.0f / 0.85f;
-            const float a = std::clamp(aspect, 0.05f, 20.0f);
-            glUniform2f(u.artFit, kArtMargin * std::max(a, 1.0f), kArtMargin * std::max(1.0f / a, 1.0f));
+            const auto fit = [&](GLint loc, float a) {
+                a = std::clamp(a, 0.05f, 20.0f);
+                glUniform2f(loc, kArtMargin * std::max(a, 1.0f), kArtMargin * std::max(1.0f / a, 1.0f));
+            };
+            fit(u.artFit, aspect);
+            fit(u.artFitSide, shape.sideLabelAspect * std::abs(extent.z) / std::max(std::abs(height), 1e-6f));
         } else {
             artRect = {1.0f, 0.0f, 0.0f, 0.0f};
             if (!r.label.empty()) label = textures_.Label(r.label, aspect);
@@ -287,6 +303,8 @@ void SceneRenderer::DrawRenderer(const MeshRenderer& r, const Shader& shader, bo
         glUniform1f(u.gloss,
                     material && material->HasProperty(kGloss) ? material->GetFloat(kGloss) : part.gloss);
         glUniform1i(u.sticker, part.sticker ? 1 : 0);
+        glUniform1i(u.wrapLabel, part.wrapLabel ? 1 : 0);
+        glUniform1f(u.emission, material ? std::clamp(material->GetFloat("_Emission"), 0.0f, 1.0f) : 0.0f);
         if (part.materialSlot == 0)
             glUniform4f(u.artRect, artRect.x, artRect.y, artRect.z, artRect.w);
         else

@@ -38,7 +38,8 @@ class SceneRenderer {
     struct Uniforms {
         GLint viewProj = -1, model = -1, normalMatrix = -1, texTransform = -1, color = -1, labelInk = -1;
         GLint lightDir = -1, lightColor = -1, sky = -1, ground = -1, cameraPos = -1, twoSided = -1;
-        GLint gloss = -1, sticker = -1, art = -1, artRect = -1, artFit = -1;
+        GLint gloss = -1, sticker = -1, emission = -1, art = -1, artRect = -1, artFit = -1, artFitSide = -1,
+              wrapLabel = -1;
         GLint shadowMatrix = -1, shadowTexel = -1, shadowFade = -1, ambientReach = -1, shadowOn = -1,
               normalOffset = -1;
     };

@@ -9,8 +9,11 @@ namespace aisle {
 bool BuildProductShape(MeshShape shape, MeshBuilder& b);
 // People: the shopper's hand, and the figures (Person, Walker).
 bool BuildPeopleShape(MeshShape shape, MeshBuilder& b);
-// The label area's width over its height on the unit shape, for products.
+// The label area's width over its height on the unit shape, for products:
+// on the front, and on the sides (the faces a shopper sees when the pack
+// stands turned a quarter on its shelf).
 float ProductLabelAspect(MeshShape shape);
+float ProductSideLabelAspect(MeshShape shape);
 
 // Shared palette and detail for the makers.
 namespace shape_detail {
