@@ -1,5 +1,6 @@
 #include "window/mesh_cache.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace aisle {
@@ -24,6 +25,8 @@ MeshCache::MeshCache()
         shape.doubleSided = mesh.doubleSided;
         shape.labelAspect = mesh.labelAspect;
         shape.sideLabelAspect = mesh.sideLabelAspect;
+        shape.hasSticker =
+            std::any_of(mesh.parts.begin(), mesh.parts.end(), [](const MeshPart& p) { return p.sticker; });
     }
 
     glBindVertexArray(vao_.id());

@@ -18,6 +18,7 @@ class MeshCache {
         bool doubleSided = false;
         float labelAspect = 1.0f;
         float sideLabelAspect = 1.0f;
+        bool hasSticker = false; // some part is drawn blended, after the opaque meshes
     };
 
     MeshCache();

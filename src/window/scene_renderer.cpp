@@ -97,10 +97,12 @@ void main() {
             vec2 fit = !uWrapLabel && abs(vObjNormal.x) > 0.7 ? uArtFitSide : uArtFit;
             vec2 p = (labelUv - 0.5) * fit + 0.5;
             vec4 art = inside(p) ? texture(uArt, mix(uArtRect.xy, uArtRect.zw, p)) : vec4(0.0);
-            if (uSticker && art.a < 0.5) discard;
+            // A sticker is the picture alone; it is drawn blended, after the opaque
+            // meshes, as a shader that may discard would lose the early depth test.
+            if (uSticker) base.a *= art.a;
             base.rgb = mix(base.rgb, art.rgb, art.a);
         } else if (uSticker) {
-            discard;
+            base.a = 0.0;
         } else if (uLabelInk.a > 0.0) {
             float ink = texture(uLabel, labelUv).a * uLabelInk.a;
             base.rgb = mix(base.rgb, uLabelInk.rgb, ink);
@@ -289,7 +291,7 @@ void SceneRenderer::DrawRenderer(const MeshRenderer& r, const Shader& shader, bo
         const Material* material =
             hasMaterial ? &r.materials[static_cast<size_t>(part.materialSlot)] : nullptr;
         const Color color = material ? material->color : part.fallbackColor;
-        if ((color.a < 1.0f) != seeThroughPass) continue;
+        if ((color.a < 1.0f || part.sticker) != seeThroughPass) continue;
         const bool textured = material && part.textured && !material->texture.empty();
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, textured ? textures_.Surface(material->texture) : textures_.White());
@@ -405,8 +407,9 @@ void SceneRenderer::Render(const Camera& camera, const RenderSettings& settings)
         }
         ++drawnRenderers_;
         const float depth = glm::vec3(view * glm::vec4(bounds.center, 1.0f)).z;
-        // A renderer with any see-through part draws those parts again later.
-        const bool seeThrough = std::any_of(r->materials.begin(), r->materials.end(),
+        // A renderer with any see-through part (or a sticker) draws those parts again later.
+        const bool seeThrough = meshes_.shape(r->shape).hasSticker ||
+                                std::any_of(r->materials.begin(), r->materials.end(),
                                             [](const Material& m) { return m.color.a < 1.0f; });
         draws_.push_back({r, depth, seeThrough});
     }

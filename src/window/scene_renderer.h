@@ -33,6 +33,8 @@ class SceneRenderer {
     int culledRenderers() const { return culledRenderers_; }
     // Renderers drawn into the shadow map, 0 when the preset has no shadows.
     int shadowCasters() const { return shadowed_ ? shadows_.casters() : 0; }
+    // Frames whose still shadow casters were drawn anew, since the renderer started.
+    int shadowRedraws() const { return shadows_.stillRedraws(); }
 
   private:
     struct Uniforms {
