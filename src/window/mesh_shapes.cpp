@@ -157,6 +157,13 @@ MeshData BuildMesh(MeshShape shape) {
                 break;
             }
     }
+    // Figures are built facing -z like every shape, then turned round: they
+    // look along their forward (+z), the way they walk and turn to face.
+    if (shape == MeshShape::Person || shape == MeshShape::Walker)
+        for (MeshVertex& v : mesh.vertices) {
+            v.position = {-v.position.x, v.position.y, -v.position.z};
+            v.normal = {-v.normal.x, v.normal.y, -v.normal.z};
+        }
     mesh.doubleSided = shape == MeshShape::Plane || shape == MeshShape::Quad;
     mesh.labelAspect = LabelAspect(shape);
     mesh.sideLabelAspect = ProductSideLabelAspect(shape);

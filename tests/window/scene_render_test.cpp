@@ -87,7 +87,7 @@ TEST_P(ShapeRenderTest, ShapeCoversTheCentreLit) {
     MeshRenderer& r = BoxRenderer();
     r.shape = GetParam();
     // Every part of a composite in the same colour, whatever its slot.
-    r.materials.resize(4, r.materials[0]);
+    r.materials.resize(6, r.materials[0]);
     // Coverage and winding only: a shelf's boards would shade its back panel.
     settings().shadowDistance = 0.0f;
     // Flat shapes stand up to face the camera; the plane lies in x-z.

@@ -102,6 +102,28 @@ TEST_F(ShadowRenderTest, CastersOffAndAboveTheEyeThrowNoShadow) {
     EXPECT_LT(Luma(shadow), Luma(lit) * 0.8);
 }
 
+TEST_F(ShadowRenderTest, StillCastersAreDrawnOnceAndAMovingOneFollowsItsShadow) {
+    Build();
+    settings().qualityPreset = 1;
+    // Casters count as still once they have held still for a second of frames.
+    for (int frame = 0; frame < 62; ++frame)
+        Render();
+    const int drawn = window_->renderer().scene().shadowRedraws();
+    Render();
+    Render();
+    EXPECT_EQ(window_->renderer().scene().shadowRedraws(), drawn)
+        << "nothing moved, yet the map was drawn again";
+    // Moved, the box leaves the still casters (drawn once more without it)
+    // and its shadow goes with it on every frame.
+    for (int step = 1; step <= 3; ++step) {
+        box_->transform().localPosition.x = -0.4f * static_cast<float>(step);
+        Render();
+        const auto [shadow, lit] = ShadowAndLit();
+        EXPECT_LT(Luma(shadow), Luma(lit) * 0.8) << "step " << step;
+    }
+    EXPECT_EQ(window_->renderer().scene().shadowRedraws(), drawn + 1);
+}
+
 TEST_F(ShadowRenderTest, ThePlatformsQualityReachesTheWindow) {
     Build();
     // Set here, the window's own values hold while the platform does not move.
