@@ -7,6 +7,7 @@ packages=(
   libglm-dev nlohmann-json3-dev libstb-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev librecast-dev
   libsdl2-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
+  librsvg2-bin npm
 )
 missing=()
 for p in "${packages[@]}"; do

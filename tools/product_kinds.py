@@ -2,28 +2,28 @@
 
 A store description names each product's `kind` (what it is packed as) and its
 `art` (the picture on its front and in the shopping list, a Twemoji code point
-such as "1f34e"). This table turns a kind into the template its shelf copies
-and the mesh shape it is drawn with, so every store shares one look per kind
-and a new kind is one line here.
+such as "1f34e", drawn from the atlas tools/artgen.py makes). This table turns
+a kind into the template its shelf copies and the mesh shape it is drawn with,
+so every store shares one silhouette per kind and a new kind is one line here.
 """
 
 # kind -> (template, mesh shape)
 KINDS = {
-    "fruit": ("ProductRound", "Sphere"),    # apples, oranges, tomatoes, lemons
-    "long": ("ProductLong", "Capsule"),     # bananas, cucumbers, carrots, baguettes
-    "carton": ("ProductBox", "Box"),        # milk, juice, cream: gabled top
-    "bottle": ("ProductBottle", "Bottle"),  # wine, oil, soap, soda
-    "jar": ("ProductCan", "Cylinder"),      # jam, honey, sauce, pickles
-    "can": ("ProductCan", "Cylinder"),      # beans, soup, tuna, cola
-    "tub": ("ProductCan", "Cylinder"),      # yogurt, ice cream, margarine
-    "box": ("ProductBox", "Box"),           # cereal, pasta, tea, pizza
-    "bag": ("ProductBox", "Box"),           # rice, flour, crisps, coffee beans
-    "block": ("ProductBox", "Box"),         # butter, cheese, chocolate
-    "tray": ("ProductBox", "Box"),          # chicken, sausages, eggs
-    "loaf": ("ProductLong", "Capsule"),     # bread
-    "roll": ("ProductCan", "Cylinder"),     # toilet paper, kitchen towels
-    "tube": ("ProductLong", "Capsule"),     # toothpaste, mustard
-    "pack": ("ProductBox", "Box"),          # anything else in a box
+    "fruit": ("ProductRound", "Fruit"),      # apples, oranges, tomatoes, lemons: stalk and leaf
+    "long": ("ProductLong", "LongFruit"),    # bananas, cucumbers, carrots: long, a stalk on top
+    "carton": ("ProductCarton", "Carton"),   # milk, juice, cream: gabled top
+    "bottle": ("ProductBottle", "Bottle"),   # wine, oil, soap, soda: shoulders and a neck
+    "jar": ("ProductJar", "Jar"),            # jam, honey, sauce, pickles: glass under a lid
+    "can": ("ProductCan", "Can"),            # beans, soup, tuna, cola: metal rims
+    "tub": ("ProductTub", "Tub"),            # yogurt, ice cream, margarine: wider at the top
+    "box": ("ProductBox", "Pack"),           # cereal tall, pizza flat: by the product's size
+    "bag": ("ProductBag", "Bag"),            # rice, flour, crisps, coffee beans: sealed pouch
+    "block": ("ProductBlock", "Block"),      # butter, cheese, chocolate: bevelled slab
+    "tray": ("ProductTray", "Tray"),         # chicken, sausages, eggs: dark tray, domed film
+    "loaf": ("ProductLoaf", "Loaf"),         # bread: a rounded crust
+    "roll": ("ProductRollPack", "RollPack"),  # toilet paper, kitchen towels: rolls three by two
+    "tube": ("ProductTube", "Tube"),         # toothpaste, mustard: lying, crimped and capped
+    "pack": ("ProductBox", "Pack"),          # anything else in a box
 }
 
 

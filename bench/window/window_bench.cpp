@@ -5,11 +5,15 @@
 //
 // BM_WindowFrameStoreAisle renders a store aisle built here (shelves full of
 // labelled products, price tags, a shopper, a cart and a shopping-list
-// interface); BM_WindowFrameFirstStore renders the game's first store scene.
+// interface); BM_WindowFrameFirstStore renders the game's first store scene
+// as it opens, its shoppers walking; BM_WindowFrameStoreLine the same store
+// from inside its dairy line, the racks filling the view. The third argument
+// is the screen's width: 540 (x 960) or 1080 (x 1920).
 #include "../allocation_counter.h"
 #include "engine/runtime.h"
 #include "headless/backend.h"
 #include "platform/camera.h"
+#include "platform/object.h"
 #include "platform/renderer.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
@@ -131,13 +135,19 @@ double Median(std::vector<double>& v) {
 // at the quality preset and render scale (in percent) given as the
 // benchmark's arguments. The quality controller's levels render at a scale
 // of 80 %.
-template <class Build> void TimeFrames(benchmark::State& state, Build&& build) {
+template <class Build, class Pose = void (*)()>
+void TimeFrames(
+    benchmark::State& state, Build&& build, Pose&& pose = [] {}) {
     Runtime::Get().Reset();
     if (!SDL_getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     HeadlessBackend core;
     Window window(core);
     WindowSettings settings;
     settings.vsync = false;
+    if (state.range(2) == 1080) {
+        settings.width = 1080;
+        settings.height = 1920;
+    }
     std::string error;
     if (!window.Open(settings, error)) {
         state.SkipWithError(error.c_str());
@@ -152,8 +162,10 @@ template <class Build> void TimeFrames(benchmark::State& state, Build&& build) {
     // The first frames make the textures, labels and glyphs.
     for (int i = 0; i < 30; ++i) {
         Runtime::Get().Frame(HeadlessBackend::kFrameSeconds);
+        pose();
         window.Draw();
     }
+    const int redrawsBefore = window.renderer().scene().shadowRedraws();
     std::vector<double> logic, render, total;
     logic.reserve(kFrames);
     render.reserve(kFrames);
@@ -163,6 +175,7 @@ template <class Build> void TimeFrames(benchmark::State& state, Build&& build) {
     for (auto _ : state) {
         const double start = Seconds();
         Runtime::Get().Frame(HeadlessBackend::kFrameSeconds);
+        pose();
         const double logicDone = Seconds();
         window.Draw();
         glFinish(); // the software rasteriser works on its own threads; wait for the picture
@@ -180,6 +193,9 @@ template <class Build> void TimeFrames(benchmark::State& state, Build&& build) {
     state.counters["cpu_ms_per_frame"] = cpu / frames * 1e3; // all threads, the driver's included
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
     state.counters["renderers"] = static_cast<double>(window.renderer().scene().drawnRenderers());
+    state.counters["shadow_casters"] = static_cast<double>(window.renderer().scene().shadowCasters());
+    state.counters["still_shadow_redraws_per_frame"] =
+        static_cast<double>(window.renderer().scene().shadowRedraws() - redrawsBefore) / frames;
     Runtime::Get().Reset();
 }
 
@@ -189,10 +205,13 @@ void BM_WindowFrameStoreAisle(benchmark::State& state) {
         return true;
     });
 }
-// Each preset at full scale, and the two the quality controller uses at its 80 %.
+// Each preset at full scale, and the two the quality controller uses at its
+// 80 %, at 540 x 960; the middle preset at both scales at 1080 x 1920.
 void PresetsAndScales(benchmark::internal::Benchmark* b) {
     for (const auto& [preset, scale] : {std::pair{0, 100}, {1, 100}, {2, 100}, {1, 80}, {2, 80}})
-        b->Args({preset, scale});
+        b->Args({preset, scale, 540});
+    for (int scale : {100, 80})
+        b->Args({1, scale, 1080});
 }
 
 BENCHMARK(BM_WindowFrameStoreAisle)
@@ -205,6 +224,31 @@ void BM_WindowFrameFirstStore(benchmark::State& state) {
                [] { return Runtime::Get().SceneExists("Level6") && Runtime::Get().LoadNow("Level6"); });
 }
 BENCHMARK(BM_WindowFrameFirstStore)
+    ->Apply(PresetsAndScales)
+    ->Iterations(kFrames)
+    ->Unit(benchmark::kMillisecond);
+
+// Inside the first line of racks, facing its first rack from the walkway,
+// posed again after every frame's logic so the shopper's rig cannot move it.
+void BM_WindowFrameStoreLine(benchmark::State& state) {
+    GameObject* camera = nullptr;
+    glm::vec3 at(0.0f);
+    TimeFrames(
+        state,
+        [&] {
+            if (!Runtime::Get().SceneExists("Level6") || !Runtime::Get().LoadNow("Level6")) return false;
+            GameObject* rack = Scene::Find("Rack_milk");
+            camera = Camera::main() ? &Camera::main()->gameObject() : nullptr;
+            if (!rack || !camera) return false;
+            at = rack->transform().position();
+            return true;
+        },
+        [&] {
+            camera->transform().SetPosition(at + glm::vec3(-1.0f, 1.45f, -0.3f));
+            camera->transform().SetRotation(Transform::EulerToQuat({12.0f, 90.0f, 0.0f}));
+        });
+}
+BENCHMARK(BM_WindowFrameStoreLine)
     ->Apply(PresetsAndScales)
     ->Iterations(kFrames)
     ->Unit(benchmark::kMillisecond);

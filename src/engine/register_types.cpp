@@ -8,6 +8,7 @@
 #include "platform/camera.h"
 #include "platform/navigation.h"
 #include "platform/physics.h"
+#include "platform/quality.h"
 #include "platform/renderer.h"
 #include "platform/type_registration.h"
 #include "platform/ui.h"
@@ -24,6 +25,7 @@ void RegisterEngineTypes() {
     RegisterType<NavMeshAgent>();
     RegisterType<NavMeshObstacle>();
     RegisterType<NavMeshSurface>();
+    RegisterType<PostProcessLayer>();
 
     RegisterType<RectTransform>();
     RegisterType<Canvas>();

@@ -2,6 +2,7 @@
 
 #include "engine/audio_output.h"
 #include "engine/platform_state.h"
+#include "engine/quality_state.h"
 #include "engine/scene_loader.h"
 #include "platform/log.h"
 #include "platform/main_thread.h"
@@ -53,6 +54,7 @@ void Runtime::Reset() {
     TimeData() = TimeState{};
     ResetAudio();
     DeviceData().bottomInset = 0.0f; // nothing covers a fresh runtime's screen until its service says so
+    ResetQualityData();
 }
 
 void Runtime::SetAssetRoots(std::vector<std::filesystem::path> roots) {

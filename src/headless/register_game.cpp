@@ -3,6 +3,7 @@
 #include "core/register_types.h"
 #include "engine/register_types.h"
 #include "map/register_types.h"
+#include "render/register_types.h"
 #include "service/service_host.h"
 #include "store/floor/register_types.h"
 #include "store/shopper/register_types.h"
@@ -26,6 +27,7 @@ void RegisterGame() {
     RegisterStoreShopperTypes();
     RegisterWardrobeTypes();
     RegisterUiTypes();
+    RegisterRenderTypes();
 }
 
 } // namespace aisle

@@ -14,6 +14,7 @@
 #include "platform/layers.h"
 #include "platform/navigation.h"
 #include "platform/physics.h"
+#include "platform/quality.h"
 #include "platform/time.h"
 #include "platform/ui/ui.h"
 
@@ -30,6 +31,7 @@ constexpr float kMapMoveSpeed = 1.25f;
 constexpr float kFadeSeconds = 0.1f;
 constexpr float kPanTurnDegrees = -45.0f;
 constexpr float kPanPixelsToUnits = 0.01f;
+constexpr float kMapShadowDistance = 100.0f;
 constexpr float kPanFollow = 3.0f;   // per second, of the way left to the finger's pan
 constexpr float kGlideSpeed = 0.75f; // of the glide per second
 constexpr float kStandingSpeedSquared = 0.05f;
@@ -49,6 +51,8 @@ glm::vec2 PrimaryPointer() {
 } // namespace
 
 void PlayerAvatar::Awake() {
+    // The map's camera looks down on whole streets.
+    QualitySettings::SetShadowDistance(kMapShadowDistance);
     GamePlay::playerAvatar = this;
     cam = Camera::main();
     GamePlay::cam = cam;

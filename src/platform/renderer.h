@@ -16,12 +16,41 @@
 
 namespace aisle {
 
-enum class MeshShape { Box, Cylinder, Sphere, Capsule, Plane, Quad, Bottle, Person, Cart, Shelf, Walker };
+// After the first eleven: a silhouette per kind of product packing, then the
+// shopper's hand.
+enum class MeshShape {
+    Box,
+    Cylinder,
+    Sphere,
+    Capsule,
+    Plane,
+    Quad,
+    Bottle,
+    Person,
+    Cart,
+    Shelf,
+    Walker,
+    Carton,
+    Jar,
+    Can,
+    Tub,
+    Bag,
+    Block,
+    Tray,
+    Loaf,
+    RollPack,
+    Tube,
+    Fruit,
+    LongFruit,
+    Pack,
+    Hand
+};
 
 template <> struct EnumNames<MeshShape> {
-    static constexpr std::array<const char*, 11> names{"Box",   "Cylinder", "Sphere", "Capsule",
-                                                       "Plane", "Quad",     "Bottle", "Person",
-                                                       "Cart",  "Shelf",    "Walker"};
+    static constexpr std::array<const char*, 25> names{
+        "Box",   "Cylinder", "Sphere", "Capsule", "Plane",     "Quad", "Bottle", "Person", "Cart",
+        "Shelf", "Walker",   "Carton", "Jar",     "Can",       "Tub",  "Bag",    "Block",  "Tray",
+        "Loaf",  "RollPack", "Tube",   "Fruit",   "LongFruit", "Pack", "Hand"};
 };
 
 // A named value a material's shader reads: a number, a colour, or both. What
@@ -99,12 +128,20 @@ class MeshRenderer : public Renderer {
         f.data("materials", &MeshRenderer::materials)
             .data("shape", &MeshRenderer::shape)
             .data("size", &MeshRenderer::size)
-            .data("label", &MeshRenderer::label);
+            .data("label", &MeshRenderer::label)
+            .data("art", &MeshRenderer::art)
+            .data("castShadows", &MeshRenderer::castShadows);
     }
 
     MeshShape shape = MeshShape::Box;
     glm::vec3 size{1.0f};
     std::string label;
+    // A picture from the art atlas (a Twemoji code point such as "1f34e", or
+    // a product id the atlas knows) printed on the label's face in place of
+    // the label text; "" for none.
+    std::string art;
+    // Whether it throws a shadow from the key light; ceilings and lamps do not.
+    bool castShadows = true;
 
     Bounds localBounds() const override { return {glm::vec3(0.0f), size}; }
 };

@@ -11,15 +11,20 @@ constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kTwoPi = 2.0f * kPi;
 } // namespace
 
-void MeshBuilder::BeginPart(int materialSlot, Color fallbackColor, bool textured) {
+void MeshBuilder::BeginPart(int materialSlot, Color fallbackColor, bool textured, float gloss) {
     EndPart();
     MeshPart part;
     part.firstIndex = static_cast<uint32_t>(out_.indices.size());
     part.materialSlot = materialSlot;
     part.fallbackColor = fallbackColor;
     part.textured = textured;
+    part.gloss = gloss;
     out_.parts.push_back(part);
     partOpen_ = true;
+}
+
+void MeshBuilder::MarkSticker() {
+    if (partOpen_) out_.parts.back().sticker = true;
 }
 
 void MeshBuilder::EndPart() {
@@ -64,19 +69,38 @@ void MeshBuilder::AddQuad(glm::vec3 center, glm::vec3 u, glm::vec3 v, bool label
     AddTriangle(corner[0], corner[2], corner[3]);
 }
 
+void MeshBuilder::AddFlatTriangle(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 outward) {
+    glm::vec3 normal = glm::cross(b - a, c - a);
+    if (glm::dot(normal, outward) < 0.0f) normal = -normal;
+    normal = glm::length(normal) > 1e-9f ? glm::normalize(normal) : glm::normalize(outward);
+    uint32_t corner[3];
+    const glm::vec3 points[3] = {a, b, c};
+    for (int i = 0; i < 3; ++i) {
+        MeshVertex vertex;
+        vertex.position = points[i];
+        vertex.normal = normal;
+        corner[i] = AddVertex(vertex);
+    }
+    AddTriangle(corner[0], corner[1], corner[2]);
+}
+
 void MeshBuilder::AddBox(glm::vec3 c, glm::vec3 h, unsigned labelFaces) {
     const glm::vec3 x(h.x, 0, 0), y(0, h.y, 0), z(0, 0, h.z);
     // Each face's u runs to the right and v upwards as seen from outside it.
-    AddQuad(c - z, x, y, labelFaces & kFrontLabel); // front, facing -z
-    AddQuad(c + z, -x, y, labelFaces & kBackLabel); // back
-    AddQuad(c + x, z, y, false);                    // right
-    AddQuad(c - x, -z, y, false);                   // left
-    AddQuad(c + y, x, z, false);                    // top
-    AddQuad(c - y, x, -z, false);                   // bottom
+    AddQuad(c - z, x, y, labelFaces & kFrontLabel);  // front, facing -z
+    AddQuad(c + z, -x, y, labelFaces & kBackLabel);  // back
+    AddQuad(c + x, z, y, labelFaces & kSideLabels);  // right
+    AddQuad(c - x, -z, y, labelFaces & kSideLabels); // left
+    AddQuad(c + y, x, z, false);                     // top
+    AddQuad(c - y, x, -z, false);                    // bottom
 }
 
 void MeshBuilder::AddFrustum(glm::vec3 base, float height, glm::vec2 r0, glm::vec2 r1, int segments,
-                             bool bottomCap, bool topCap, float labelArc) {
+                             bool bottomCap, bool topCap, float labelArc, int labelCopies) {
+    if (labelCopies > 0) {
+        labelArc = kTwoPi / static_cast<float>(labelCopies);
+        if (partOpen_) out_.parts.back().wrapLabel = true;
+    }
     // The side: a ring of quads. The seam sits at the back (+z) so a label
     // centred on the front (-z) never crosses it.
     std::vector<uint32_t> ring;

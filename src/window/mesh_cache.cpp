@@ -1,5 +1,6 @@
 #include "window/mesh_cache.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace aisle {
@@ -19,8 +20,13 @@ MeshCache::MeshCache()
         shape.parts = mesh.parts;
         for (MeshPart& part : shape.parts)
             part.firstIndex += indexBase;
+        shape.firstIndex = indexBase;
+        shape.indexCount = static_cast<uint32_t>(mesh.indices.size());
         shape.doubleSided = mesh.doubleSided;
         shape.labelAspect = mesh.labelAspect;
+        shape.sideLabelAspect = mesh.sideLabelAspect;
+        shape.hasSticker =
+            std::any_of(mesh.parts.begin(), mesh.parts.end(), [](const MeshPart& p) { return p.sticker; });
     }
 
     glBindVertexArray(vao_.id());

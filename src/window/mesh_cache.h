@@ -13,8 +13,12 @@ class MeshCache {
   public:
     struct Shape {
         std::vector<MeshPart> parts; // index ranges are into the shared index buffer
+        // The whole mesh, every part in a row, for passes that need no materials.
+        uint32_t firstIndex = 0, indexCount = 0;
         bool doubleSided = false;
         float labelAspect = 1.0f;
+        float sideLabelAspect = 1.0f;
+        bool hasSticker = false; // some part is drawn blended, after the opaque meshes
     };
 
     MeshCache();

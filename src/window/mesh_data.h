@@ -32,6 +32,13 @@ struct MeshPart {
     int materialSlot = 0;                 // which of the renderer's materials paints it
     Color fallbackColor = Color::White(); // when the renderer has no material of that slot
     bool textured = true;                 // whether the material's texture applies
+    // How glossy it is, 0 matte to 1 like glass; a material's "_Glossiness" overrides it.
+    float gloss = 0.0f;
+    // Only the art printed on it shows: a sticker on a round fruit.
+    bool sticker = false;
+    // Its label band repeats round it (label u past 1 starts over), so a
+    // round pack shows its art whichever way it is turned.
+    bool wrapLabel = false;
 };
 
 struct MeshData {
@@ -39,8 +46,10 @@ struct MeshData {
     std::vector<uint32_t> indices; // triangles, outward faces wound so cross(b - a, c - a) is the normal
     std::vector<MeshPart> parts;
     bool doubleSided = false; // flat shapes are seen from both sides
-    // The label's width over height on a unit-size mesh, for laying out its text.
+    // The label's width over height on a unit-size mesh, for laying out its
+    // text: on the front and back, and on the left and right faces.
     float labelAspect = 1.0f;
+    float sideLabelAspect = 1.0f;
 };
 
 MeshData BuildMesh(MeshShape shape);
@@ -54,17 +63,20 @@ class MeshBuilder {
     MeshBuilder& operator=(const MeshBuilder&) = delete;
 
     // Starts a new part; solids added after it belong to it.
-    void BeginPart(int materialSlot, Color fallbackColor, bool textured = true);
+    void BeginPart(int materialSlot, Color fallbackColor, bool textured = true, float gloss = 0.0f);
+    // The current part shows only where its art is drawn.
+    void MarkSticker();
 
-    enum LabelFaces : unsigned { kNoLabelFaces = 0, kFrontLabel = 1, kBackLabel = 2 };
+    enum LabelFaces : unsigned { kNoLabelFaces = 0, kFrontLabel = 1, kBackLabel = 2, kSideLabels = 4 };
     // A box with flat faces; the front is the -z face, the side a camera
     // looking along +z sees.
     void AddBox(glm::vec3 center, glm::vec3 half, unsigned labelFaces = kNoLabelFaces);
     // A tube along y with radii (x, z) that may differ at its two ends, with
     // optional caps. With `labelArc` > 0 the label wraps the front of its
-    // side over that many radians.
+    // side over that many radians; with `labelCopies` > 0 it goes all round,
+    // that many times, one copy centred on the front (and the part wraps its label).
     void AddFrustum(glm::vec3 baseCenter, float height, glm::vec2 baseRadius, glm::vec2 topRadius,
-                    int segments, bool bottomCap, bool topCap, float labelArc = 0.0f);
+                    int segments, bool bottomCap, bool topCap, float labelArc = 0.0f, int labelCopies = 0);
     // The part of an ellipsoid between two latitudes (radians, -pi/2 .. pi/2).
     void AddSphere(glm::vec3 center, glm::vec3 radius, int segments, int rings,
                    float fromLatitude = -1.5707964f, float toLatitude = 1.5707964f);
@@ -72,6 +84,8 @@ class MeshBuilder {
     // included): u points to the right and v upwards for whoever looks at
     // its front.
     void AddQuad(glm::vec3 center, glm::vec3 u, glm::vec3 v, bool label);
+    // One flat triangle facing `outward` (its winding follows).
+    void AddFlatTriangle(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 outward);
 
   private:
     void EndPart();

@@ -1,4 +1,5 @@
 #include "window/mesh_data.h"
+#include "window/shape_makers.h"
 
 #include <numbers>
 
@@ -10,13 +11,9 @@ constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kHalfPi = kPi * 0.5f;
 
 // Few segments on purpose: the game's look is clean and low-poly.
-constexpr int kRoundSegments = 12;
-constexpr int kSphereRings = 8;
+using shape_detail::kRoundSegments;
+using shape_detail::kSphereRings;
 
-constexpr Color kSkin{0.96f, 0.78f, 0.64f, 1.0f};
-constexpr Color kHair{0.32f, 0.2f, 0.12f, 1.0f};
-constexpr Color kTrousers{0.2f, 0.25f, 0.38f, 1.0f};
-constexpr Color kShoes{0.15f, 0.13f, 0.12f, 1.0f};
 constexpr Color kCap{0.92f, 0.92f, 0.9f, 1.0f};
 constexpr Color kWheel{0.18f, 0.18f, 0.2f, 1.0f};
 constexpr Color kCartHandle{0.85f, 0.2f, 0.18f, 1.0f};
@@ -57,46 +54,12 @@ void Quad(MeshBuilder& b) {
 
 void Bottle(MeshBuilder& b) {
     // Body with its label band, shoulders, neck; then the cap.
-    b.BeginPart(0, Color::White());
-    b.AddFrustum({0, -0.5f, 0}, 0.62f, {0.5f, 0.5f}, {0.5f, 0.5f}, kRoundSegments, true, false, kPi * 0.7f);
+    b.BeginPart(0, Color::White(), true, 0.8f);
+    b.AddFrustum({0, -0.5f, 0}, 0.62f, {0.5f, 0.5f}, {0.5f, 0.5f}, kRoundSegments, true, false, 0.0f, 4);
     b.AddFrustum({0, 0.12f, 0}, 0.18f, {0.5f, 0.5f}, {0.2f, 0.2f}, kRoundSegments, false, false);
     b.AddFrustum({0, 0.3f, 0}, 0.1f, {0.2f, 0.2f}, {0.2f, 0.2f}, kRoundSegments, false, false);
-    b.BeginPart(1, kCap, false);
+    b.BeginPart(1, kCap, false, 0.5f);
     b.AddFrustum({0, 0.4f, 0}, 0.1f, {0.24f, 0.24f}, {0.24f, 0.24f}, kRoundSegments, true, true);
-}
-
-void Person(MeshBuilder& b) {
-    // Clothes: a rounded torso; skin: the head; the hair piece over its top
-    // and back; trousers: two legs.
-    b.BeginPart(0, Color::White());
-    b.AddFrustum({0, -0.12f, 0}, 0.3f, {0.45f, 0.45f}, {0.5f, 0.5f}, kRoundSegments, true, false, kPi * 0.6f);
-    b.AddSphere({0, 0.18f, 0}, {0.5f, 0.08f, 0.5f}, kRoundSegments, kSphereRings / 2, 0.0f, kHalfPi);
-    b.BeginPart(1, kSkin, false);
-    b.AddSphere({0, 0.37f, 0}, {0.3f, 0.11f, 0.3f}, kRoundSegments, kSphereRings);
-    b.BeginPart(2, kHair, false);
-    b.AddSphere({0, 0.385f, 0.02f}, {0.32f, 0.115f, 0.32f}, kRoundSegments, kSphereRings / 2, 0.05f, kHalfPi);
-    b.BeginPart(3, kTrousers, false);
-    b.AddFrustum({-0.2f, -0.5f, 0}, 0.4f, {0.17f, 0.2f}, {0.2f, 0.22f}, kRoundSegments / 2, true, true);
-    b.AddFrustum({0.2f, -0.5f, 0}, 0.4f, {0.17f, 0.2f}, {0.2f, 0.22f}, kRoundSegments / 2, true, true);
-}
-
-void Walker(MeshBuilder& b) {
-    // A passer-by: Person's figure in a jacket (slot 5, the one each
-    // passer-by tints) open over a shirt front, with shoes; no hair piece,
-    // as the scene gives each passer-by several styles to show one of.
-    b.BeginPart(0, Color::White(), false);
-    b.AddBox({0, 0.02f, -0.47f}, {0.12f, 0.15f, 0.03f});
-    b.BeginPart(5, Color::White(), false);
-    b.AddFrustum({0, -0.12f, 0}, 0.3f, {0.45f, 0.45f}, {0.5f, 0.5f}, kRoundSegments, true, false);
-    b.AddSphere({0, 0.18f, 0}, {0.5f, 0.08f, 0.5f}, kRoundSegments, kSphereRings / 2, 0.0f, kHalfPi);
-    b.BeginPart(1, kSkin, false);
-    b.AddSphere({0, 0.37f, 0}, {0.3f, 0.11f, 0.3f}, kRoundSegments, kSphereRings);
-    b.BeginPart(3, kTrousers, false);
-    b.AddFrustum({-0.2f, -0.5f, 0}, 0.4f, {0.17f, 0.2f}, {0.2f, 0.22f}, kRoundSegments / 2, true, true);
-    b.AddFrustum({0.2f, -0.5f, 0}, 0.4f, {0.17f, 0.2f}, {0.2f, 0.22f}, kRoundSegments / 2, true, true);
-    b.BeginPart(4, kShoes, false);
-    for (float x : {-0.2f, 0.2f})
-        b.AddBox({x, -0.47f, -0.04f}, {0.18f, 0.03f, 0.26f});
 }
 
 void Cart(MeshBuilder& b) {
@@ -144,15 +107,15 @@ float LabelAspect(MeshShape shape) {
     case MeshShape::Capsule:
         return kPi * 0.6f * 0.5f / 1.0f;
     case MeshShape::Bottle:
-        return kPi * 0.7f * 0.5f / 0.62f;
+        return kPi * 0.5f * 0.5f / 0.62f;
     case MeshShape::Person:
-        return kPi * 0.6f * 0.5f / 0.3f;
+        return kPi * 0.6f * 0.32f / 0.3f;
     case MeshShape::Cart:
         return 1.0f / 0.7f;
     case MeshShape::Shelf:
         return 1.0f / 0.1f;
     default:
-        return 1.0f;
+        return ProductLabelAspect(shape);
     }
 }
 
@@ -162,44 +125,48 @@ MeshData BuildMesh(MeshShape shape) {
     MeshData mesh;
     {
         MeshBuilder b(mesh);
-        switch (shape) {
-        case MeshShape::Box:
-            Box(b);
-            break;
-        case MeshShape::Cylinder:
-            Cylinder(b);
-            break;
-        case MeshShape::Sphere:
-            Sphere(b);
-            break;
-        case MeshShape::Capsule:
-            Capsule(b);
-            break;
-        case MeshShape::Plane:
-            Plane(b);
-            break;
-        case MeshShape::Quad:
-            Quad(b);
-            break;
-        case MeshShape::Bottle:
-            Bottle(b);
-            break;
-        case MeshShape::Person:
-            Person(b);
-            break;
-        case MeshShape::Walker:
-            Walker(b);
-            break;
-        case MeshShape::Cart:
-            Cart(b);
-            break;
-        case MeshShape::Shelf:
-            Shelf(b);
-            break;
-        }
+        if (!BuildProductShape(shape, b) && !BuildPeopleShape(shape, b)) switch (shape) {
+            case MeshShape::Box:
+                Box(b);
+                break;
+            case MeshShape::Cylinder:
+                Cylinder(b);
+                break;
+            case MeshShape::Sphere:
+                Sphere(b);
+                break;
+            case MeshShape::Capsule:
+                Capsule(b);
+                break;
+            case MeshShape::Plane:
+                Plane(b);
+                break;
+            case MeshShape::Quad:
+                Quad(b);
+                break;
+            case MeshShape::Bottle:
+                Bottle(b);
+                break;
+            case MeshShape::Cart:
+                Cart(b);
+                break;
+            case MeshShape::Shelf:
+                Shelf(b);
+                break;
+            default:
+                break;
+            }
     }
+    // Figures are built facing -z like every shape, then turned round: they
+    // look along their forward (+z), the way they walk and turn to face.
+    if (shape == MeshShape::Person || shape == MeshShape::Walker)
+        for (MeshVertex& v : mesh.vertices) {
+            v.position = {-v.position.x, v.position.y, -v.position.z};
+            v.normal = {-v.normal.x, v.normal.y, -v.normal.z};
+        }
     mesh.doubleSided = shape == MeshShape::Plane || shape == MeshShape::Quad;
     mesh.labelAspect = LabelAspect(shape);
+    mesh.sideLabelAspect = ProductSideLabelAspect(shape);
     return mesh;
 }
 

@@ -31,7 +31,9 @@ out vec3 vWorld;
 out vec2 vUv;
 out vec2 vLabelUv;
 out vec3 vLight;
+out vec3 vObjNormal;
 void main() {
+    vObjNormal = aNormal;
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vNormal = normalize(uNormalMatrix * aNormal);
@@ -49,40 +51,108 @@ void main() {
 )";
 
 constexpr const char* kFragmentShader = R"(
+precision highp sampler2DShadow;
 in vec3 vNormal;
 in vec3 vWorld;
 in vec2 vUv;
 in vec2 vLabelUv;
 in vec3 vLight;
+in vec3 vObjNormal;
 uniform vec4 uColor;
 uniform vec4 uLabelInk; // alpha 0: no label
 uniform sampler2D uTexture;
 uniform sampler2D uLabel;
+uniform sampler2D uArt;
+uniform vec4 uArtRect; // the picture in the atlas: u0, v0, u1, v1; u1 < u0 for none
+uniform vec2 uArtFit;  // label coordinates to the picture's square
+uniform vec2 uArtFitSide; // the same on the left and right faces
+uniform bool uWrapLabel;  // the band repeats round the part
+uniform float uGloss;
+uniform float uEmission; // 1: shows its own colour whatever the light (lamps, screens)
+uniform bool uSticker;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uSky;
 uniform vec3 uGround;
 uniform vec3 uCameraPos;
+#ifdef SHADOWS
+uniform sampler2DShadow uShadow;
+uniform mat4 uShadowMatrix;
+uniform vec2 uShadowTexel;  // one texel of the map
+uniform vec2 uShadowFade;   // the distance from the camera where shadows fade out, start and end
+uniform vec2 uAmbientReach; // how far, in map units, the ambient looks for cover
+uniform bool uShadowOn;
+uniform float uNormalOffset; // receivers look up their shadow this far out along their normal
+#endif
 out vec4 fragColor;
+
+bool inside(vec2 p) { return p.x >= 0.0 && p.x <= 1.0 && p.y >= 0.0 && p.y <= 1.0; }
+
 void main() {
     vec4 base = uColor * texture(uTexture, vUv);
-    if (uLabelInk.a > 0.0 && vLabelUv.x >= 0.0 && vLabelUv.x <= 1.0 && vLabelUv.y >= 0.0 && vLabelUv.y <= 1.0) {
-        float ink = texture(uLabel, vLabelUv).a * uLabelInk.a;
-        base.rgb = mix(base.rgb, uLabelInk.rgb, ink);
+    vec2 labelUv = uWrapLabel ? vec2(fract(vLabelUv.x), vLabelUv.y) : vLabelUv;
+    if (inside(labelUv)) {
+        if (uArtRect.z > uArtRect.x) {
+            // The picture keeps its square whatever the label's shape, with a margin round it.
+            vec2 fit = !uWrapLabel && abs(vObjNormal.x) > 0.7 ? uArtFitSide : uArtFit;
+            vec2 p = (labelUv - 0.5) * fit + 0.5;
+            vec4 art = inside(p) ? texture(uArt, mix(uArtRect.xy, uArtRect.zw, p)) : vec4(0.0);
+            // A sticker is the picture alone; it is drawn blended, after the opaque
+            // meshes, as a shader that may discard would lose the early depth test.
+            if (uSticker) base.a *= art.a;
+            base.rgb = mix(base.rgb, art.rgb, art.a);
+        } else if (uSticker) {
+            base.a = 0.0;
+        } else if (uLabelInk.a > 0.0) {
+            float ink = texture(uLabel, labelUv).a * uLabelInk.a;
+            base.rgb = mix(base.rgb, uLabelInk.rgb, ink);
+        }
     }
 #ifdef PIXEL_LIGHTING
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
-    vec3 light = mix(uGround, uSky, n.y * 0.5 + 0.5) + uLightColor * max(dot(n, uLightDir), 0.0);
-    vec3 color = base.rgb * light;
+    float direct = max(dot(n, uLightDir), 0.0);
+    vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5);
+#ifdef SHADOWS
+    if (uShadowOn && direct > 0.0) {
+        vec3 s = (uShadowMatrix * vec4(vWorld + n * uNormalOffset, 1.0)).xyz;
+        float lit;
+#ifdef SOFT_SHADOWS
+        vec2 o = uShadowTexel * 0.75;
+        lit = 0.25 * (texture(uShadow, vec3(s.xy + vec2(-o.x, -o.y), s.z)) +
+                      texture(uShadow, vec3(s.xy + vec2(o.x, -o.y), s.z)) +
+                      texture(uShadow, vec3(s.xy + vec2(-o.x, o.y), s.z)) +
+                      texture(uShadow, vec3(s.xy + vec2(o.x, o.y), s.z)));
+#else
+        lit = texture(uShadow, s);
+#endif
+#ifdef AMBIENT_SHADOWS
+        // Cover nearby towards the light (a board above, a rack beside)
+        // also takes some of the ambient: products sit in the shelf's shade.
+        vec2 r = uAmbientReach;
+        float open = 0.25 * (texture(uShadow, vec3(s.xy + vec2(r.x, 0.0), s.z)) +
+                             texture(uShadow, vec3(s.xy - vec2(r.x, 0.0), s.z)) +
+                             texture(uShadow, vec3(s.xy + vec2(0.0, r.y), s.z)) +
+                             texture(uShadow, vec3(s.xy - vec2(0.0, r.y), s.z)));
+        ambient *= mix(0.7, 1.0, max(open, lit));
+#endif
+        float fade = smoothstep(uShadowFade.x, uShadowFade.y, distance(vWorld, uCameraPos));
+        direct *= mix(lit, 1.0, fade);
+    }
+#endif
+    vec3 color = base.rgb * (ambient + uLightColor * direct);
 #ifdef SPECULAR
-    vec3 view = normalize(uCameraPos - vWorld);
-    vec3 halfway = normalize(view + uLightDir);
-    color += uLightColor * 0.25 * pow(max(dot(n, halfway), 0.0), 32.0);
+    if (uGloss > 0.0 && direct > 0.0) {
+        vec3 view = normalize(uCameraPos - vWorld);
+        vec3 halfway = normalize(view + uLightDir);
+        color += uLightColor * (0.6 * uGloss) * pow(max(dot(n, halfway), 0.0), mix(12.0, 80.0, uGloss)) *
+                 min(direct * 4.0, 1.0);
+    }
 #endif
 #else
     vec3 color = base.rgb * vLight;
 #endif
+    color = mix(color, base.rgb, uEmission);
     fragColor = vec4(color, base.a);
 }
 )";
@@ -121,24 +191,27 @@ void SetColor(GLint loc, const Color& c) {
 } // namespace
 
 SceneRenderer::SceneRenderer(TextureCache& textures) : textures_(textures) {
-    shaders_[0] = MakeShader(false, false);
-    shaders_[1] = MakeShader(true, false);
-    shaders_[2] = MakeShader(true, true);
+    for (size_t i = 0; i < shaders_.size(); ++i)
+        shaders_[i] = MakeShader(kQualityPresets[i]);
 }
 
 bool SceneRenderer::ok() const {
-    return std::all_of(shaders_.begin(), shaders_.end(),
-                       [](const Shader& s) { return static_cast<bool>(s.program); });
+    return shadows_.ok() && std::all_of(shaders_.begin(), shaders_.end(),
+                                        [](const Shader& s) { return static_cast<bool>(s.program); });
 }
 
-SceneRenderer::Shader SceneRenderer::MakeShader(bool pixelLighting, bool specular) {
+SceneRenderer::Shader SceneRenderer::MakeShader(const QualityPreset& preset) {
     std::string defines;
-    if (pixelLighting) defines += "#define PIXEL_LIGHTING 1\n";
-    if (specular) defines += "#define SPECULAR 1\n";
+    if (preset.pixelLighting) defines += "#define PIXEL_LIGHTING 1\n";
+    if (preset.pixelLighting && preset.specular) defines += "#define SPECULAR 1\n";
+    if (preset.pixelLighting && preset.shadowMapSize > 0) {
+        defines += "#define SHADOWS 1\n";
+        if (preset.softShadows) defines += "#define SOFT_SHADOWS 1\n";
+        if (preset.ambientShadows) defines += "#define AMBIENT_SHADOWS 1\n";
+    }
     Shader s;
-    s.program = gl::LinkProgram(pixelLighting ? (specular ? "mesh (highlights)" : "mesh (pixel lit)")
-                                              : "mesh (vertex lit)",
-                                defines + kVertexShader, defines + kFragmentShader);
+    s.program = gl::LinkProgram(std::string("mesh (") + preset.name + ")", defines + kVertexShader,
+                                defines + kFragmentShader);
     if (!s.program) return s;
     const GLuint p = s.program.id();
     Uniforms& u = s.u;
@@ -154,9 +227,24 @@ SceneRenderer::Shader SceneRenderer::MakeShader(bool pixelLighting, bool specula
     u.ground = glGetUniformLocation(p, "uGround");
     u.cameraPos = glGetUniformLocation(p, "uCameraPos");
     u.twoSided = glGetUniformLocation(p, "uTwoSided");
+    u.gloss = glGetUniformLocation(p, "uGloss");
+    u.sticker = glGetUniformLocation(p, "uSticker");
+    u.emission = glGetUniformLocation(p, "uEmission");
+    u.artRect = glGetUniformLocation(p, "uArtRect");
+    u.artFit = glGetUniformLocation(p, "uArtFit");
+    u.artFitSide = glGetUniformLocation(p, "uArtFitSide");
+    u.wrapLabel = glGetUniformLocation(p, "uWrapLabel");
+    u.shadowMatrix = glGetUniformLocation(p, "uShadowMatrix");
+    u.shadowTexel = glGetUniformLocation(p, "uShadowTexel");
+    u.shadowFade = glGetUniformLocation(p, "uShadowFade");
+    u.ambientReach = glGetUniformLocation(p, "uAmbientReach");
+    u.shadowOn = glGetUniformLocation(p, "uShadowOn");
+    u.normalOffset = glGetUniformLocation(p, "uNormalOffset");
     glUseProgram(p);
     glUniform1i(glGetUniformLocation(p, "uTexture"), 0);
     glUniform1i(glGetUniformLocation(p, "uLabel"), 1);
+    glUniform1i(glGetUniformLocation(p, "uArt"), 2);
+    glUniform1i(glGetUniformLocation(p, "uShadow"), 3);
     return s;
 }
 
@@ -174,13 +262,26 @@ void SceneRenderer::DrawRenderer(const MeshRenderer& r, const Shader& shader, bo
     else
         glEnable(GL_CULL_FACE);
 
-    // The label's area on this renderer, for the shape of its texture.
+    // The label's area on this renderer: the art when the atlas has it, else the text.
     GLuint label = 0;
-    if (!r.label.empty()) {
+    glm::vec4 artRect(1.0f, 0.0f, 0.0f, 0.0f); // none
+    if (!r.label.empty() || !r.art.empty()) {
         const glm::vec3 extent = r.size * t.lossyScale();
         const float height = r.shape == MeshShape::Plane ? extent.z : extent.y;
         const float aspect = shape.labelAspect * std::abs(extent.x) / std::max(std::abs(height), 1e-6f);
-        label = textures_.Label(r.label, aspect);
+        if (!r.art.empty() && textures_.art().Find(r.art, artRect)) {
+            // The square picture fills 85 % of the label's shorter side.
+            constexpr float kArtMargin = 1.0f / 0.85f;
+            const auto fit = [&](GLint loc, float a) {
+                a = std::clamp(a, 0.05f, 20.0f);
+                glUniform2f(loc, kArtMargin * std::max(a, 1.0f), kArtMargin * std::max(1.0f / a, 1.0f));
+            };
+            fit(u.artFit, aspect);
+            fit(u.artFitSide, shape.sideLabelAspect * std::abs(extent.z) / std::max(std::abs(height), 1e-6f));
+        } else {
+            artRect = {1.0f, 0.0f, 0.0f, 0.0f};
+            if (!r.label.empty()) label = textures_.Label(r.label, aspect);
+        }
     }
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, label ? label : textures_.White());
@@ -190,7 +291,7 @@ void SceneRenderer::DrawRenderer(const MeshRenderer& r, const Shader& shader, bo
         const Material* material =
             hasMaterial ? &r.materials[static_cast<size_t>(part.materialSlot)] : nullptr;
         const Color color = material ? material->color : part.fallbackColor;
-        if ((color.a < 1.0f) != seeThroughPass) continue;
+        if ((color.a < 1.0f || part.sticker) != seeThroughPass) continue;
         const bool textured = material && part.textured && !material->texture.empty();
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, textured ? textures_.Surface(material->texture) : textures_.White());
@@ -200,6 +301,16 @@ void SceneRenderer::DrawRenderer(const MeshRenderer& r, const Shader& shader, bo
         else
             glUniform4f(u.texTransform, 1.0f, 1.0f, 0.0f, 0.0f);
         glUniform4f(u.color, color.r, color.g, color.b, color.a);
+        constexpr std::string_view kGloss = "_Glossiness";
+        glUniform1f(u.gloss,
+                    material && material->HasProperty(kGloss) ? material->GetFloat(kGloss) : part.gloss);
+        glUniform1i(u.sticker, part.sticker ? 1 : 0);
+        glUniform1i(u.wrapLabel, part.wrapLabel ? 1 : 0);
+        glUniform1f(u.emission, material ? std::clamp(material->GetFloat("_Emission"), 0.0f, 1.0f) : 0.0f);
+        if (part.materialSlot == 0)
+            glUniform4f(u.artRect, artRect.x, artRect.y, artRect.z, artRect.w);
+        else
+            glUniform4f(u.artRect, 1.0f, 0.0f, 0.0f, 0.0f);
         // Dark print on light packs, light print on dark ones.
         if (label && part.materialSlot == 0) {
             const float ink = Luminance(color) > 0.55f ? 0.08f : 0.97f;
@@ -229,9 +340,20 @@ void SceneRenderer::DrawList(const Shader& shader) {
 
 void SceneRenderer::Render(const Camera& camera, const RenderSettings& settings) {
     const QualityPreset& preset = settings.preset();
-    const Shader& shader = shaders_[preset.pixelLighting ? (preset.specular ? 2 : 1) : 0];
+    const Shader& shader = shaders_[static_cast<size_t>(&preset - kQualityPresets.data())];
     drawnRenderers_ = culledRenderers_ = 0;
     if (!shader.program) return;
+
+    // The shadow pass has its own target; the scene's comes back after it.
+    GLint target = 0;
+    GLint viewport[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    shadowed_ =
+        preset.pixelLighting && shadows_.Render(camera, settings.lightDirection, settings.shadowDistance,
+                                                preset.shadowMapSize, meshes_);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
 
     const glm::mat4 view = camera.worldToCameraMatrix();
     const glm::mat4 viewProj = camera.projectionMatrix() * view;
@@ -256,6 +378,22 @@ void SceneRenderer::Render(const Camera& camera, const RenderSettings& settings)
     SetColor(u.sky, settings.ambientSky);
     SetColor(u.ground, settings.ambientGround);
     glUniform3f(u.cameraPos, cameraPos.x, cameraPos.y, cameraPos.z);
+    glUniform1i(u.shadowOn, shadowed_ ? 1 : 0);
+    if (shadowed_) {
+        glUniformMatrix4fv(u.shadowMatrix, 1, GL_FALSE, glm::value_ptr(shadows_.worldToShadow()));
+        const float texel = 1.0f / static_cast<float>(preset.shadowMapSize);
+        glUniform2f(u.shadowTexel, texel, texel);
+        glUniform2f(u.shadowFade, shadows_.distance() * 0.8f, shadows_.distance());
+        // Two texels out along the normal: lit faces never shadow themselves.
+        glUniform1f(u.normalOffset, 2.0f * shadows_.texelWorldSize());
+        // The ambient looks for cover about 25 cm away.
+        const float reach = std::min(0.25f / std::max(shadows_.texelWorldSize(), 1e-6f), 64.0f) * texel;
+        glUniform2f(u.ambientReach, reach, reach);
+    }
+    glActiveTexture(GL_TEXTURE2);
+    glBindTexture(GL_TEXTURE_2D, textures_.ArtTexture());
+    glActiveTexture(GL_TEXTURE3);
+    glBindTexture(GL_TEXTURE_2D, shadowed_ ? shadows_.depthTexture() : 0);
     meshes_.Bind();
 
     draws_.clear();
@@ -269,8 +407,9 @@ void SceneRenderer::Render(const Camera& camera, const RenderSettings& settings)
         }
         ++drawnRenderers_;
         const float depth = glm::vec3(view * glm::vec4(bounds.center, 1.0f)).z;
-        // A renderer with any see-through part draws those parts again later.
-        const bool seeThrough = std::any_of(r->materials.begin(), r->materials.end(),
+        // A renderer with any see-through part (or a sticker) draws those parts again later.
+        const bool seeThrough = meshes_.shape(r->shape).hasSticker ||
+                                std::any_of(r->materials.begin(), r->materials.end(),
                                             [](const Material& m) { return m.color.a < 1.0f; });
         draws_.push_back({r, depth, seeThrough});
     }

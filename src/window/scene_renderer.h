@@ -1,14 +1,17 @@
 #pragma once
 // Draws every active mesh renderer from the main camera: the generated
-// shapes, their materials' colours and textures, the label text printed on
-// them, one directional light with a sky-and-ground ambient. Opaque meshes
-// go first from front to back, so hidden surfaces fail the depth test before
-// they are shaded; see-through ones follow from back to front.
+// shapes, their materials' colours and textures, the art or label text
+// printed on them, one directional light with its shadow map and a
+// sky-and-ground ambient, and highlights on glossy parts. Opaque meshes go
+// first from front to back, so hidden surfaces fail the depth test before
+// they are shaded; see-through ones follow from back to front. What is lit
+// how follows the quality preset.
 #include "platform/camera.h"
 #include "platform/renderer.h"
 #include "window/gl.h"
 #include "window/mesh_cache.h"
 #include "window/render_settings.h"
+#include "window/shadow_map.h"
 #include "window/texture_cache.h"
 
 #include <array>
@@ -28,12 +31,19 @@ class SceneRenderer {
     // Counts from the last Draw, for tests and the benchmark.
     int drawnRenderers() const { return drawnRenderers_; }
     int culledRenderers() const { return culledRenderers_; }
+    // Renderers drawn into the shadow map, 0 when the preset has no shadows.
+    int shadowCasters() const { return shadowed_ ? shadows_.casters() : 0; }
+    // Frames whose still shadow casters were drawn anew, since the renderer started.
+    int shadowRedraws() const { return shadows_.stillRedraws(); }
 
   private:
     struct Uniforms {
         GLint viewProj = -1, model = -1, normalMatrix = -1, texTransform = -1, color = -1, labelInk = -1;
         GLint lightDir = -1, lightColor = -1, sky = -1, ground = -1, cameraPos = -1, twoSided = -1;
-        GLint texture = -1, label = -1;
+        GLint gloss = -1, sticker = -1, emission = -1, art = -1, artRect = -1, artFit = -1, artFitSide = -1,
+              wrapLabel = -1;
+        GLint shadowMatrix = -1, shadowTexel = -1, shadowFade = -1, ambientReach = -1, shadowOn = -1,
+              normalOffset = -1;
     };
     struct Shader {
         gl::Program program;
@@ -44,14 +54,16 @@ class SceneRenderer {
         float depth; // along the camera's view
         bool seeThrough;
     };
-    Shader MakeShader(bool pixelLighting, bool specular);
+    Shader MakeShader(const QualityPreset& preset);
     void DrawRenderer(const MeshRenderer& r, const Shader& shader, bool seeThroughPass);
     void DrawList(const Shader& shader);
 
     TextureCache& textures_;
     MeshCache meshes_;
-    std::array<Shader, 3> shaders_; // vertex lit, pixel lit, pixel lit with highlights
-    std::vector<Draw> draws_;       // reused every frame
+    std::array<Shader, kQualityPresets.size()> shaders_; // one per preset
+    ShadowMap shadows_;
+    bool shadowed_ = false;   // this frame's scene has a shadow map
+    std::vector<Draw> draws_; // reused every frame
     std::array<glm::vec4, 6> frustum_{};
     int drawnRenderers_ = 0, culledRenderers_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "window/texture_cache.h"
 
+#include "engine/runtime.h"
 #include "window/sprite_library.h"
 #include "window/texture_library.h"
 
@@ -16,6 +17,13 @@ constexpr uint64_t kLabelLifetimeFrames = 600;
 TextureCache::TextureCache() {
     const uint8_t white[4] = {255, 255, 255, 255};
     white_ = gl::MakeRgbaTexture(1, 1, white, GL_REPEAT, false);
+    const std::filesystem::path index = Runtime::Get().FindAsset("art", "atlas");
+    if (!index.empty()) art_.Load(std::filesystem::path(index).replace_extension(".png"), index);
+    if (!art_.empty()) {
+        const PixelImage& image = art_.flippedImage();
+        artTexture_ =
+            gl::MakeRgbaTexture(image.width, image.height, image.rgba.data(), GL_CLAMP_TO_EDGE, true);
+    }
 }
 
 gl::Texture TextureCache::Upload(const PixelImage& image, bool repeat, bool mipmaps) {
@@ -38,7 +46,8 @@ GLuint TextureCache::Surface(std::string_view name) {
 
 const TextureCache::Sprite& TextureCache::UiSprite(std::string_view name) {
     if (auto it = sprites_.find(name); it != sprites_.end()) return it->second.info;
-    const SpriteImage sprite = GenerateSprite(name);
+    SpriteImage sprite;
+    if (!art_.Cut(name, sprite.image)) sprite = GenerateSprite(name);
     SpriteTexture entry;
     entry.texture = Upload(sprite.image, false, false);
     entry.info = {entry.texture.id(), sprite.image.width, sprite.image.height, sprite.border};

@@ -3,6 +3,7 @@
 // product prints by name, interface sprites by name, and the label texts of
 // renderers. Lookups by name do not allocate, so the render loop can ask
 // every frame.
+#include "window/art_atlas.h"
 #include "window/gl.h"
 #include "window/pixel_image.h"
 
@@ -28,6 +29,9 @@ class TextureCache {
     const Sprite& UiSprite(std::string_view name);
     // The label texture for a text on an area of the given width over height.
     GLuint Label(std::string_view text, float aspect);
+    // The products' pictures; interface sprites named like a picture are cut from it too.
+    const ArtAtlas& art() const { return art_; }
+    GLuint ArtTexture() const { return artTexture_ ? artTexture_.id() : white_.id(); }
     // A plain white texel, for untextured draws through textured shaders.
     GLuint White() const { return white_.id(); }
 
@@ -53,6 +57,8 @@ class TextureCache {
     std::map<std::string, SpriteTexture, std::less<>> sprites_;
     std::map<std::string, std::vector<LabelTexture>, std::less<>> labels_;
     gl::Texture white_;
+    ArtAtlas art_;
+    gl::Texture artTexture_;
     uint64_t frame_ = 0;
     size_t labelCount_ = 0;
 };

@@ -62,6 +62,69 @@ PixelImage Wood() {
     return image;
 }
 
+// Ceiling tiles: a light grid of T-bars over finely speckled boards.
+PixelImage Ceiling() {
+    PixelImage image(kSize, kSize, {0.95f, 0.95f, 0.93f, 1.0f});
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            if (x % 64 < 2 || y % 64 < 2) {
+                image.Blend(x, y, {0.78f, 0.79f, 0.8f, 1.0f}, 1.0f);
+                continue;
+            }
+            // A fixed scatter of darker pores: the hash of the pixel, not a generator, so it stays the same.
+            const unsigned h =
+                (static_cast<unsigned>(x) * 73856093u) ^ (static_cast<unsigned>(y) * 19349663u);
+            if (h % 23 == 0) image.Blend(x, y, {0.82f, 0.82f, 0.8f, 1.0f}, 1.0f);
+        }
+    return image;
+}
+
+// A lamp's diffuser: bright, with a fine prism grid and a soft frame. Pair it
+// with the material property "_Emission" so it glows whatever the light.
+PixelImage LightPanel() {
+    PixelImage image(kSize, kSize, Color::White());
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const int edge = std::min({x, y, kSize - 1 - x, kSize - 1 - y});
+            if (edge < 6)
+                image.Blend(x, y, {0.82f, 0.84f, 0.86f, 1.0f}, 1.0f);
+            else if (x % 8 == 0 || y % 8 == 0)
+                image.Blend(x, y, {0.93f, 0.95f, 0.97f, 1.0f}, 1.0f);
+        }
+    return image;
+}
+
+// A terrazzo floor: cream with chips of grey and warm stone, in big tiles.
+PixelImage Terrazzo() {
+    PixelImage image(kSize, kSize, {0.96f, 0.94f, 0.9f, 1.0f});
+    const Color chips[] = {{0.7f, 0.7f, 0.72f, 1.0f}, {0.85f, 0.72f, 0.6f, 1.0f}, {0.55f, 0.56f, 0.6f, 1.0f}};
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            if (x % 64 < 2 || y % 64 < 2) {
+                image.Blend(x, y, {0.8f, 0.78f, 0.74f, 1.0f}, 1.0f);
+                continue;
+            }
+            const unsigned h =
+                (static_cast<unsigned>(x / 3) * 2654435761u) ^ (static_cast<unsigned>(y / 3) * 40503u);
+            if (h % 11 == 0) image.Blend(x, y, chips[(h / 11) % 3], 0.8f);
+        }
+    return image;
+}
+
+// Wall cladding: tall panels with a shadowed joint between them.
+PixelImage WallPanels() {
+    PixelImage image(kSize, kSize, Color::White());
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const int j = x % 64;
+            if (j < 2)
+                image.Blend(x, y, {0.72f, 0.72f, 0.72f, 1.0f}, 1.0f);
+            else if (j < 4)
+                image.Blend(x, y, {0.88f, 0.88f, 0.88f, 1.0f}, 1.0f);
+        }
+    return image;
+}
+
 // A pack's printed front: a coloured band with the name across it.
 PixelImage ProductPrint(std::string_view name) {
     PixelImage image(2 * kSize, kSize, Color::White());
@@ -77,6 +140,10 @@ SurfaceImage GenerateSurface(std::string_view name) {
     const std::string key = ToLower(name);
     const auto has = [&](std::string_view word) { return key.find(word) != std::string::npos; };
     if (has("belt") || has("stripe")) return {Belt(), true};
+    if (has("lightpanel") || has("lamp")) return {LightPanel(), true};
+    if (has("ceiling")) return {Ceiling(), true};
+    if (has("terrazzo")) return {Terrazzo(), true};
+    if (has("wall")) return {WallPanels(), true};
     if (has("checker")) return {Checker(), true};
     if (has("tile") || has("floor")) return {Tiles(), true};
     if (has("grid")) return {Grid(), true};

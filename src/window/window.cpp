@@ -3,7 +3,10 @@
 #include "engine/platform_state.h"
 #include "engine/runtime.h"
 #include "platform/application.h"
+#include "platform/camera.h"
 #include "platform/log.h"
+#include "platform/object.h"
+#include "platform/quality.h"
 #include "window/frame_pacer.h"
 #include "window/screenshot.h"
 
@@ -144,9 +147,15 @@ void Window::PumpEvents(bool scripted) {
     }
 }
 
+void Window::SyncSettings() {
+    const Camera* camera = Camera::main();
+    settings_.SyncQuality(camera ? camera->gameObject().GetComponent<PostProcessLayer>() : nullptr);
+}
+
 void Window::Draw() {
     if (!renderer_) return;
     [[maybe_unused]] const DriverAllocations driverAllocations;
+    SyncSettings();
     cameraFilter_.Apply(settings_.cameraFilter);
     renderer_->Render(drawable_.x, drawable_.y, settings_, readout_.DrawItems(drawable_.x, drawable_.y));
     SDL_GL_SwapWindow(window_);
@@ -157,6 +166,7 @@ const std::vector<uint8_t>& Window::ReadFrame() {
     if (renderer_) {
         [[maybe_unused]] const DriverAllocations driverAllocations;
         // Drawn again rather than read after the swap, whose back buffer holds nothing certain.
+        SyncSettings();
         cameraFilter_.Apply(settings_.cameraFilter);
         renderer_->Render(drawable_.x, drawable_.y, settings_, readout_.DrawItems(drawable_.x, drawable_.y));
         renderer_->ReadPixels(drawable_.x, drawable_.y, pixels_);

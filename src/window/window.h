@@ -70,6 +70,8 @@ class Window final : public FramePresenter {
 
   private:
     void PumpEvents(bool scripted);
+    // Takes in the quality the game set through the platform and the camera's post-processing layer.
+    void SyncSettings();
     void UpdateSize();
     void Close();
     static double Now();

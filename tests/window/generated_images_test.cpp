@@ -57,7 +57,8 @@ TEST(GeneratedImages, BadgeLettersComeFromTheNamesLastWord) {
 }
 
 TEST(GeneratedImages, SurfacesTileSeamlessly) {
-    for (const char* name : {"Belt", "Checker", "FloorTiles", "Grid", "Wood"}) {
+    for (const char* name : {"Belt", "Checker", "FloorTiles", "Grid", "Wood", "Ceiling", "LightPanel",
+                             "Terrazzo", "WallPanels"}) {
         const SurfaceImage surface = GenerateSurface(name);
         EXPECT_TRUE(surface.repeat) << name;
         const PixelImage& image = surface.image;

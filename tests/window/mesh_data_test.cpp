@@ -4,9 +4,17 @@
 
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace aisle {
 namespace {
+
+std::vector<MeshShape> EveryShape() {
+    std::vector<MeshShape> all;
+    for (size_t i = 0; i < EnumNames<MeshShape>::names.size(); ++i)
+        all.push_back(static_cast<MeshShape>(i));
+    return all;
+}
 
 class MeshShapeTest : public ::testing::TestWithParam<MeshShape> {};
 
@@ -61,14 +69,9 @@ TEST_P(MeshShapeTest, PartsCoverTheIndicesInOrder) {
     EXPECT_EQ(mesh.parts.front().materialSlot, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllShapes, MeshShapeTest,
-                         ::testing::Values(MeshShape::Box, MeshShape::Cylinder, MeshShape::Sphere,
-                                           MeshShape::Capsule, MeshShape::Plane, MeshShape::Quad,
-                                           MeshShape::Bottle, MeshShape::Person, MeshShape::Cart,
-                                           MeshShape::Shelf, MeshShape::Walker),
-                         [](const auto& info) {
-                             return std::string(EnumNames<MeshShape>::names[static_cast<size_t>(info.param)]);
-                         });
+INSTANTIATE_TEST_SUITE_P(AllShapes, MeshShapeTest, ::testing::ValuesIn(EveryShape()), [](const auto& info) {
+    return std::string(EnumNames<MeshShape>::names[static_cast<size_t>(info.param)]);
+});
 
 // Convex solids: every normal points away from the centre.
 class ConvexShapeTest : public ::testing::TestWithParam<MeshShape> {};

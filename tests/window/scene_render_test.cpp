@@ -4,9 +4,17 @@
 #include "window_fixture.h"
 
 #include <glm/gtc/quaternion.hpp>
+#include <vector>
 
 namespace aisle::test {
 namespace {
+
+std::vector<MeshShape> EveryShape() {
+    std::vector<MeshShape> all;
+    for (size_t i = 0; i < EnumNames<MeshShape>::names.size(); ++i)
+        all.push_back(static_cast<MeshShape>(i));
+    return all;
+}
 
 constexpr Rgb kBoxColor{0xd9, 0x26, 0x19}; // RenderBox.json
 
@@ -79,7 +87,9 @@ TEST_P(ShapeRenderTest, ShapeCoversTheCentreLit) {
     MeshRenderer& r = BoxRenderer();
     r.shape = GetParam();
     // Every part of a composite in the same colour, whatever its slot.
-    r.materials.resize(4, r.materials[0]);
+    r.materials.resize(6, r.materials[0]);
+    // Coverage and winding only: a shelf's boards would shade its back panel.
+    settings().shadowDistance = 0.0f;
     // Flat shapes stand up to face the camera; the plane lies in x-z.
     if (r.shape == MeshShape::Plane) r.transform().SetEulerAngles({-90, 0, 0});
     Render();
@@ -89,14 +99,9 @@ TEST_P(ShapeRenderTest, ShapeCoversTheCentreLit) {
     EXPECT_GT(pixel.r, 120) << "dark: a back face or unlit";
 }
 
-INSTANTIATE_TEST_SUITE_P(AllShapes, ShapeRenderTest,
-                         ::testing::Values(MeshShape::Box, MeshShape::Cylinder, MeshShape::Sphere,
-                                           MeshShape::Capsule, MeshShape::Plane, MeshShape::Quad,
-                                           MeshShape::Bottle, MeshShape::Person, MeshShape::Cart,
-                                           MeshShape::Shelf, MeshShape::Walker),
-                         [](const auto& info) {
-                             return std::string(EnumNames<MeshShape>::names[static_cast<size_t>(info.param)]);
-                         });
+INSTANTIATE_TEST_SUITE_P(AllShapes, ShapeRenderTest, ::testing::ValuesIn(EveryShape()), [](const auto& info) {
+    return std::string(EnumNames<MeshShape>::names[static_cast<size_t>(info.param)]);
+});
 
 TEST_F(SceneRenderTest, QuadSeenFromBehindIsStillLit) {
     Load("RenderBox");

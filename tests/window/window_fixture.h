@@ -35,7 +35,7 @@ class WindowTest : public ::testing::Test {
     void SetUp() override {
         Runtime::Get().Reset();
         savedRoots_ = Runtime::Get().assetRoots();
-        Runtime::Get().SetAssetRoots({AISLE_TEST_FIXTURES});
+        Runtime::Get().SetAssetRoots(AssetRoots());
         backend_ = std::make_unique<HeadlessBackend>();
         // Tests never open windows on a developer's desktop.
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
@@ -48,6 +48,10 @@ class WindowTest : public ::testing::Test {
         if (!window_->Open(settings, error))
             GTEST_SKIP() << "no OpenGL ES 3 context on this machine: " << error;
     }
+
+    // Where the window and the scenes look for assets: the fixtures alone, so
+    // tests do not lean on the shipped game's files.
+    virtual std::vector<std::filesystem::path> AssetRoots() const { return {AISLE_TEST_FIXTURES}; }
 
     void TearDown() override {
         window_.reset();

@@ -1,5 +1,6 @@
 #include "store/floor/item.h"
 
+#include "platform/renderer.h"
 #include "store/floor/price_tag.h"
 #include "store/floor/shelf_short.h"
 
@@ -15,6 +16,9 @@ void Item::Start() {
     t.localScale *= scale;
     basePosition = t.position();
     baseRotation = t.rotation();
+    // The pack's front shows the picture its list row shows.
+    if (auto* mesh = gameObject().GetComponent<MeshRenderer>(); mesh && mesh->art.empty())
+        mesh->art = itemIcon;
 }
 
 void Item::SetPrice(float n_price, float /*discount*/) {

@@ -6,6 +6,7 @@
 #include "platform/application.h"
 #include "platform/input.h"
 #include "platform/log.h"
+#include "platform/quality.h"
 #include "platform/random.h"
 #include "platform/scene.h"
 #include "platform/time.h"
@@ -26,6 +27,7 @@ namespace {
 
 constexpr float kSwipeShareOfWidth = 0.05f;
 constexpr int kFrameRate = 60;
+constexpr float kStoreShadowDistance = 20.0f;
 // How far one swipe in a line walks deeper or back.
 constexpr float kLineStep = 1.0f;
 // Back in the aisle once the body is this close to the waypoint's z.
@@ -52,7 +54,8 @@ Camera* FindMainCamera(const GameObject& self) {
 void Player::Awake() {
     Random::InitState(Clock::Seed());
     Game::DoOnce();
-    // The store's shadow distance of 20 units waits for the platform's quality settings.
+    // Indoors nothing casts a shadow from farther than the aisle ahead.
+    QualitySettings::SetShadowDistance(kStoreShadowDistance);
     deltaTouch = kSwipeShareOfWidth * static_cast<float>(Screen::width());
 
     GamePlay::player = this;
