@@ -37,7 +37,7 @@ def hand_entry():
                            {"type": "Animator", "states": [{"name": "Hand", "length": 1, "loop": True},
                                                            {"name": "Action", "length": 0.5}],
                             "defaultState": "Hand"},
-                           mesh("Capsule", [0.07, 0.2, 0.07], "#f2c9a0")]}
+                           mesh("Hand", [0.09, 0.2, 0.06], "#f2c9a0")]}
 
 
 def cash_box_entries(cash_x):

@@ -14,13 +14,12 @@ aisle, racks and cash box keep one layout.
 The floor's texture is one of the renderer's generated patterns ("tiles",
 "checker", "wood", "grid"), repeated every `tile` metres and tinted by its
 colour; the runner is a strip of a second colour along the aisle. The walls
-carry a band of signage with the store's title. The ceiling closes the hall,
-so no view from the aisle or a line reaches the sky. The scene's one light
-shines from above and never reaches a face turned down, which only the
-ground's ambient light shades (DOWN_SHADE of its colour); so the ceiling's
-colour is raised by that much to show as given, and the light panels glow
-at their light's colour times its intensity over that (1 shows the colour
-itself, more burns towards white). Every rack gets a facing of the store's
+carry a band of signage with the store's title over panels ("wallpanels" by
+default); the ceiling's tiles close the hall, so no view from the aisle or a
+line reaches the sky. The scene's one light shines from above and never
+reaches a face turned down, so the ceiling shows part of its own colour
+(CEILING_GLOW) and the light panels all of theirs, dimmed by an intensity
+under 1. Every rack gets a facing of the store's
 rack colour over its back and a topper in its department's colour along
 each line: a "board" over the racks, or an "awning" of stripes sloping over
 their fronts, as market stalls have.
@@ -28,8 +27,8 @@ their fronts, as market stalls have.
 
 DEFAULT_LOOK = {
     "floor": {"color": "#d9d4c7", "texture": "tiles", "tile": 0.6, "runner": "#cfc8b6"},
-    "walls": {"color": "#f1eee6", "band": "#d62828", "bandText": "#ffffff"},
-    "ceiling": {"color": "#f4f4f2", "height": 3.6},
+    "walls": {"color": "#f1eee6", "band": "#d62828", "bandText": "#ffffff", "texture": "wallpanels"},
+    "ceiling": {"color": "#f4f4f2", "height": 3.6, "texture": "ceiling"},
     "lights": {"color": "#fff8e8", "intensity": 1.2, "rows": 3, "spacing": 3.0},
     "rack": "#e9edf2",
     "topper": "board",
@@ -45,6 +44,9 @@ BAND_HEIGHT = 0.5
 BAND_BELOW_CEILING = 0.35
 RUNNER_WIDTH = 1.6
 PANEL_SIZE = [1.4, 0.05, 0.4]
+PANEL_PITCH = 1.2     # the walls' panels, metres wide
+CEILING_TILE = 0.6    # the ceiling's tiles, metres square
+CEILING_GLOW = 0.55
 
 
 def look_of(desc):
@@ -64,10 +66,12 @@ def look_of(desc):
     return look
 
 
-def _box(name, position, size, color, rotation=None, label=None, texture=None, scale=None):
+def _box(name, position, size, color, rotation=None, label=None, texture=None, scale=None, emission=None):
     material = {"color": color}
     if texture:
         material.update({"texture": texture, "textureScale": scale})
+    if emission is not None:
+        material["properties"] = [{"name": "_Emission", "value": emission}]
     renderer = {"type": "MeshRenderer", "shape": "Box", "size": [round(v, 3) for v in size],
                 "materials": [material]}
     if label:
@@ -111,13 +115,23 @@ def room_entries(desc, look, bounds):
 
     half = WALL_THICKNESS / 2
     y = height / 2
+
+    def wall(name, position, size, run):
+        # Panels about PANEL_PITCH wide and a storey high, however long the wall.
+        return _box(name, position, size, walls["color"], texture=walls["texture"],
+                    scale=[round(run / PANEL_PITCH, 3), 1])
+
+    ceiling = look["ceiling"]
     objects += [
-        _box("BackWall", [mid_x, y, z_max + half], [length + 2 * WALL_THICKNESS, height, WALL_THICKNESS], walls["color"]),
-        _box("FrontWall", [mid_x, y, z_min - half], [length + 2 * WALL_THICKNESS, height, WALL_THICKNESS], walls["color"]),
-        _box("NearWall", [x_min - half, y, mid_z], [WALL_THICKNESS, height, depth], walls["color"]),
-        _box("FarWall", [x_max + half, y, mid_z], [WALL_THICKNESS, height, depth], walls["color"]),
+        wall("BackWall", [mid_x, y, z_max + half], [length + 2 * WALL_THICKNESS, height, WALL_THICKNESS], length),
+        wall("FrontWall", [mid_x, y, z_min - half], [length + 2 * WALL_THICKNESS, height, WALL_THICKNESS], length),
+        wall("NearWall", [x_min - half, y, mid_z], [WALL_THICKNESS, height, depth], depth),
+        wall("FarWall", [x_max + half, y, mid_z], [WALL_THICKNESS, height, depth], depth),
+        # The light never reaches a face turned down: the ceiling shows its own
+        # colour, partly, so its tiles read without a light of their own.
         _box("Ceiling", [mid_x, height + half, mid_z], [length + 2 * WALL_THICKNESS, WALL_THICKNESS, depth + 2 * WALL_THICKNESS],
-             glow(look["ceiling"]["color"], 1 / DOWN_SHADE)),
+             ceiling["color"], texture=ceiling["texture"],
+             scale=[round(length / CEILING_TILE, 3), round(depth / CEILING_TILE, 3)], emission=CEILING_GLOW),
     ]
     objects += band_entries(desc, walls, bounds, height)
     objects += light_entries(look["lights"], bounds, height)
@@ -163,7 +177,6 @@ def light_entries(lights, bounds, height):
     """Rows of light panels under the ceiling, along the aisle."""
     x_min, x_max, z_min, z_max = bounds
     rows = max(1, int(lights["rows"]))
-    color = glow(lights["color"], lights["intensity"] / DOWN_SHADE)
     objects = []
     margin = 1.2
     for r in range(rows):
@@ -172,7 +185,10 @@ def light_entries(lights, bounds, height):
         while x <= x_max - margin:
             objects.append({"name": "Light%d_%d" % (r, i), "position": [round(x, 3), round(height - 0.03, 3), round(z, 3)],
                             "components": [{"type": "MeshRenderer", "shape": "Box", "size": PANEL_SIZE,
-                                            "materials": [{"color": color}]}]})
+                                            "castShadows": False,
+                                            "materials": [{"color": lights["color"], "texture": "lightpanel",
+                                                           "properties": [{"name": "_Emission",
+                                                                           "value": min(1.0, lights["intensity"])}]}]}]})
             x += lights["spacing"]
             i += 1
     return objects
