@@ -241,7 +241,9 @@ def build(desc):
                                     "discountItemFX": "DiscountItemFX"}],
                     "children": [cart_entry(), tutorial_entry(), thief_watch_entry(),
                                  {"id": "rig", "name": "CameraRig", "position": [0, EYE_HEIGHT, 0],
-                                  "components": [{"type": "Camera", "fieldOfView": 60}],
+                                  # The frame rate picks the quality level; the rig's layer carries its effects.
+                                  "components": [{"type": "Camera", "fieldOfView": 60}, {"type": "PostProcessLayer"},
+                                                 {"type": "DynamicQuality", "postProcessLayer": "rig"}],
                                   "children": [hand_entry(), arrow_entry(),
                                                {"id": "tabletRoot", "name": "TabletRoot",
                                                 "position": [-0.13, -0.23, 0.86], "rotation": [15, 0, 0],
