@@ -16,12 +16,75 @@
 
 namespace aisle {
 
-enum class MeshShape { Box, Cylinder, Sphere, Capsule, Plane, Quad, Bottle, Person, Cart, Shelf, Walker };
+enum class MeshShape {
+    Box,
+    Cylinder,
+    Sphere,
+    Capsule,
+    Plane,
+    Quad,
+    Bottle,
+    Person,
+    Cart,
+    Shelf,
+    Walker,
+    // The map avatar's body and the clothes it wears (window/garment_shapes.cpp),
+    // AvatarBody to ShoesLoafers: all drawn in one frame, the avatar's own.
+    AvatarBody,
+    AvatarBra,
+    AvatarBriefs,
+    AvatarUndershirt,
+    HairBob,
+    HairLong,
+    HairBun,
+    HairPonytail,
+    HairCurls,
+    HairCrop,
+    HatCap,
+    HatBeanie,
+    HatSun,
+    HatFedora,
+    TopTee,
+    TopTank,
+    TopSweater,
+    TopHoodie,
+    TopShirt,
+    TopJacket,
+    TopBlazer,
+    TopVest,
+    TopPuffer,
+    DressShort,
+    DressGown,
+    Overalls,
+    PantsJeans,
+    PantsSlim,
+    PantsShorts,
+    SkirtMini,
+    SkirtMidi,
+    PantsCargo,
+    ShoesSneakers,
+    ShoesBoots,
+    ShoesTallBoots,
+    ShoesHeels,
+    ShoesSandals,
+    ShoesLoafers,
+};
 
 template <> struct EnumNames<MeshShape> {
-    static constexpr std::array<const char*, 11> names{"Box",   "Cylinder", "Sphere", "Capsule",
-                                                       "Plane", "Quad",     "Bottle", "Person",
-                                                       "Cart",  "Shelf",    "Walker"};
+    static constexpr std::array<const char*, 49> names{
+        "Box",         "Cylinder",       "Sphere",           "Capsule",
+        "Plane",       "Quad",           "Bottle",           "Person",
+        "Cart",        "Shelf",          "Walker",           "AvatarBody",
+        "AvatarBra",   "AvatarBriefs",   "AvatarUndershirt", "HairBob",
+        "HairLong",    "HairBun",        "HairPonytail",     "HairCurls",
+        "HairCrop",    "HatCap",         "HatBeanie",        "HatSun",
+        "HatFedora",   "TopTee",         "TopTank",          "TopSweater",
+        "TopHoodie",   "TopShirt",       "TopJacket",        "TopBlazer",
+        "TopVest",     "TopPuffer",      "DressShort",       "DressGown",
+        "Overalls",    "PantsJeans",     "PantsSlim",        "PantsShorts",
+        "SkirtMini",   "SkirtMidi",      "PantsCargo",       "ShoesSneakers",
+        "ShoesBoots",  "ShoesTallBoots", "ShoesHeels",       "ShoesSandals",
+        "ShoesLoafers"};
 };
 
 // A named value a material's shader reads: a number, a colour, or both. What

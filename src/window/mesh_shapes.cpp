@@ -196,6 +196,9 @@ MeshData BuildMesh(MeshShape shape) {
         case MeshShape::Shelf:
             Shelf(b);
             break;
+        default:
+            BuildGarment(b, shape);
+            break;
         }
     }
     mesh.doubleSided = shape == MeshShape::Plane || shape == MeshShape::Quad;
