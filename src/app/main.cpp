@@ -81,6 +81,7 @@ int main(int argc, char** argv) {
     settings.screenHeight = options.screenHeight;
     settings.dataDir = dataDir.string();
     settings.seed = options.seed;
+    settings.clockStart = options.clockStart;
     aisle::HeadlessBackend backend(settings);
     aisle::Driver driver(backend);
     // One offline monetisation service for the process; it starts up while the game boots.

@@ -63,7 +63,7 @@ struct Clothes {
     ITEMRARITY rarity = ITEMRARITY::MASS;
     // Zero or one material, applied to every object of the piece each time it is put on.
     std::vector<Material> material;
-    Color color = Color::White(); // carried with the entry, drawn by the icon maker only
+    Color color = Color::White();            // carried with the entry, drawn by the icon maker only
     std::vector<Ref<GameObject>> itemObject; // the avatar's meshes that make up the piece
 
     template <class F> static void Reflect(F& f) {
