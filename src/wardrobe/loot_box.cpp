@@ -16,7 +16,7 @@ constexpr const char* kOpeningState = "Opening";
 constexpr float kLidOpenDegrees = 110.0f; // hinged at the back, it opens away from the camera
 } // namespace
 
-void LootBox::Start() {
+void LootBox::Awake() {
     animator = gameObject().GetComponent<Animator>();
 }
 

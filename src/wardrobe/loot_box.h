@@ -30,7 +30,8 @@ class LootBox : public Component {
             .state("isOpen", &LootBox::isOpen);
     }
 
-    void Start() override;
+    // The animator is taken at creation, so the box opens even when asked in the frame it appeared.
+    void Awake() override;
     void Update() override;
     void OnAnimationEvent(std::string_view name) override;
 
