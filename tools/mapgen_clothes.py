@@ -31,11 +31,6 @@ UNDERWEAR = "#f7f1ea"
 UNDERSHIRT = "#fafafa"
 DEFAULT_HAIR = "#3b2a1a"
 
-# The objects the path header names: constant -> id.
-CLOTHES_PATHS = {"kClothesLibrary": "clothesLibrary", "kAvatarBody": "avatarBody", "kAvatarBra": "avatarBra",
-                 "kAvatarPenties": "avatarPenties", "kAvatarUndershirt": "avatarUndershirt"}
-
-
 def load_catalogue(path=CATALOGUE):
     with open(path) as f:
         pieces = json.load(f)["pieces"]

@@ -37,12 +37,12 @@ def animator(states):
 def change_marker(oid, sprite, color, x):
     """An arrow with the difference beside it, hidden until a change shows it."""
     return {"id": oid, "name": oid[0].upper() + oid[1:], "active": False,
-            "components": [rect((1, 0.5), (1, 0.5), (1, 0.5), (x, 0), (150, 110))],
+            "components": [rect((1, 0.5), (1, 0.5), (1, 0.5), (x, 0), (170, 110))],
             "children": [{"name": "Arrow", "components": [rect((0, 0.5), (0, 0.5), (0, 0.5), (0, 0), (56, 56)),
                                                            {"type": "Image", "sprite": sprite, "color": color,
                                                             "raycastTarget": False}]},
                          label("Text", "", 44, color, rect((0, 0), (1, 1), (0.5, 0.5), (30, 0), (-60, 0)),
-                               oid=oid + "Text", alignment="MiddleLeft")]}
+                               oid=oid + "Text", alignment="MiddleLeft", horizontalOverflow="Overflow")]}
 
 
 def score_panel():
@@ -56,8 +56,8 @@ def score_panel():
                               "raycastTarget": False},
                              animator(["Idle", "Up", "Down"])]}
     bar = {"name": "Bar", "components": [rect((0, 0), (0, 0), (0, 0), (150, 22), (220, 30)),
-                                         {"type": "Image", "sprite": "panel", "color": "#d0d4da",
-                                          "raycastTarget": False}],
+                                         {"type": "Image", "sprite": "panel", "imageType": "Sliced",
+                                          "color": "#d0d4da", "raycastTarget": False}],
            "children": [{"id": "scoreBar", "name": "Fill",
                          "components": [stretch(), {"type": "Image", "sprite": "panel", "color": "#f2a900",
                                                     "imageType": "Filled", "fillMethod": "Horizontal",
@@ -67,8 +67,8 @@ def score_panel():
                  "redArrow": "scoreDown", "upScoreText": "scoreUpText:Text", "downScoreText": "scoreDownText:Text",
                  "textAnimator": "scoreNumber:Animator", "crownAnimator": "scoreCrown:Animator"}
     return {"id": "scorePanel", "name": "ScorePanel",
-            "components": [stretch(), {"type": "Image", "sprite": "panel", "color": "#ffffffee",
-                                       "raycastTarget": False}, component],
+            "components": [stretch(), {"type": "Image", "sprite": "panel", "imageType": "Sliced",
+                                       "color": "#ffffffee", "raycastTarget": False}, component],
             "children": [crown, number, bar, change_marker("scoreUp", "arrow_up", GREEN, -14),
                          change_marker("scoreDown", "arrow_down", RED, -14)]}
 

@@ -6,6 +6,7 @@
 #include "platform/time.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "wardrobe/clothes_library.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,6 +37,10 @@ void Play(Animator* animator, std::string_view state) {
 
 void ScorePanel::Awake() {
     GamePlay::scorePanel = this;
+    // A panel first woken when its menu opens has missed the library's push
+    // at the scene start: it takes the outfit's score now, and shows it as
+    // the rise from 0 that push would have been.
+    if (ClothesLibrary* library = GamePlay::clothesLibrary.get()) SetFashionScore(library->FashionScore());
 }
 
 void ScorePanel::Start() {

@@ -10,6 +10,7 @@
 #include "platform/time.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "wardrobe/clothes_library.h"
 #include "wardrobe/score_panel.h"
 
 #include <gtest/gtest.h>
@@ -171,6 +172,35 @@ TEST_F(ScorePanelTest, RiseAfterADropSwapsTheMarkers) {
     EXPECT_FALSE(panel_->downScoreText->gameObject().activeSelf());
     EXPECT_TRUE(Shown(panel_->greenArrow));
     EXPECT_EQ(panel_->upScoreText->text, "+30");
+}
+
+// A panel under a menu that is hidden when the scene loads wakes only when
+// the menu opens, after the library's push: it counts up to the score then.
+TEST_F(ScorePanelTest, PanelWokenAfterTheLibraryStartedTakesTheOutfitsScore) {
+    GameObject* shelf = Scene::Create("Library");
+    shelf->SetActive(false);
+    auto* library = shelf->AddComponent<ClothesLibrary>();
+    GamePlay::clothesLibrary = library;
+    library->clothes.resize(1);
+    library->clothes[0].clothesType = {CLOTHESTYPE::HEAD};
+    library->clothes[0].fashionPoints = 30;
+    library->clothes[0].rarity = ITEMRARITY::LIMITED;
+    library->clothesSlots[0] = {true, 0};
+    GamePlay::scorePanel = nullptr;
+    library->RecalcFashionScore(); // no panel is there to take it
+    const int32_t score = library->FashionScore();
+    ASSERT_EQ(score, 90);
+
+    GameObject* menu = Scene::Create("Menu");
+    menu->SetActive(false);
+    auto* late = menu->AddComponent<ScorePanel>();
+    late->scoreText = Scene::Create("Number", &menu->transform())->AddComponent<Text>();
+    late->greenArrow = Scene::Create("Up", &menu->transform());
+    menu->SetActive(true);
+    EXPECT_EQ(GamePlay::scorePanel.get(), late);
+    EXPECT_EQ(late->realScore, 90);
+    Steps(kStepsOfAChange);
+    EXPECT_EQ(late->scoreText->text, "90");
 }
 
 } // namespace
