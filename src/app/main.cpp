@@ -106,7 +106,9 @@ int main(int argc, char** argv) {
     const bool booted = static_cast<bool>(driver.Load(kBootScene));
     int status = 0;
     if (options.autoplayRuns > 0) {
-        aisle::Autoplay bot(driver);
+        aisle::AutoplaySettings play;
+        play.visitWardrobe = true; // the whole game: store runs and the wardrobe between them
+        aisle::Autoplay bot(driver, play);
         status = bot.Play(options.autoplayRuns, std::cout);
     } else if (options.script) {
         status = PlayScript(driver, *options.script);

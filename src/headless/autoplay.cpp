@@ -249,7 +249,7 @@ RunReport Autoplay::PlayRun() {
     Progress();
 
     const bool played = EnterStore() && AcceptMessage() && ShopList() && PayAtCheckout() && PickCoupon() &&
-                        FinishResult() && ReadMapState();
+                        FinishResult() && ReadMapState() && VisitWardrobe();
     report_.won = played && report_.error.empty();
     report_.gameSeconds = GameSeconds();
     report_.level = GamePlay::level;
@@ -734,6 +734,10 @@ std::string Autoplay::FormatRun(const RunReport& run) {
     if (!run.zone.empty())
         line += "map: " + run.zone + " " + std::to_string(run.zoneCount) + "/" +
                 std::to_string(run.zoneNeed) + ", " + std::to_string(run.zonesOpen) + " districts open, ";
+    if (run.clothesOwned > 0)
+        line += "fashion " + std::to_string(run.fashionScore) + ", clothes " +
+                std::to_string(run.clothesOwned) + ", rank " + std::to_string(run.rank) + ", boxes " +
+                std::to_string(run.boxesOpened) + ", ";
     line += std::string(seconds) + " s of game time";
     if (!run.won) line += ", NOT WON: " + run.error;
     return line;

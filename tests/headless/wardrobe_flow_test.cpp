@@ -8,6 +8,7 @@
 #include "core/game_play.h"
 #include "core/registry.h"
 #include "engine/platform_state.h"
+#include "headless/autoplay.h"
 #include "headless/map_paths.h"
 #include "map/player_avatar.h"
 #include "platform/application.h"
@@ -240,6 +241,28 @@ TEST_F(WardrobeFlowTest, TheFreeBundleCountsDownADayOfTheDeviceClockAcrossARelau
     EXPECT_EQ(again.text, "00:00:01");
     driver_->Run("clock advance 1\nframes 2");
     EXPECT_EQ(again.text, "Once per day");
+}
+
+TEST_F(WardrobeFlowTest, AfterEachWonRunTheBotOpensABoxAndKeepsOnlyWhatRaisesTheScore) {
+    AutoplaySettings settings;
+    settings.visitWardrobe = true;
+    Autoplay bot(*driver_, settings);
+    int score = Library().FashionScore(), owned = 4, money = GamePlay::globalMoney;
+    for (int run = 1; run <= 3; ++run) {
+        const RunReport report = bot.PlayRun();
+        ASSERT_TRUE(report.won) << Autoplay::FormatRun(report);
+        EXPECT_GE(report.fashionScore, score) << Autoplay::FormatRun(report);
+        EXPECT_GE(report.clothesOwned, owned) << Autoplay::FormatRun(report);
+        EXPECT_GT(report.rank, 0) << Autoplay::FormatRun(report);
+        EXPECT_EQ(report.fashionScore, Library().FashionScore());
+        score = report.fashionScore;
+        owned = report.clothesOwned;
+        EXPECT_NE(Autoplay::FormatRun(report).find("fashion " + std::to_string(score)), std::string::npos);
+    }
+    // The thousand bought boxes on the way, and nothing waits unopened.
+    EXPECT_LT(GamePlay::globalMoney, money + 3 * 200);
+    EXPECT_EQ(LootVault::lootBoxCount, (std::array<int32_t, 4>{0, 0, 0, 0}));
+    EXPECT_GE(owned, 5);
 }
 
 } // namespace
