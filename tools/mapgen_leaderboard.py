@@ -69,8 +69,8 @@ def score_panel():
     return {"id": "scorePanel", "name": "ScorePanel",
             "components": [stretch(), {"type": "Image", "sprite": "panel", "imageType": "Sliced",
                                        "color": "#ffffffee", "raycastTarget": False}, component],
-            "children": [crown, number, bar, change_marker("scoreUp", "arrow_up", GREEN, -14),
-                         change_marker("scoreDown", "arrow_down", RED, -14)]}
+            "children": [crown, number, bar, change_marker("scoreUp", "arrow_up", GREEN, -40),
+                         change_marker("scoreDown", "arrow_down", RED, -40)]}
 
 
 def leaderboard_menu(spec):

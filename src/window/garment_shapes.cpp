@@ -238,7 +238,9 @@ void HairFall(MeshBuilder& b, float endY, float pad, float face = 1.05f, float f
     const glm::vec2 r{kHeadRadius.x + pad, kHeadRadius.z + pad};
     b.AddFrustumArc({0.0f, endY, 0.004f}, 0.445f - endY, r + glm::vec2(flare), r, kSeg, kPi + face,
                     kPi + kTwoPi - face);
-    // Locks down the sides of the face, so the hair has body seen from the front.
+    // Hair down to the jaw or longer has locks down the sides of the face,
+    // so it has body seen from the front.
+    if (endY > 0.35f) return;
     const float lockTop = 0.44f, lockBottom = std::max(endY, 0.33f);
     BothSides([&](float s) {
         b.AddSphere({s * (r.x + flare * 0.5f - 0.012f), (lockTop + lockBottom) * 0.5f, -0.03f},
