@@ -33,7 +33,10 @@ DEFAULT_HAIR = "#3b2a1a"
 
 def load_catalogue(path=CATALOGUE):
     with open(path) as f:
-        pieces = json.load(f)["pieces"]
+        try:
+            pieces = json.load(f)["pieces"]
+        except (json.JSONDecodeError, KeyError, TypeError) as e:
+            raise ValueError("%s is not valid JSON with a list of pieces: %s" % (path, e)) from None
     validate(pieces)
     return pieces
 
@@ -47,6 +50,10 @@ def validate(pieces):
         if pieces[i]["slots"][0] != slot:
             problems.append("entry %d of the default outfit must be a %s piece" % (i, slot))
     names = set()
+    keys = ("name", "style", "slots", "rarity", "colors")
+    broken = [p for p in pieces if not isinstance(p, dict) or any(k not in p for k in keys)]
+    if broken:
+        raise ValueError("every piece needs %s: %s" % (", ".join(keys), broken[0]))
     for p in pieces:
         if not p["slots"] or any(s not in SLOTS for s in p["slots"]):
             problems.append("%s: slots %s" % (p["name"], p["slots"]))
