@@ -69,3 +69,13 @@ for look in small hd; do
   fi
   rm -rf "$wardrobe_data" "$script"
 done
+
+# The box shop and the loot room while the roller slides (docs/shop.png,
+# docs/lootroom.png): a player at level 3 with 1000 in the wallet; the clock
+# is held so the strip and the bundle's countdown come out the same each time.
+loot_data=$(mktemp -d)
+printf '2\n3\n1000\n0\n0\n0\n5\n0\n0\n0\n0\n0\n' > "$loot_data/Data.sav"
+printf '1\nLevel6\n1\n35\n1\n1\n0\nFalse\n1\nLevel6\n1\n' > "$loot_data/MapData.sav"
+./build/default/src/app/aisle --data-dir "$loot_data" --seed 1 --screen 540x960 --clock 2026-12-24T12:00:00 \
+  --script scripts/screenshot_lootroom.txt
+rm -rf "$loot_data"

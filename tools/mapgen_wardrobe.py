@@ -38,7 +38,7 @@ TABS = [("Hats", 0), ("Tops", 1), ("Bottoms", 2), ("Shoes", 3)]
 BOXES = [("Mass", "MASS", "#3f8efc"), ("Brand", "BRAND", "#8e3ab5"), ("Limited", "LIMITED", "#f2a900"),
          ("Unique", "UNIQUE", "#d62828")]
 # Box shop offers: name, price; the index is the box's rarity.
-OFFERS = [("Mass market box", 100), ("Brand box", 250), ("Limited box", 500)]
+OFFERS = [("Mass box", 100), ("Brand box", 250), ("Limited box", 500)]
 GRID_COLUMNS = 5
 CELL = 190
 CELL_GAP = 16
@@ -244,7 +244,7 @@ def offer(i, name, price):
 def shop_menu():
     money = {"name": "Money", "components": [rect((1, 1), (1, 1), (1, 1), (-36, -36), (360, 120)),
                                              {"type": "Image", "color": "#00000066", "sprite": "panel",
-                                              "raycastTarget": False}],
+                                              "imageType": "Sliced", "raycastTarget": False}],
              "children": [label("Text", "0$", 60, "#ffffff", oid="shopMoney")]}
     gifts = [button("shopVideo", "VideoGift", centered((0, -360), (960, 150)), "+100$ for a video", SHOP,
                     "RewardShopVideo", color="#f2a900", caption_size=50),
