@@ -115,6 +115,10 @@ def wardrobe_menu(desc):
                    rect((0, 1), (0, 1), (0, 1), (30 + i * 258, -24), (240, 110)), name, LIBRARY,
                    "ShowClothesCategory", argument=index, color="#ffffff", caption_color=INK, caption_size=40)
             for i, (name, index) in enumerate(TABS)]
+    # The open tab stands out; the others are dimmed by the sheet's button group.
+    for tab, (_, index) in zip(tabs, TABS):
+        clicks = next(c for c in tab["components"] if c["type"] == "Button")["onClick"]
+        clicks.append({"target": "wardrobeSheet:ButtonGroup", "method": "HihtlightButton", "argument": index})
     grid_width = GRID_COLUMNS * CELL + (GRID_COLUMNS - 1) * CELL_GAP
     grid = {"id": "wardrobeGrid", "name": "Grid",
             "components": [rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -160), (grid_width, 830)),
@@ -122,7 +126,8 @@ def wardrobe_menu(desc):
                             "constraint": "FixedColumnCount", "constraintCount": GRID_COLUMNS,
                             "childAlignment": "UpperLeft"}]}
     sheet = panel("wardrobeSheet", "Sheet", SHEET, tabs + [grid],
-                  rect_component=rect((0, 0), (1, 0), (0.5, 0), (0, 0), (0, 1020)), active=True)
+                  rect_component=rect((0, 0), (1, 0), (0.5, 0), (0, 0), (0, 1020)), active=True,
+                  components=[{"type": "ButtonGroup", "buttons": ["tab%s:Button" % name for name, _ in TABS]}])
     top = [back_button("wardrobeBack"),
            {"id": "scorePanelSlot", "name": "ScorePanelSlot",
             "components": [rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -36), (520, 150))]}]
