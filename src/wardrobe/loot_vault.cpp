@@ -64,7 +64,11 @@ void LootVault::SpawnLootBoxOf(int32_t rarityID) {
         currentLootBox = nullptr;
     }
     const size_t r = static_cast<size_t>(rarityID);
-    if (lootBoxCount[r] < 1) return;
+    if (lootBoxCount[r] < 1) {
+        // Nothing on the stand: no button that would open nothing.
+        if (!currentLootBox) SetShown(openButton.get(), false);
+        return;
+    }
     SetShown(openButton.get(), true);
     GameObject* object = Scene::Instantiate(lootBoxRef[r]);
     if (!object) return;

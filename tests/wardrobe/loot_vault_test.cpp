@@ -93,6 +93,7 @@ TEST_F(LootVaultTest, BoxesGoOnTheStandLowestRarityFirst) {
     EXPECT_EQ(vault.CurrentBox(), box);
     vault.SpawnLootBoxOf(static_cast<int32_t>(R::BRAND));
     EXPECT_EQ(vault.CurrentBox(), nullptr);
+    EXPECT_FALSE(vault.openButton->activeSelf());
 }
 
 TEST_F(LootVaultTest, ARarityBeyondTheFourAddsNothingButRecordsTheShop) {
