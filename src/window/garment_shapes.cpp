@@ -182,17 +182,18 @@ void Body(MeshBuilder& b) {
         b.AddBox({lx, kSoleY + 0.015f, -0.018f}, {0.024f, 0.015f, 0.045f}); // the bare foot
     });
     b.AddSphere({0.0f, 0.388f, -0.077f}, {0.009f, 0.011f, 0.008f}, kSeg / 2, kRings / 2); // the nose
-    // The face: eyes with a gleam, brows, lips and a blush, on the head's front.
+    // The face: large eyes with a gleam, so it reads at phone size, brows,
+    // lips and a blush, on the head's front.
     b.BeginPart(6, kEye, false);
     BothSides([&](float s) {
-        b.AddSphere({s * 0.026f, 0.41f, -0.07f}, {0.011f, 0.014f, 0.008f}, kSeg, kRings);
+        b.AddSphere({s * 0.027f, 0.41f, -0.069f}, {0.013f, 0.017f, 0.009f}, kSeg, kRings);
     });
     b.BeginPart(7, kGleam, false);
-    BothSides([&](float s) { b.AddSphere({s * 0.023f, 0.416f, -0.0775f}, glm::vec3(0.0035f), 6, 4); });
+    BothSides([&](float s) { b.AddSphere({s * 0.023f, 0.417f, -0.0775f}, glm::vec3(0.0045f), 6, 4); });
     b.BeginPart(8, kBrow, false);
-    BothSides([&](float s) { b.AddBox({s * 0.027f, 0.437f, -0.07f}, {0.014f, 0.0028f, 0.004f}); });
+    BothSides([&](float s) { b.AddBox({s * 0.027f, 0.441f, -0.068f}, {0.013f, 0.0025f, 0.004f}); });
     b.BeginPart(9, kLips, false);
-    b.AddSphere({0.0f, 0.36f, -0.064f}, {0.017f, 0.0055f, 0.006f}, kSeg, kRings);
+    b.AddSphere({0.0f, 0.362f, -0.064f}, {0.015f, 0.005f, 0.006f}, kSeg, kRings);
     b.BeginPart(10, kBlush, false);
     BothSides([&](float s) {
         b.AddSphere({s * 0.045f, 0.378f, -0.053f}, {0.013f, 0.008f, 0.005f}, kSeg, 4);
