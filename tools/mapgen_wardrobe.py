@@ -99,7 +99,7 @@ def world(desc):
     return [room("WardrobeRoom", WARDROBE_ROOM, "#f3d9e4", "#c9a27e",
                  [stand, placeholder("wardrobeCamera", "WardrobeCamera", 1.15, 5.4, 14.6)]),
             room("LootRoom", LOOT_ROOM, "#d9e4f3", "#8a9bb0",
-                 [box_stand, placeholder("lootroomCamera", "LootRoomCamera", 1.6, 4.4, 30)]),
+                 [box_stand, placeholder("lootroomCamera", "LootRoomCamera", 2.6, 5.8, 37)]),
             clothes_library_entry(ui_refs), vault]
 
 
