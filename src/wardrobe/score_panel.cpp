@@ -37,10 +37,6 @@ void Play(Animator* animator, std::string_view state) {
 
 void ScorePanel::Awake() {
     GamePlay::scorePanel = this;
-    // A panel first woken when its menu opens has missed the library's push
-    // at the scene start: it takes the outfit's score now, and shows it as
-    // the rise from 0 that push would have been.
-    if (ClothesLibrary* library = GamePlay::clothesLibrary.get()) SetFashionScore(library->FashionScore());
 }
 
 void ScorePanel::Start() {
@@ -52,6 +48,12 @@ void ScorePanel::Start() {
     if (Text* number = scoreText.get()) textSize_ = static_cast<float>(number->fontSize);
     Play(textAnimator.get(), "Idle");
     Play(crownAnimator.get(), "CrownIdle");
+    // A panel first started when its menu opens has missed the library's
+    // push at the scene start: it takes the outfit's score now, and shows
+    // it as the rise from 0 that push would have been.
+    if (ClothesLibrary* library = GamePlay::clothesLibrary.get();
+        library && library->FashionScore() != realScore)
+        SetFashionScore(library->FashionScore());
 }
 
 void ScorePanel::SetFashionScore(int32_t score) {

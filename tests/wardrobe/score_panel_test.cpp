@@ -197,8 +197,10 @@ TEST_F(ScorePanelTest, PanelWokenAfterTheLibraryStartedTakesTheOutfitsScore) {
     late->scoreText = Scene::Create("Number", &menu->transform())->AddComponent<Text>();
     late->greenArrow = Scene::Create("Up", &menu->transform());
     menu->SetActive(true);
+    Steps(1); // it starts
     EXPECT_EQ(GamePlay::scorePanel.get(), late);
     EXPECT_EQ(late->realScore, 90);
+    EXPECT_TRUE(late->greenArrow->activeSelf()) << "the rise from 0 shows its marker";
     Steps(kStepsOfAChange);
     EXPECT_EQ(late->scoreText->text, "90");
 }
