@@ -14,6 +14,8 @@
 namespace aisle {
 
 void SlotRoller::Start() {
+    if (started) return;
+    started = true;
     if (RectTransform* holder = slotsHolder.get()) slotsStartPosition = holder->anchoredPosition;
     // The cell's width comes from its template, measured on one copy.
     if (GameObject* probe = Scene::Instantiate(clothesPickerRef)) {
@@ -29,6 +31,9 @@ float SlotRoller::ScreenWidth() const {
 }
 
 void SlotRoller::ActiveSlots(ITEMRARITY rarity, std::function<void()> onComplete) {
+    // The vault hides the roller when the scene is created, so the first
+    // roll may come before the roller's own start.
+    Start();
     OnCompleteCallback = std::move(onComplete);
     if (RectTransform* frame = outlineObject.get()) {
         frame->gameObject().SetActive(false);

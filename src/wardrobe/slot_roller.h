@@ -77,6 +77,7 @@ class SlotRoller : public Component {
     std::vector<Ref<ClothesPicker>> clothesPickers; // in strip order
     Ref<ClothesPicker> currentActivePicker;
     std::function<void()> OnCompleteCallback;
+    bool started = false; // the start position and cell width are taken
 };
 
 } // namespace aisle

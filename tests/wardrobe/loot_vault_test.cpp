@@ -122,14 +122,23 @@ TEST_F(LootVaultTest, TheStripStopsOnThePieceUnderTheFrame) {
     ASSERT_EQ(strip.size(), 10u);
     EXPECT_GE(roller_->rollingSpeed, 2900.0f);
     EXPECT_LE(roller_->rollingSpeed, 3100.0f);
+    // Measured from the cell template although the roller was hidden since the scene began.
+    EXPECT_FLOAT_EQ(roller_->pickerWidth, 190.0f * roller_->pickerScale);
     int32_t lastHighlighted = -1;
-    int steps = 0;
+    int steps = 0, recycled = 0;
+    float lastDx = 0.0f;
     while (roller_->isRolling && steps < 60 * 12) {
         lastHighlighted = roller_->HighlightedClothes();
+        recycled += roller_->dxRolling > lastDx ? 1 : 0; // a cell went round to the end
+        lastDx = roller_->dxRolling;
+        // The frame never runs off the strip: the offset stays within half a screen and a cell, plus a step.
+        EXPECT_GT(roller_->dxRolling, -(540.0f + roller_->pickerWidth + 3100.0f * Time::fixedDeltaTime));
         Steps(1);
         ++steps;
     }
     EXPECT_FALSE(roller_->isRolling);
+    // About 9000 units of travel over cells 332 wide: the strip went round many times.
+    EXPECT_GT(recycled, 20);
     // About six seconds from about 3000 units a second at 500 less each second.
     EXPECT_NEAR(steps * Time::fixedDeltaTime, 6.0f, 0.4f);
     EXPECT_EQ(roller_->GetPrize(), lastHighlighted);
