@@ -7,12 +7,14 @@
 #include "platform/input.h"
 #include "platform/physics.h"
 #include "platform/scene.h"
+#include "platform/time.h"
 #include "wardrobe/loot_vault.h"
 
 namespace aisle {
 
 namespace {
 constexpr const char* kOpeningState = "Opening";
+constexpr float kWaitingDegreesPerSecond = 25.0f;
 constexpr float kLidOpenDegrees = 110.0f; // hinged at the back, it opens away from the camera
 } // namespace
 
@@ -21,9 +23,16 @@ void LootBox::Awake() {
 }
 
 void LootBox::Update() {
-    if (Animator* a = animator.get(); a && lid && a->IsInState(kOpeningState))
+    Animator* a = animator.get();
+    const bool opening = a && a->IsInState(kOpeningState);
+    if (opening && lid)
         lid->localRotation =
             Transform::EulerToQuat({kLidOpenDegrees * std::min(a->normalizedTime(), 1.0f), 0, 0});
+    // A waiting box turns on its stand, asking to be opened.
+    if (!opening && !isOpen)
+        transform().localRotation =
+            transform().localRotation *
+            Transform::EulerToQuat({0.0f, kWaitingDegreesPerSecond * Time::deltaTime(), 0.0f});
 
     if (!Input::GetMouseButtonDown(0) || !IsPresent(GamePlay::cam)) return;
     RaycastHit hit;
