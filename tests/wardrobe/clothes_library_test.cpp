@@ -5,6 +5,7 @@
 #include "wardrobe_fixture.h"
 
 #include "core/save_file.h"
+#include "core/save_registry.h"
 #include "platform/application.h"
 #include "platform/random.h"
 #include "wardrobe/clothes_library_file.h"
@@ -282,6 +283,39 @@ TEST_F(ClothesLibraryTest, ACutFileKeepsTheGroupsBeforeTheCut) {
     EXPECT_TRUE(catalogue[1].isUnlocked);
     EXPECT_TRUE(catalogue[1].isNew); // its new line was never written: kept
     EXPECT_FALSE(catalogue[2].isUnlocked);
+}
+
+} // namespace
+} // namespace aisle
+
+namespace aisle {
+namespace {
+
+class ClothesSaveStepTest : public WardrobeTest {};
+
+TEST_F(ClothesSaveStepTest, TheGameSavesClothesThirdAndTheShopLastFromTheirOwnFlags) {
+    const std::vector<std::string> names = SaveRegistry::Names();
+    const auto at = [&](std::string_view name) {
+        return std::find(names.begin(), names.end(), name) - names.begin();
+    };
+    ASSERT_LT(at("ClothesLibrary.sav"), static_cast<long>(names.size()));
+    ASSERT_LT(at("Shop.sav"), static_cast<long>(names.size()));
+    EXPECT_LT(at("MapData.sav"), at("ClothesLibrary.sav"));
+    EXPECT_LT(at("ClothesLibrary.sav"), at("Shop.sav"));
+
+    // In a store no library is registered: the process's copy is written, and only when marked.
+    ClothesLibrary::activeClothes = {7, 2, 3, 4};
+    ClothesLibrary::clothesSaves = {{1, false, true}, {7, true, true}};
+    SaveRegistry::RunAll(false);
+    EXPECT_FALSE(std::filesystem::exists(File("ClothesLibrary.sav")));
+    ClothesLibrary::isNeedSave = true;
+    SaveRegistry::RunAll(false);
+    EXPECT_EQ(ReadText("ClothesLibrary.sav"), "7\n2\n3\n4\n2\n1\nTrue\nFalse\n7\nTrue\nTrue\n");
+    EXPECT_FALSE(ClothesLibrary::isNeedSave);
+    // The exit's forced save writes the shop's file without its flag.
+    EXPECT_FALSE(std::filesystem::exists(File("Shop.sav")));
+    SaveRegistry::RunAll(true);
+    EXPECT_TRUE(std::filesystem::exists(File("Shop.sav")));
 }
 
 } // namespace
