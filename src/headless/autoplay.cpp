@@ -695,8 +695,10 @@ int Autoplay::Play(int runs, std::ostream& out) {
     const auto wallStart = std::chrono::steady_clock::now();
     int won = 0, opened = 0;
     double gameSeconds = 0.0;
+    RunReport last;
     for (int i = 0; i < runs; ++i) {
         const RunReport run = PlayRun();
+        last = run;
         gameSeconds += run.gameSeconds;
         opened += run.zonesOpened;
         out << FormatRun(run) << std::endl;
@@ -710,7 +712,11 @@ int Autoplay::Play(int runs, std::ostream& out) {
                   "time (%.0fx), peak memory %.1f MB",
                   won, runs, opened, gameSeconds, wall, wall > 0.0 ? gameSeconds / wall : 0.0,
                   PeakMemoryMegabytes());
-    out << line << std::endl;
+    out << line;
+    if (last.clothesOwned > 0)
+        out << ", fashion " << last.fashionScore << ", clothes " << last.clothesOwned << ", rank "
+            << last.rank;
+    out << std::endl;
     return won == runs ? 0 : 1;
 }
 
