@@ -39,6 +39,8 @@ void RankView::CreateRankList() {
         if (!row) return;
         row->SetName(rankList[i].name);
         row->SetIsPlayer(rankList[i].isPlayer);
+        // Each name's own badge, so the rows tell apart at a glance.
+        row->SetPortret(std::string(kPortraitPrefix) + rankList[i].name);
         row->SetRank(std::to_string(i + 1));
         row->SetScore(std::to_string(rankList[i].score));
     }

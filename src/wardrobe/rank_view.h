@@ -47,6 +47,8 @@ class RankView : public Component {
 
     // The rank a player on 0 points shows when below every rival.
     static constexpr int32_t kFarDownRank = 2000;
+    // A row's portrait is the sprite of this prefix and the row's name.
+    static constexpr std::string_view kPortraitPrefix = "portrait_";
 
     void Start() override;
     // Opened again, the board is built again, so the player's row follows

@@ -8,6 +8,7 @@
 #include "platform/scene.h"
 #include "platform/static_holders.h"
 #include "platform/time.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "wardrobe/clothes_library.h"
 #include "wardrobe/rank_line.h"
@@ -100,6 +101,8 @@ TEST_F(RankViewTest, PlayerAboveEveryRivalIsFirstWithoutAGapRow) {
     for (const std::string& row : rows)
         EXPECT_EQ(row.find("..."), std::string::npos);
     EXPECT_EQ(view_->rankLines.front()->nameText->color, Color::Green());
+    EXPECT_EQ(view_->rankLines.front()->portretImage->sprite, "portrait_You");
+    EXPECT_NE(view_->rankLines[1]->portretImage->sprite, view_->rankLines[2]->portretImage->sprite);
     EXPECT_NE(view_->rankLines.back()->nameText->color, Color::Green());
 }
 
