@@ -26,6 +26,8 @@ from mapgen_menus import MENU_PATHS, canvas, controller_entries
 from sound_ui import scene_sound_entry
 from mapgen_play import PLAY_PATHS, entrance_id, play_pieces, spawn_id, zone_id
 from mapgen_town import scenery
+from mapgen_leaderboard import LEADERBOARD_PATHS, add_leaderboard
+from mapgen_wardrobe import WARDROBE_LISTS, WARDROBE_PATHS, add_wardrobe
 
 
 def validate(desc):
@@ -57,6 +59,8 @@ def build(desc):
     play = play_pieces(desc)
     points = [p["id"] for p in next(o for o in play if o["name"] == "TutorialPoints")["children"]]
     objects = controller_entries(desc) + play + scenery(desc) + [scene_sound_entry(), canvas(desc, points)]
+    add_wardrobe(desc, objects)
+    add_leaderboard(desc, objects)
     return {"objects": objects}
 
 
@@ -64,6 +68,8 @@ def build(desc):
 def render_paths(desc, scene):
     paths = dict(PLAY_PATHS)
     paths.update(MENU_PATHS)
+    paths.update(WARDROBE_PATHS)
+    paths.update(LEADERBOARD_PATHS)
     zones = [zone_id(i) for i in range(len(desc["zones"]))]
     lists = {"kEntrances": [entrance_id(s) for s in desc["shops"]],
              "kEntranceLevels": [entrance_id(s) + "Level" for s in desc["shops"]],
@@ -73,6 +79,7 @@ def render_paths(desc, scene):
              "kZoneCounts": [z + "Count" for z in zones],
              "kZoneBars": [z + "Bar" for z in zones],
              "kZoneReadyViews": [z + "Ready" for z in zones]}
+    lists.update(WARDROBE_LISTS)
     return scenepaths.header(scene, "tools/mapgen.py", "map_paths",
                              ["Where the objects of the world map stand, for the code that names exact objects.",
                               "kEntrances and kSpawnPoints follow the description's shops, kLockZones its zones."],

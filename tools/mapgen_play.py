@@ -10,6 +10,7 @@ they hide with it. They never take a touch: a tap on them reaches the ground.
 """
 import math
 
+from mapgen_clothes import avatar_pieces
 from mapgen_crowd import crowd_pieces
 from mapgen_town import PAVING_TOP, mesh, thing
 from store_ui import centered, rect, stretch, text
@@ -192,11 +193,8 @@ def avatar(desc, start):
              "components": [{"type": "Animator", "states": [{"name": "Idle", "length": 1, "loop": True},
                                                             {"name": "Walking", "length": 0.8, "loop": True},
                                                             {"name": "Greating", "length": 1.2}],
-                             "defaultState": "Idle"},
-                            mesh("Person", [0.6, 1.8, 0.38], a.get("shirt", "#ff6f59"),
-                                 materials=[{"color": a.get("shirt", "#ff6f59")}, {"color": "#f2c9a0"},
-                                            {"color": a.get("hair", "#3b2a1a")},
-                                            {"color": a.get("trousers", "#2b4c7e")}])]}
+                             "defaultState": "Idle"}],
+             "children": avatar_pieces()}
     crystal = {"id": "crystal", "name": "Crystal", "position": [0, 2.25, 0],
                "components": [mesh("Box", [0.26, 0.26, 0.26], "#43d9c8")], "rotation": [45, 0, 45]}
     shadow = thing("Shadow", [0, 0.03, 0], [mesh("Cylinder", [0.8, 0.01, 0.8], "#00000040")])
@@ -215,7 +213,7 @@ def avatar(desc, start):
     eye = {"id": "mapCamera", "name": "MapCamera",
            "position": [round(start[0] + offset[0], 3), offset[1], round(start[1] + offset[2], 3)],
            "rotation": [cam["pitch"], cam["yaw"], 0],
-           "components": [{"type": "Camera", "fieldOfView": cam["fieldOfView"], "nearClipPlane": 5,
+           "components": [{"type": "Camera", "fieldOfView": cam["fieldOfView"], "nearClipPlane": 1,
                            "farClipPlane": 400}]}
     return [eye, body, destination]
 

@@ -83,6 +83,7 @@ int main(int argc, char** argv) {
     settings.screenHeight = options.screenHeight;
     settings.dataDir = dataDir.string();
     settings.seed = options.seed;
+    settings.clockStart = options.clockStart;
     aisle::HeadlessBackend backend(settings);
     aisle::Driver driver(backend);
     // One offline monetisation service for the process; it starts up while the game boots.
@@ -117,6 +118,7 @@ int main(int argc, char** argv) {
                 if (const aisle::Reply reply = driver.Screenshot(file); !reply)
                     std::cerr << "aisle: " << reply.text << std::endl;
             };
+        settings.visitWardrobe = true; // the whole game: store runs and the wardrobe between them
         aisle::Autoplay bot(driver, std::move(settings));
         status = bot.Play(options.autoplayRuns, std::cout);
     } else if (options.script) {

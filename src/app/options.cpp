@@ -1,5 +1,7 @@
 #include "app/options.h"
 
+#include "platform/application.h"
+
 #include <charconv>
 #include <string>
 
@@ -44,7 +46,8 @@ bool ParseSeconds(std::string_view name, std::string_view v, float& out, std::st
 std::string Usage() {
     return "usage: aisle [--headless] [--show-fps] [--script FILE|-] [--autoplay N] [--data-dir DIR] "
            "[--screen WxH]\n"
-           "             [--seed N] [--cohort NAME] [--no-video] [--no-banner] [--no-iap]\n"
+           "             [--seed N] [--clock YYYY-MM-DDTHH:MM:SS] [--cohort NAME]\n"
+           "             [--no-video] [--no-banner] [--no-iap]\n"
            "             [--startup-delay S] [--video-seconds S] [--interstitial-seconds S]\n"
            "  --headless       run without a window (frames of 1/60 s, input from the script)\n"
            "  --show-fps       start with the frame-time readout on (F toggles it in the window)\n"
@@ -55,6 +58,8 @@ std::string Usage() {
            "  --data-dir DIR   the folder for save files (default $XDG_DATA_HOME/aisle)\n"
            "  --screen WxH     the screen size in pixels (default 1080x1920, a window 540x960)\n"
            "  --seed N         fix the clock seed the store draws its random numbers from\n"
+           "  --clock TIME     start the device's local clock at TIME and hold it there\n"
+           "                   (the driver's 'clock advance SECONDS' moves it)\n"
            "the offline monetisation service:\n"
            "  --cohort NAME    the player's A/B cohort (default none)\n"
            "  --no-video       no rewarded video is ever available\n"
@@ -146,6 +151,13 @@ bool ParseOptions(std::span<const std::string_view> args, Options& out, std::str
                 return false;
             }
             out.seed = seed;
+        } else if (name == "--clock") {
+            if (!value(v)) return false;
+            out.clockStart = Clock::FromLocalText(v);
+            if (!out.clockStart) {
+                error = "--clock needs a local time as YYYY-MM-DDTHH:MM:SS, got '" + std::string(v) + "'";
+                return false;
+            }
         } else if (name == "--cohort") {
             if (!value(v)) return false;
             if (v.empty()) {

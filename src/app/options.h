@@ -2,6 +2,7 @@
 // The `aisle` command line.
 #include "service/offline_service.h"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -19,6 +20,8 @@ struct Options {
     int screenHeight = 1920;
     bool screenGiven = false; // a window opens at 540 x 960 unless --screen says otherwise
     std::optional<uint32_t> seed;
+    // --clock: the device's local time the game starts at, held still.
+    std::optional<std::chrono::system_clock::time_point> clockStart;
     OfflineServiceSettings service; // the offline monetisation service
     int autoplayRuns = 0;           // --autoplay N: the bot plays N store runs (headless)
     std::string galleryDir;         // --gallery DIR: the bot's runs photographed into DIR

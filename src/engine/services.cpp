@@ -6,6 +6,8 @@
 #include "platform/time.h"
 
 #include <chrono>
+#include <cstdio>
+#include <ctime>
 #include <random>
 
 namespace aisle {
@@ -162,6 +164,65 @@ void AudioListener::SetPause(bool value) {
 Clock::TimePoint Clock::Now() {
     const auto& d = DeviceData();
     return d.fixedNow ? *d.fixedNow : std::chrono::system_clock::now();
+}
+
+namespace {
+std::tm LocalCalendar(Clock::TimePoint when) {
+    const std::time_t t = std::chrono::system_clock::to_time_t(when);
+    std::tm local{};
+    localtime_r(&t, &local);
+    return local;
+}
+} // namespace
+
+int64_t Clock::LocalTicks(TimePoint when) {
+    // From the Unix epoch to 0001-01-01 in 100 ns ticks, then the zone's offset.
+    constexpr int64_t kEpochTicks = 621355968000000000LL;
+    const std::tm local = LocalCalendar(when);
+    const int64_t offsetTicks = static_cast<int64_t>(local.tm_gmtoff) * 10'000'000LL;
+    const auto sinceEpoch = std::chrono::duration_cast<std::chrono::nanoseconds>(when.time_since_epoch());
+    return kEpochTicks + sinceEpoch.count() / 100 + offsetTicks;
+}
+
+std::string Clock::ToLocalText(TimePoint when) {
+    const std::tm local = LocalCalendar(when);
+    char text[64];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", local.tm_year + 1900, local.tm_mon + 1,
+                  local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+    return text;
+}
+
+std::optional<Clock::TimePoint> Clock::FromLocalText(std::string_view text) {
+    // Exactly the written form; 'T' between date and time is taken too.
+    if (text.size() != 19) return std::nullopt;
+    int fields[6] = {};
+    constexpr int kStarts[6] = {0, 5, 8, 11, 14, 17};
+    constexpr int kLengths[6] = {4, 2, 2, 2, 2, 2};
+    for (int i = 0; i < 6; ++i)
+        for (int k = 0; k < kLengths[i]; ++k) {
+            const char c = text[static_cast<size_t>(kStarts[i] + k)];
+            if (c < '0' || c > '9') return std::nullopt;
+            fields[i] = fields[i] * 10 + (c - '0');
+        }
+    if (text[4] != '-' || text[7] != '-' || (text[10] != ' ' && text[10] != 'T') || text[13] != ':' ||
+        text[16] != ':')
+        return std::nullopt;
+    std::tm local{};
+    local.tm_year = fields[0] - 1900;
+    local.tm_mon = fields[1] - 1;
+    local.tm_mday = fields[2];
+    local.tm_hour = fields[3];
+    local.tm_min = fields[4];
+    local.tm_sec = fields[5];
+    local.tm_isdst = -1;
+    const int month = local.tm_mon, day = local.tm_mday;
+    if (month < 0 || month > 11 || day < 1 || day > 31 || local.tm_hour > 23 || local.tm_min > 59 ||
+        local.tm_sec > 60)
+        return std::nullopt;
+    const std::time_t t = std::mktime(&local);
+    if (t == static_cast<std::time_t>(-1) || local.tm_mon != month)
+        return std::nullopt; // 31 June and the like
+    return std::chrono::system_clock::from_time_t(t);
 }
 
 uint32_t Clock::Seed() {

@@ -250,7 +250,7 @@ RunReport Autoplay::PlayRun() {
     Progress();
 
     const bool played = EnterStore() && AcceptMessage() && ShopList() && PayAtCheckout() && PickCoupon() &&
-                        FinishResult() && ReadMapState();
+                        FinishResult() && ReadMapState() && VisitWardrobe();
     report_.store = storeName_;
     report_.won = played && report_.error.empty();
     report_.gameSeconds = GameSeconds();
@@ -710,8 +710,10 @@ int Autoplay::Play(int runs, std::ostream& out) {
         int runs = 0, won = 0, upgrades = 0;
     };
     std::map<std::string, StoreTally> stores;
+    RunReport last;
     for (int i = 0; i < runs; ++i) {
         const RunReport run = PlayRun();
+        last = run;
         gameSeconds += run.gameSeconds;
         opened += run.zonesOpened;
         out << FormatRun(run) << std::endl;
@@ -731,7 +733,11 @@ int Autoplay::Play(int runs, std::ostream& out) {
                   "time (%.0fx), peak memory %.1f MB",
                   won, runs, opened, gameSeconds, wall, wall > 0.0 ? gameSeconds / wall : 0.0,
                   PeakMemoryMegabytes());
-    out << line << std::endl;
+    out << line;
+    if (last.clothesOwned > 0)
+        out << ", fashion " << last.fashionScore << ", clothes " << last.clothesOwned << ", rank "
+            << last.rank;
+    out << std::endl;
     // Per store, in the game's store order; a store the runs never reached shows its zeros.
     for (std::string_view name : GamePlay::LevelNames) {
         const auto it = stores.find(std::string(name));
@@ -763,6 +769,10 @@ std::string Autoplay::FormatRun(const RunReport& run) {
     if (!run.zone.empty())
         line += "map: " + run.zone + " " + std::to_string(run.zoneCount) + "/" +
                 std::to_string(run.zoneNeed) + ", " + std::to_string(run.zonesOpen) + " districts open, ";
+    if (run.clothesOwned > 0)
+        line += "fashion " + std::to_string(run.fashionScore) + ", clothes " +
+                std::to_string(run.clothesOwned) + ", rank " + std::to_string(run.rank) + ", boxes " +
+                std::to_string(run.boxesOpened) + ", ";
     line += std::string(seconds) + " s of game time";
     if (!run.won) line += ", NOT WON: " + run.error;
     return line;

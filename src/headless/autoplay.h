@@ -54,6 +54,10 @@ struct AutoplaySettings {
     // and "result" (the count-up done, "Continue" shown). The gallery takes
     // its pictures here; the bot does not wait on it.
     std::function<void(std::string_view moment)> onMoment = nullptr;
+    // After each won run, the wardrobe: a box bought and opened, new clothes
+    // tried on, the leaderboard read. The run then ends in the map's play
+    // panel instead of its start screen.
+    bool visitWardrobe = false;
 };
 
 // What one store run came to, as the run's line prints it.
@@ -84,6 +88,12 @@ struct RunReport {
     int zoneNeed = 0;
     int zonesOpen = 0;
     int zonesOpened = 0;
+    // The wardrobe after the run: the outfit's score, the pieces owned, the
+    // leaderboard's rank for it (0 when not seen) and the boxes opened.
+    int fashionScore = 0;
+    int clothesOwned = 0;
+    int rank = 0;
+    int boxesOpened = 0;
     bool won = false;
     std::string error; // why the run stopped, empty when it was won
 };
@@ -142,6 +152,13 @@ class Autoplay {
     template <class Done> bool WalkTo(const glm::vec3& target, const Done& done, std::string_view what);
     // The map's state for the report, once the map shows after a run.
     bool ReadMapState();
+
+    // ---- the wardrobe (autoplay_wardrobe.cpp) ----
+    // After a won run: a box bought and opened, new pieces tried on, the rank read.
+    bool VisitWardrobe();
+    bool BuyAndOpenBox();
+    bool TryNewClothes();
+    bool ReadLeaderboard();
 
     // ---- small player actions ----
     // Waits until the shopper and its camera have stopped moving.

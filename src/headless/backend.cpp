@@ -27,6 +27,7 @@ HeadlessBackend::HeadlessBackend(const HeadlessSettings& settings) {
         device.seed = *settings.seed;
         device.seedFixed = true;
     }
+    if (settings.clockStart) device.fixedNow = *settings.clockStart;
     device.quitRequested = false;
     InputData() = InputState{};
 }

@@ -4,6 +4,7 @@
 // instead of a device.
 #include "platform/input.h"
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -25,6 +26,9 @@ struct HeadlessSettings {
     int screenHeight = 1920;
     std::string dataDir;          // empty keeps the current persistent data folder
     std::optional<uint32_t> seed; // fixes the clock seed the store reseeds with
+    // Fixes the device's local clock at this time; only the driver's `clock
+    // advance` moves it then.
+    std::optional<std::chrono::system_clock::time_point> clockStart;
 };
 
 class HeadlessBackend {

@@ -151,6 +151,20 @@ ParsedLine Wait(std::string_view rest) {
     return Ok(c);
 }
 
+// clock: the local time; clock advance S: the device clock moves S seconds on.
+ParsedLine Clock(std::string_view rest) {
+    Command c;
+    c.kind = CommandKind::Clock;
+    if (rest.empty()) return Ok(c);
+    if (NextWord(rest) != "advance") return Fail("'clock' takes nothing or 'advance SECONDS'");
+    float seconds = 0.0f;
+    if (!ParseFloat(rest, seconds) || seconds < 0.0f)
+        return Fail("'clock advance' needs a number of seconds of 0 or more, got " + Quoted(rest));
+    c.seconds = seconds;
+    c.text = "advance";
+    return Ok(c);
+}
+
 } // namespace
 
 std::optional<KeyCode> KeyFromName(std::string_view name) {
@@ -195,6 +209,7 @@ ParsedLine ParseCommandLine(std::string_view line) {
     if (name == "load") return TextArgument(CommandKind::Load, name, rest, "a scene name");
     if (name == "screenshot") return TextArgument(CommandKind::Screenshot, name, rest, "a file name");
     if (name == "service") return TextArgument(CommandKind::Service, name, rest, "a service command");
+    if (name == "clock") return Clock(rest);
     if (name == "echo") {
         Command c;
         c.kind = CommandKind::Echo;

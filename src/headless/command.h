@@ -32,12 +32,13 @@ enum class CommandKind {
     Echo,
     Screenshot,
     Service,
+    Clock,
 };
 
 struct Command {
     CommandKind kind = CommandKind::Dump;
     int frames = 0;             // frames
-    float seconds = 0.0f;       // seconds; the time limit of wait
+    float seconds = 0.0f;       // seconds; the time limit of wait; how far clock advance moves
     glm::vec2 point{0.0f};      // down, move, up, tap
     SwipeDirection direction{}; // swipe
     KeyCode key = KeyCode::None;

@@ -1,5 +1,6 @@
 #include "headless/driver.h"
 
+#include "engine/platform_state.h"
 #include "engine/runtime.h"
 #include "headless/inspector.h"
 #include "headless/scene_query.h"
@@ -8,6 +9,7 @@
 #include "platform/scene.h"
 #include "platform/ui/rect_transform.h"
 
+#include <chrono>
 #include <cmath>
 #include <istream>
 #include <nlohmann/json.hpp>
@@ -183,6 +185,13 @@ Reply Driver::Screenshot(std::string_view file) {
     return Reply::Ok();
 }
 
+void Driver::AdvanceClock(double seconds) {
+    auto& now = DeviceData().fixedNow;
+    const Clock::TimePoint from = now ? *now : Clock::Now();
+    now =
+        from + std::chrono::duration_cast<Clock::TimePoint::duration>(std::chrono::duration<double>(seconds));
+}
+
 // ---- scripts ----
 
 Reply Driver::Execute(const Command& c) {
@@ -246,6 +255,9 @@ Reply Driver::Execute(const Command& c) {
         return Screenshot(c.text);
     case CommandKind::Service:
         return RunServiceCommand(c.text);
+    case CommandKind::Clock:
+        if (c.text == "advance") AdvanceClock(c.seconds);
+        return Reply::Ok(Clock::ToLocalText(Clock::Now()));
     }
     return Reply::Ok();
 }

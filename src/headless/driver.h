@@ -69,6 +69,8 @@ class Driver {
     void Quit();
     Reply Load(std::string_view scene);
     Reply Screenshot(std::string_view file);
+    // The device's local clock: held from now on and moved `seconds` forward.
+    void AdvanceClock(double seconds);
 
     // ---- scripts ----
     // Runs one line: its answer, "error: line N: ..." for a failure, or

@@ -30,6 +30,39 @@ inline constexpr std::string_view kZoneProgressReady = "Canvas/PlayMenu/ZoneProg
 inline constexpr std::string_view kWinButton = "Canvas/WinButton";
 inline constexpr std::string_view kWinButtonRect = "Canvas/WinButton/Button";
 inline constexpr std::string_view kTapMarker = "Canvas/TutorialMap/TapMarker";
+inline constexpr std::string_view kWardrobeMenu = "Canvas/WardrobeMenu";
+inline constexpr std::string_view kWardrobeGrid = "Canvas/WardrobeMenu/Sheet/Grid";
+inline constexpr std::string_view kWardrobeStand = "WardrobeRoom/WardrobeStand";
+inline constexpr std::string_view kWardrobeCamera = "WardrobeRoom/WardrobeCamera";
+inline constexpr std::string_view kLootRoomMenu = "Canvas/LootRoomMenu";
+inline constexpr std::string_view kLootRoomCamera = "LootRoom/LootRoomCamera";
+inline constexpr std::string_view kLootVault = "LootVault";
+inline constexpr std::string_view kBoxStand = "LootRoom/BoxStand";
+inline constexpr std::string_view kOpenButton = "Canvas/LootRoomMenu/OpenButton";
+inline constexpr std::string_view kSlotRoller = "Canvas/LootRoomMenu/SlotRoller";
+inline constexpr std::string_view kSlotFrame = "Canvas/LootRoomMenu/SlotRoller/Frame";
+inline constexpr std::string_view kPrizeView = "Canvas/LootRoomMenu/PrizeView";
+inline constexpr std::string_view kPrizeButton = "Canvas/LootRoomMenu/PrizeView/Card/TakeButton";
+inline constexpr std::string_view kShopMenu = "Canvas/ShopMenu";
+inline constexpr std::string_view kShopVideoButton = "Canvas/ShopMenu/VideoGift";
+inline constexpr std::string_view kShopBundleButton = "Canvas/ShopMenu/FreeBundle";
+inline constexpr std::string_view kShopTimer = "Canvas/ShopMenu/FreeBundle/Timer";
+inline constexpr std::string_view kShopMoney = "Canvas/ShopMenu/Money/Text";
+inline constexpr std::string_view kBoxChances = "Canvas/ShopMenu/BoxChances";
+inline constexpr std::string_view kWardrobeBack = "Canvas/WardrobeMenu/BackButton";
+inline constexpr std::string_view kLootRoomBack = "Canvas/LootRoomMenu/BackButton";
+inline constexpr std::string_view kShopBack = "Canvas/ShopMenu/BackButton";
+inline constexpr std::string_view kScorePanel = "Canvas/WardrobeMenu/ScorePanelSlot/ScorePanel";
+inline constexpr std::string_view kScoreNumber = "Canvas/WardrobeMenu/ScorePanelSlot/ScorePanel/Number";
+inline constexpr std::string_view kScoreCrown = "Canvas/WardrobeMenu/ScorePanelSlot/ScorePanel/Crown";
+inline constexpr std::string_view kScoreBar = "Canvas/WardrobeMenu/ScorePanelSlot/ScorePanel/Bar/Fill";
+inline constexpr std::string_view kScoreUp = "Canvas/WardrobeMenu/ScorePanelSlot/ScorePanel/ScoreUp";
+inline constexpr std::string_view kScoreUpText = "Canvas/WardrobeMenu/ScorePanelSlot/ScorePanel/ScoreUp/Text";
+inline constexpr std::string_view kScoreDown = "Canvas/WardrobeMenu/ScorePanelSlot/ScorePanel/ScoreDown";
+inline constexpr std::string_view kScoreDownText = "Canvas/WardrobeMenu/ScorePanelSlot/ScorePanel/ScoreDown/Text";
+inline constexpr std::string_view kLeaderMenu = "Canvas/LeaderMenu";
+inline constexpr std::string_view kRankHolder = "Canvas/LeaderMenu/Rows";
+inline constexpr std::string_view kLeaderBack = "Canvas/LeaderMenu/BackButton";
 inline constexpr std::array<std::string_view, 6> kEntrances = {
     "Entrances/Entrance_level6",
     "Entrances/Entrance_level7",
@@ -85,6 +118,23 @@ inline constexpr std::array<std::string_view, 4> kZoneReadyViews = {
     "LockZones/LockZone_ParkSide/ReadyView",
     "LockZones/LockZone_OldTown/ReadyView",
     "LockZones/LockZone_Harbour/ReadyView",
+};
+inline constexpr std::array<std::string_view, 4> kWardrobeTabs = {
+    "Canvas/WardrobeMenu/Sheet/HatsTab",
+    "Canvas/WardrobeMenu/Sheet/TopsTab",
+    "Canvas/WardrobeMenu/Sheet/BottomsTab",
+    "Canvas/WardrobeMenu/Sheet/ShoesTab",
+};
+inline constexpr std::array<std::string_view, 3> kBuyButtons = {
+    "Canvas/ShopMenu/MassOffer/BuyButton",
+    "Canvas/ShopMenu/BrandOffer/BuyButton",
+    "Canvas/ShopMenu/LimitedOffer/BuyButton",
+};
+inline constexpr std::array<std::string_view, 4> kLootBoxButtons = {
+    "Canvas/LootRoomMenu/MassBox",
+    "Canvas/LootRoomMenu/BrandBox",
+    "Canvas/LootRoomMenu/LimitedBox",
+    "Canvas/LootRoomMenu/UniqueBox",
 };
 
 } // namespace aisle::map_paths

@@ -5,16 +5,15 @@
 #include "platform/object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "wardrobe/clothes_library.h"
 
 namespace aisle {
 
 namespace {
 
-// Whether the registry's clothes library reports clothes the player has not
-// seen. No map scene holds the library yet; the wardrobe's own work answers
-// here through ClothesLibrary::IsNewExists() once it is part of the map.
+// Whether the registry's clothes library reports clothes the player owns and has not seen.
 bool HasNewClothes() {
-    return false;
+    return IsPresent(GamePlay::clothesLibrary) && GamePlay::clothesLibrary->IsNewExists();
 }
 
 } // namespace

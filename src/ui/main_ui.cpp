@@ -13,6 +13,7 @@
 #include "platform/log.h"
 #include "platform/object.h"
 #include "ui/bridge/master_control.h"
+#include "wardrobe/clothes_library.h"
 
 #include <string>
 
@@ -145,6 +146,7 @@ void MainUI::ActiveUI(MainMenuEnum menu) {
             avatar->OnLostFocusUI();
             avatar->OnWardrobeView();
         }
+        if (IsPresent(GamePlay::clothesLibrary)) GamePlay::clothesLibrary->ShowCurrentCategory();
         TakeCameraPose(clothesCamera, kViewFieldOfView);
         break;
     case MainMenuEnum::LOOTROOM:

@@ -95,19 +95,20 @@ void MeshBuilder::AddBox(glm::vec3 c, glm::vec3 h, unsigned labelFaces) {
     AddQuad(c - y, x, -z, false);                    // bottom
 }
 
-void MeshBuilder::AddFrustum(glm::vec3 base, float height, glm::vec2 r0, glm::vec2 r1, int segments,
-                             bool bottomCap, bool topCap, float labelArc, int labelCopies) {
-    if (labelCopies > 0) {
-        labelArc = kTwoPi / static_cast<float>(labelCopies);
-        if (partOpen_) out_.parts.back().wrapLabel = true;
-    }
-    // The side: a ring of quads. The seam sits at the back (+z) so a label
-    // centred on the front (-z) never crosses it.
+void MeshBuilder::AddFrustumArc(glm::vec3 base, float height, glm::vec2 r0, glm::vec2 r1, int segments,
+                                float fromAngle, float toAngle) {
+    AddTubeSide(base, height, r0, r1, segments, fromAngle, toAngle, 0.0f);
+}
+
+void MeshBuilder::AddTubeSide(glm::vec3 base, float height, glm::vec2 r0, glm::vec2 r1, int segments,
+                              float fromAngle, float toAngle, float labelArc) {
+    // A ring of quads. The seam of a whole ring sits at the back (+z) so a
+    // label centred on the front (-z) never crosses it.
     std::vector<uint32_t> ring;
     ring.reserve(static_cast<size_t>(segments + 1) * 2);
     for (int i = 0; i <= segments; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(segments);
-        const float angle = t * kTwoPi; // 0 at the back, pi at the front
+        const float angle = fromAngle + t * (toAngle - fromAngle); // 0 at the back, pi at the front
         const float sx = -std::sin(angle), sz = std::cos(angle);
         // Angle from the front, for the label band.
         const float fromFront = angle - kPi;
@@ -135,6 +136,15 @@ void MeshBuilder::AddFrustum(glm::vec3 base, float height, glm::vec2 r0, glm::ve
         AddTriangle(a, c, d);
         AddTriangle(a, d, b);
     }
+}
+
+void MeshBuilder::AddFrustum(glm::vec3 base, float height, glm::vec2 r0, glm::vec2 r1, int segments,
+                             bool bottomCap, bool topCap, float labelArc, int labelCopies) {
+    if (labelCopies > 0) {
+        labelArc = kTwoPi / static_cast<float>(labelCopies);
+        if (partOpen_) out_.parts.back().wrapLabel = true;
+    }
+    AddTubeSide(base, height, r0, r1, segments, 0.0f, kTwoPi, labelArc);
     // Caps: fans around a centre vertex.
     for (int end = 0; end < 2; ++end) {
         if (!(end ? topCap : bottomCap)) continue;

@@ -54,6 +54,12 @@ struct MeshData {
 
 MeshData BuildMesh(MeshShape shape);
 
+class MeshBuilder;
+// The avatar's body and garments (garment_shapes.cpp), a block of shapes of
+// their own, AvatarBody to ShoesLoafers; BuildMesh hands them over.
+bool IsGarmentShape(MeshShape shape);
+void BuildGarment(MeshBuilder& b, MeshShape shape);
+
 // Composes meshes from solids; the shapes above are built with it.
 class MeshBuilder {
   public:
@@ -77,6 +83,11 @@ class MeshBuilder {
     // that many times, one copy centred on the front (and the part wraps its label).
     void AddFrustum(glm::vec3 baseCenter, float height, glm::vec2 baseRadius, glm::vec2 topRadius,
                     int segments, bool bottomCap, bool topCap, float labelArc = 0.0f, int labelCopies = 0);
+    // The side of such a tube between two angles only, open along its
+    // edges: 0 is the back (+z), pi the front (-z), growing through -x. An
+    // open jacket is the arc from just past the front round to just before it.
+    void AddFrustumArc(glm::vec3 baseCenter, float height, glm::vec2 baseRadius, glm::vec2 topRadius,
+                       int segments, float fromAngle, float toAngle);
     // The part of an ellipsoid between two latitudes (radians, -pi/2 .. pi/2).
     void AddSphere(glm::vec3 center, glm::vec3 radius, int segments, int rings,
                    float fromLatitude = -1.5707964f, float toLatitude = 1.5707964f);
@@ -89,6 +100,8 @@ class MeshBuilder {
 
   private:
     void EndPart();
+    void AddTubeSide(glm::vec3 base, float height, glm::vec2 r0, glm::vec2 r1, int segments, float fromAngle,
+                     float toAngle, float labelArc);
     uint32_t AddVertex(const MeshVertex& v);
     void AddTriangle(uint32_t a, uint32_t b, uint32_t c);
 

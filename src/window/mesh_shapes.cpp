@@ -154,6 +154,7 @@ MeshData BuildMesh(MeshShape shape) {
                 Shelf(b);
                 break;
             default:
+                BuildGarment(b, shape);
                 break;
             }
     }

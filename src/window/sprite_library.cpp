@@ -1,6 +1,7 @@
 #include "window/sprite_library.h"
 
 #include "platform/strings.h"
+#include "window/garment_icons.h"
 
 #include <algorithm>
 #include <array>
@@ -236,6 +237,7 @@ Color ColorForName(std::string_view name) {
 }
 
 SpriteImage GenerateSprite(std::string_view name) {
+    if (IsWardrobeIcon(name)) return GenerateWardrobeIcon(name);
     const std::string key = ToLower(name);
     struct Entry {
         std::string_view word;

@@ -1,4 +1,5 @@
 #include "app/options.h"
+#include "platform/application.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,11 @@ TEST(OptionsTest, BadCommandLinesSayWhy) {
         {{"--seed", "-1"}, "--seed needs a whole number from 0 to 4294967295, got '-1'"},
         {{"--seed", "4294967296"}, "--seed needs a whole number from 0 to 4294967295, got '4294967296'"},
         {{"--seed", "12abc"}, "--seed needs a whole number from 0 to 4294967295, got '12abc'"},
+        {{"--clock", "tomorrow"}, "--clock needs a local time as YYYY-MM-DDTHH:MM:SS, got 'tomorrow'"},
+        {{"--clock", "2026-13-01T10:00:00"},
+         "--clock needs a local time as YYYY-MM-DDTHH:MM:SS, got '2026-13-01T10:00:00'"},
+        {{"--clock", "2026-06-31T10:00:00"},
+         "--clock needs a local time as YYYY-MM-DDTHH:MM:SS, got '2026-06-31T10:00:00'"},
     };
     for (const Case& c : cases) {
         Options o;
@@ -85,6 +91,17 @@ TEST(OptionsTest, TheFrameTimeReadoutIsOffUnlessAsked) {
         ASSERT_TRUE(Parse(c.args, o, error)) << error;
         EXPECT_EQ(o.showFrameTime, c.shown);
     }
+}
+
+TEST(OptionsTest, TheClockStartsAtTheLocalTimeGiven) {
+    Options o;
+    std::string error;
+    ASSERT_TRUE(Parse({"--clock", "2026-12-24T18:05:09"}, o, error)) << error;
+    ASSERT_TRUE(o.clockStart);
+    EXPECT_EQ(Clock::ToLocalText(*o.clockStart), "2026-12-24 18:05:09");
+    Options none;
+    ASSERT_TRUE(Parse({"--headless"}, none, error));
+    EXPECT_FALSE(none.clockStart);
 }
 
 TEST(OptionsTest, HelpIsRecognised) {

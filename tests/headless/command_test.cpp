@@ -118,6 +118,9 @@ TEST(CommandTest, MalformedLinesSayWhatIsWrong) {
         {"screenshot", "'screenshot' needs a file name"},
         {"dump now", "'dump' takes no arguments, got 'now'"},
         {"quit 0", "'quit' takes no arguments, got '0'"},
+        {"clock back 5", "'clock' takes nothing or 'advance SECONDS'"},
+        {"clock advance", "'clock advance' needs a number of seconds of 0 or more, got ''"},
+        {"clock advance -60", "'clock advance' needs a number of seconds of 0 or more, got '-60'"},
     };
     for (const Case& c : cases) {
         const ParsedLine parsed = ParseCommandLine(c.line);

@@ -1,0 +1,166 @@
+// The autoplay bot's visit to the wardrobe after a won run, as a player pays
+// it: the box shop's dearest box the wallet's label allows is bought and
+// opened through the roller, the prize taken or sold as its button says;
+// every piece marked new in the wardrobe is tried on and taken off again
+// when the score panel's arrow points down; the leaderboard shows where the
+// outfit stands.
+#include "core/game_play.h"
+#include "core/registry.h"
+#include "headless/autoplay.h"
+#include "headless/autoplay_map_view.h"
+#include "headless/autoplay_view.h"
+#include "headless/map_paths.h"
+#include "platform/object.h"
+#include "platform/scene.h"
+#include "wardrobe/clothes_library.h"
+
+#include <charconv>
+#include <string>
+#include <vector>
+
+namespace aisle {
+
+namespace {
+
+// The play panel's buttons and the wardrobe's way to the leaderboard, by caption.
+constexpr std::string_view kShopCaption = "Shop";
+constexpr std::string_view kWardrobeCaption = "Wardrobe";
+constexpr std::string_view kLeaderboardCaption = "Top";
+// A view switch swallows the frame's tap; the first press after one waits this long.
+constexpr int kSettleFrames = 4;
+
+// The whole number a label starts with ("250$", "1042"); none without one.
+std::optional<int> LeadingNumber(const std::string& text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end == text.data()) return std::nullopt;
+    return value;
+}
+
+bool ChildShown(const GameObject& go, std::string_view child) {
+    const Transform* t = go.transform().Find(child);
+    return t && t->gameObject().activeInHierarchy();
+}
+
+} // namespace
+
+bool Autoplay::VisitWardrobe() {
+    if (!settings_.visitWardrobe || !autoplay::OnMap() || !Scene::Find(map_paths::kWardrobeMenu)) return true;
+    if (autoplay::MapStartShown()) {
+        const glm::vec2 centre = autoplay::ScreenCentre();
+        driver_.Tap(centre.x, centre.y);
+    }
+    if (!WaitFor([] { return autoplay::MapPlayShown(); }, "the map's play panel before the wardrobe"))
+        return false;
+    if (!Step(kSettleFrames)) return false;
+
+    if (GameObject* shop = autoplay::ShownLabel(kShopCaption)) {
+        driver_.Press(*shop);
+        if (!WaitFor([] { return autoplay::Shown(map_paths::kShopMenu) != nullptr; }, "the box shop"))
+            return false;
+        if (!BuyAndOpenBox()) return false;
+    }
+    if (GameObject* wardrobe = autoplay::ShownLabel(kWardrobeCaption)) {
+        driver_.Press(*wardrobe);
+        if (!WaitFor([] { return autoplay::Shown(map_paths::kWardrobeMenu) != nullptr; }, "the wardrobe"))
+            return false;
+        if (!TryNewClothes() || !ReadLeaderboard()) return false;
+        if (GameObject* back = autoplay::Shown(map_paths::kWardrobeBack)) driver_.Press(*back);
+        if (!WaitFor([] { return autoplay::MapPlayShown(); }, "the map's play panel after the wardrobe"))
+            return false;
+    }
+    // Only the report reads what the game keeps.
+    if (const ClothesLibrary* library = GamePlay::clothesLibrary.get()) {
+        report_.fashionScore = library->FashionScore();
+        report_.clothesOwned = 0;
+        for (const Clothes& piece : library->clothes)
+            report_.clothesOwned += piece.isUnlocked ? 1 : 0;
+    }
+    return true;
+}
+
+bool Autoplay::BuyAndOpenBox() {
+    const GameObject* moneyLabel = autoplay::Shown(map_paths::kShopMoney);
+    const std::optional<int> money =
+        moneyLabel ? LeadingNumber(autoplay::LabelOf(*moneyLabel)) : std::nullopt;
+    GameObject* buy = nullptr;
+    for (std::string_view path : map_paths::kBuyButtons) {
+        GameObject* button = autoplay::Shown(path);
+        const std::optional<int> price = button ? LeadingNumber(autoplay::LabelOf(*button)) : std::nullopt;
+        if (money && price && *price <= *money) buy = button; // the dearest last
+    }
+    if (!buy) {
+        if (GameObject* back = autoplay::Shown(map_paths::kShopBack)) driver_.Press(*back);
+        return WaitFor([] { return autoplay::MapPlayShown(); }, "the map's play panel after the box shop");
+    }
+    driver_.Press(*buy);
+    // Box after box, lowest rarity first, until the room lets the player go.
+    while (true) {
+        if (!WaitFor([] { return autoplay::Shown(map_paths::kOpenButton) || autoplay::MapPlayShown(); },
+                     "a box on the loot room's stand"))
+            return false;
+        GameObject* open = autoplay::Shown(map_paths::kOpenButton);
+        if (!open) return true;
+        if (!Step(kSettleFrames)) return false;
+        driver_.Press(*open);
+        if (!WaitFor([] { return autoplay::Shown(map_paths::kPrizeButton) != nullptr; },
+                     "the roller's prize"))
+            return false;
+        ++report_.boxesOpened;
+        driver_.Press(*autoplay::Shown(map_paths::kPrizeButton)); // "Take it!" or "Sell it"
+        if (!Step(kSettleFrames)) return false;
+    }
+}
+
+bool Autoplay::TryNewClothes() {
+    std::vector<GameObject*> cells;
+    for (std::string_view tab : map_paths::kWardrobeTabs) {
+        GameObject* tabButton = autoplay::Shown(tab);
+        if (!tabButton) continue;
+        driver_.Press(*tabButton);
+        if (!Step(kSettleFrames)) return false;
+        autoplay::AllShownOfType("ClothesPicker", cells);
+        std::vector<Ref<GameObject>> fresh;
+        Ref<GameObject> worn;
+        for (GameObject* cell : cells) {
+            if (ChildShown(*cell, "New")) fresh.emplace_back(cell);
+            if (ChildShown(*cell, "Outline")) worn = cell;
+        }
+        for (const Ref<GameObject>& cell : fresh) {
+            if (!cell) continue;
+            driver_.Press(*cell);
+            if (!Step(kSettleFrames)) return false;
+            const bool worse = autoplay::Shown(map_paths::kScoreDown) != nullptr;
+            if (worse && worn) {
+                driver_.Press(*worn);
+                if (!Step(kSettleFrames)) return false;
+            } else {
+                worn = cell;
+            }
+        }
+    }
+    return true;
+}
+
+bool Autoplay::ReadLeaderboard() {
+    GameObject* top = autoplay::ShownLabel(kLeaderboardCaption);
+    if (!top) return true;
+    driver_.Press(*top);
+    if (!WaitFor([] { return autoplay::Shown(map_paths::kLeaderMenu) != nullptr; }, "the leaderboard"))
+        return false;
+    if (!Step(2)) return false;
+    if (const GameObject* rows = autoplay::Shown(map_paths::kRankHolder))
+        for (const Transform* row : rows->transform().children()) {
+            const Transform* name = row->Find("Name");
+            const Transform* rank = row->Find("Rank");
+            if (name && rank && autoplay::LabelOf(name->gameObject()) == "You")
+                report_.rank = LeadingNumber(autoplay::LabelOf(rank->gameObject())).value_or(0);
+        }
+    GameObject* back = autoplay::Shown(map_paths::kLeaderBack);
+    if (!back) return Fail("the leaderboard has no way back");
+    driver_.Press(*back);
+    return WaitFor([] { return autoplay::Shown(map_paths::kWardrobeMenu) != nullptr; },
+                   "the wardrobe after the leaderboard");
+}
+
+} // namespace aisle

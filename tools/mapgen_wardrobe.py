@@ -1,0 +1,281 @@
+"""The world map generator's wardrobe, loot room and box shop: the rooms off
+the edge of town where the avatar is dressed and boxes are opened, with the
+camera placeholders the menu takes for them; the clothes library (its
+catalogue and the avatar's pieces come from mapgen_clothes.py), the loot
+vault; and their panels on the canvas.
+
+    add_wardrobe(desc, objects)  adds all of it to the scene's objects
+
+The leaderboard panel and the score panel are mapgen_clothes.py's side of
+the wardrobe: the wardrobe panel has a slot for the score panel
+("scorePanelSlot") and a button to the leaderboard when the description's
+menus name one.
+"""
+from mapgen_clothes import clothes_library_entry
+from mapgen_town import mesh, thing
+from store_ui import centered, label, panel, rect, stretch, text
+from mapgen_menus import MENU, button as menu_button
+
+# The rooms stand far south of the town, each turned so that its camera
+# looks 45 degrees away from the town: the map camera never sees them, and
+# the town's floating labels, in front of the room cameras but well to the
+# side, stay off their screens.
+WARDROBE_ROOM = (0.0, 0.0, -290.0)
+LOOT_ROOM = (40.0, 0.0, -290.0)
+ROOM_YAW = 45
+STAND_HEIGHT = 0.2
+MODEL_HEIGHT = 0.9  # the avatar's model stands this far above its feet
+
+VAULT = "lootVault:LootVault"
+SHOP = "shopMenu:Shop"
+LIBRARY = "clothesLibrary:ClothesLibrary"
+CHANCES = "boxChances:BoxChanceInfo"
+INK = "#202020"
+NAVY = "#27405e"
+SHEET = "#f7f7f9"
+
+TABS = [("Hats", 0), ("Tops", 1), ("Bottoms", 2), ("Shoes", 3)]
+BOXES = [("Mass", "MASS", "#3f8efc"), ("Brand", "BRAND", "#8e3ab5"), ("Limited", "LIMITED", "#f2a900"),
+         ("Unique", "UNIQUE", "#d62828")]
+# Box shop offers: name, price; the index is the box's rarity.
+OFFERS = [("Mass box", 100), ("Brand box", 250), ("Limited box", 500)]
+GRID_COLUMNS = 5
+CELL = 190
+CELL_GAP = 16
+
+# The objects the path header names: constant -> id.
+WARDROBE_PATHS = {"kWardrobeMenu": "wardrobeMenu", "kWardrobeGrid": "wardrobeGrid", "kWardrobeStand": "wardrobeStand",
+                  "kWardrobeCamera": "wardrobeCamera", "kLootRoomMenu": "lootroomMenu",
+                  "kLootRoomCamera": "lootroomCamera", "kLootVault": "lootVault", "kBoxStand": "boxStand",
+                  "kOpenButton": "openButton", "kSlotRoller": "slotRoller", "kSlotFrame": "slotFrame",
+                  "kPrizeView": "prizeView", "kPrizeButton": "prizeButton", "kShopMenu": "shopMenu",
+                  "kShopVideoButton": "shopVideo", "kShopBundleButton": "shopBundle", "kShopTimer": "shopTimer",
+                  "kShopMoney": "shopMoney", "kBoxChances": "boxChances", "kWardrobeBack": "wardrobeBack",
+                  "kLootRoomBack": "lootroomBack", "kShopBack": "shopBack"}
+WARDROBE_LISTS = {"kWardrobeTabs": ["tab" + name for name, _ in TABS],
+                  "kBuyButtons": ["buy" + name for name, _, _ in BOXES[:len(OFFERS)]],
+                  "kLootBoxButtons": ["boxButton" + name for name, _, _ in BOXES]}
+
+
+def button(*args, **kwargs):
+    """A menu button whose rounded corners keep their shape at any width."""
+    entry = menu_button(*args, **kwargs)
+    for component in entry["components"]:
+        if component["type"] == "Image":
+            component["imageType"] = "Sliced"
+    return entry
+
+
+def room(name, origin, wall, floor, inside):
+    """A floor, a back wall and a round stand at the room's origin; the room's
+    camera looks along its +z at the stand."""
+    return thing(name, origin, rotation=[0, ROOM_YAW, 0], children=[
+        thing("Floor", [0, -0.05, 0], [mesh("Box", [12, 0.1, 12], floor)]),
+        thing("Wall", [0, 3, 3], [mesh("Box", [12, 6, 0.2], wall)]),
+        thing("Stand", [0, STAND_HEIGHT / 2, 0], [mesh("Cylinder", [1.6, STAND_HEIGHT, 1.6], "#ffffff")])] + inside)
+
+
+def placeholder(oid, name, height, distance, pitch):
+    """A camera whose pose the menu lends the map camera; the menu turns it off."""
+    return {"id": oid, "name": name, "position": [0, height, -distance], "rotation": [pitch, 0, 0],
+            "components": [{"type": "Camera", "fieldOfView": 60, "nearClipPlane": 0.3, "farClipPlane": 60}]}
+
+
+def world(desc):
+    ui_refs = {"clothesPickerRef": "ClothesPicker", "emptyCellRef": "EmptyCell",
+               "clothesGridRect": "wardrobeGrid:RectTransform", "clothesFX": "ClothesFX", "fxScale": 1,
+               "wardrobePoint": "wardrobeStand"}
+    # The model faces -z, so on the stand it faces the room's camera.
+    stand = {"id": "wardrobeStand", "name": "WardrobeStand", "position": [0, STAND_HEIGHT + MODEL_HEIGHT, 0]}
+    box_stand = {"id": "boxStand", "name": "BoxStand", "position": [0, STAND_HEIGHT, 0]}
+    vault = {"id": "lootVault", "name": "LootVault",
+             "components": [{"type": "LootVault",
+                             "lootBoxRef": ["LootBox" + name for name, _, _ in BOXES],
+                             "lootBoxButton": ["boxButton%s:LootBoxButton" % name for name, _, _ in BOXES],
+                             "boxSpawnPoint": "boxStand", "openButton": "openButton",
+                             "slotRoller": "slotRoller:SlotRoller", "prizeViewer": "prizeView:PrizeViewer"}]}
+    # The model stands in the upper half, above the wardrobe's sheet; the
+    # box above the roller's band.
+    return [room("WardrobeRoom", WARDROBE_ROOM, "#f3d9e4", "#c9a27e",
+                 [stand, placeholder("wardrobeCamera", "WardrobeCamera", 1.15, 5.4, 14.6)]),
+            room("LootRoom", LOOT_ROOM, "#d9e4f3", "#8a9bb0",
+                 [box_stand, placeholder("lootroomCamera", "LootRoomCamera", 2.6, 5.8, 37)]),
+            clothes_library_entry(ui_refs), vault]
+
+
+# ---- panels ----
+
+def back_button(oid):
+    return button(oid, "BackButton", rect((0, 1), (0, 1), (0, 1), (36, -36), (220, 120)), "Back", MENU,
+                  "ActivePlayMenu", color=NAVY, caption_size=44)
+
+
+def wardrobe_menu(desc):
+    tabs = [button("tab" + name, name + "Tab",
+                   rect((0, 1), (0, 1), (0, 1), (30 + i * 258, -24), (240, 110)), name, LIBRARY,
+                   "ShowClothesCategory", argument=index, color="#ffffff", caption_color=INK, caption_size=40)
+            for i, (name, index) in enumerate(TABS)]
+    # The open tab stands out; the others are dimmed by the sheet's button group.
+    for tab, (_, index) in zip(tabs, TABS):
+        clicks = next(c for c in tab["components"] if c["type"] == "Button")["onClick"]
+        clicks.append({"target": "wardrobeSheet:ButtonGroup", "method": "HihtlightButton", "argument": index})
+    grid_width = GRID_COLUMNS * CELL + (GRID_COLUMNS - 1) * CELL_GAP
+    grid = {"id": "wardrobeGrid", "name": "Grid",
+            "components": [rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -160), (grid_width, 830)),
+                           {"type": "GridLayoutGroup", "cellSize": [CELL, CELL], "spacing": [CELL_GAP, CELL_GAP],
+                            "constraint": "FixedColumnCount", "constraintCount": GRID_COLUMNS,
+                            "childAlignment": "UpperLeft"}]}
+    sheet = panel("wardrobeSheet", "Sheet", SHEET, tabs + [grid],
+                  rect_component=rect((0, 0), (1, 0), (0.5, 0), (0, 0), (0, 1020)), active=True,
+                  components=[{"type": "ButtonGroup", "buttons": ["tab%s:Button" % name for name, _ in TABS]}])
+    top = [back_button("wardrobeBack"),
+           {"id": "scorePanelSlot", "name": "ScorePanelSlot",
+            "components": [rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -36), (520, 150))]}]
+    if "leaderboard" in desc.get("menus", {}):
+        top.append(button("wardrobeLeaders", "LeaderboardButton", rect((1, 1), (1, 1), (1, 1), (-36, -36), (220, 120)),
+                          "Top", MENU, "ActiveLeaderBoardMenu", color="#f2a900", caption_size=44))
+    return panel("wardrobeMenu", "WardrobeMenu", "#00000000", top + [sheet], catches_touch=False)
+
+
+def outline_bars(color, thickness):
+    """A hollow frame: four bars along the edges of its parent."""
+    sides = [("Top", (0, 1), (1, 1), (0.5, 1), (0, thickness)), ("Bottom", (0, 0), (1, 0), (0.5, 0), (0, thickness)),
+             ("Left", (0, 0), (0, 1), (0, 0.5), (thickness, 0)), ("Right", (1, 0), (1, 1), (1, 0.5), (thickness, 0))]
+    return [{"name": name, "components": [rect(a, b, p, size=size),
+                                          {"type": "Image", "color": color, "raycastTarget": False}]}
+            for name, a, b, p, size in sides]
+
+
+def slot_roller():
+    """The strip runs across the middle of the screen under a fixed frame."""
+    holder = {"id": "slots", "name": "Slots",
+              "components": [rect((0.5, 0.5), (0.5, 0.5), (0, 0.5), (0, 0), (0, 340))]}
+    frame = {"id": "slotFrame", "name": "Frame", "active": False,
+             "components": [rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (0, 0), (CELL + 8, CELL + 8)),
+                            {"type": "Image", "color": "#00000000", "raycastTarget": False}],
+             "children": outline_bars("#ffd23f", 8)}
+    band = {"name": "Band", "components": [rect((0, 0.5), (1, 0.5), (0.5, 0.5), (0, 0), (0, 380)),
+                                           {"type": "Image", "color": "#10203acc", "raycastTarget": False}]}
+    return {"id": "slotRoller", "name": "SlotRoller",
+            "components": [stretch(), {"type": "SlotRoller", "clothesPickerRef": "ClothesPicker",
+                                       "slotsHolder": "slots:RectTransform",
+                                       "outlineObject": "slotFrame:RectTransform"}],
+            "children": [band, holder, frame]}
+
+
+def prize_view():
+    sell = {"id": "prizeSellGroup", "name": "Sell", "active": False,
+            "components": [centered((0, -330), (400, 90))],
+            "children": [label("Price", "+50$", 60, "#1a9e3a", oid="prizeSell")]}
+    card = panel("prizeCard", "Card", "#ffffff", [
+        label("New", "NEW!", 90, "#d62828", centered((0, 420), (800, 120)), oid="prizeNew"),
+        label("Rarity", "Mass market", 54, NAVY, centered((0, 310), (800, 80)), oid="prizeRarity"),
+        {"id": "prizeRays", "name": "Rays", "components": [centered((0, 20), (560, 560)),
+                                                          {"type": "Image", "sprite": "star", "color": "#ffd23f80",
+                                                           "raycastTarget": False}]},
+        {"id": "prizeIco", "name": "Icon", "components": [centered((0, 20), (380, 380)),
+                                                         {"type": "Image", "preserveAspect": True,
+                                                          "raycastTarget": False}]},
+        sell,
+        {"id": "prizeButton", "name": "TakeButton",
+         "components": [centered((0, -450), (520, 140)), {"type": "Image", "color": "#2e9e4f", "sprite": "button"},
+                        {"type": "Button", "onClick": [{"target": VAULT, "method": "GetLoot"}]}],
+         "children": [label("Label", "Take it!", 56, "#ffffff", oid="prizeButtonText")]}],
+        rect_component=centered((0, 0), (900, 1100)), active=True)
+    return panel("prizeView", "PrizeView", "#000000aa", [card],
+                 components=[{"type": "PrizeViewer", "rays": "prizeRays", "clothesIco": "prizeIco:Image",
+                              "newText": "prizeNew:Text", "buttonText": "prizeButtonText:Text",
+                              "rarityText": "prizeRarity:Text", "sellText": "prizeSell:Text",
+                              "sellObject": "prizeSellGroup"}])
+
+
+def box_buttons():
+    buttons = []
+    for i, (name, rarity, color) in enumerate(BOXES):
+        bid = "boxButton" + name
+        buttons.append({"id": bid, "name": name + "Box",
+                        "components": [rect((0, 0), (0, 0), (0, 0), (36 + i * 258, 250), (240, 150)),
+                                       {"type": "Image", "color": color, "sprite": "button"},
+                                       {"type": "Button", "onClick": [{"target": VAULT, "method": "SpawnLootBoxOf",
+                                                                       "argument": i}]},
+                                       {"type": "LootBoxButton", "rarity": rarity, "button": bid + ":Button",
+                                        "boxCountText": bid + "Count:Text"}],
+                        "children": [label("Name", name, 38, "#ffffff", rect((0, 0.5), (1, 1), size=(0, 0))),
+                                     label("Count", "x0", 44, "#ffffff", rect((0, 0), (1, 0.5), size=(0, 0)),
+                                           oid=bid + "Count")]})
+    return buttons
+
+
+def lootroom_menu():
+    open_button = button("openButton", "OpenButton", rect((0.5, 0), (0.5, 0), (0.5, 0), (0, 450), (520, 150)),
+                         "Open", VAULT, "OpenCurrentBox", color="#2e9e4f", caption_size=60, active=False)
+    title = label("Title", "Loot room", 80, "#ffffff", rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -40), (700, 110)))
+    return panel("lootroomMenu", "LootRoomMenu", "#00000000",
+                 [back_button("lootroomBack"), title] + box_buttons() + [open_button, slot_roller(), prize_view()],
+                 catches_touch=False)
+
+
+def chance_panel():
+    box = panel("boxChanceBox", "Box", "#ffffff", [
+        label("Title", "", 50, INK, centered((0, 170), (760, 150)), oid="chanceTitle"),
+        label("Text", "", 44, "#5a6270", centered((0, -20), (760, 220)), oid="chanceText"),
+        button(None, "CloseButton", centered((0, -200), (400, 120)), "OK", CHANCES, "ClosePanel", color=NAVY)],
+        rect_component=centered((0, 0), (860, 600)), active=True)
+    return {"id": "boxChances", "name": "BoxChances",
+            "components": [stretch(), {"type": "BoxChanceInfo", "windowPanel": "boxChanceWindow",
+                                       "titleText": "chanceTitle:Text", "descriptionText": "chanceText:Text"}],
+            "children": [panel("boxChanceWindow", "Window", "#000000aa", [box], active=True)]}
+
+
+def offer(i, name, price):
+    bid = "buy" + BOXES[i][0]
+    y = 420 - i * 250
+    card = {"name": BOXES[i][0] + "Offer",
+            "components": [centered((0, y), (960, 220)), {"type": "Image", "color": "#ffffff", "sprite": "panel",
+                                                         "imageType": "Sliced"}],
+            "children": [
+                {"name": "Box", "components": [rect((0, 0.5), (0, 0.5), (0, 0.5), (24, 0), (170, 170)),
+                                               {"type": "Image", "color": BOXES[i][2], "sprite": "button",
+                                                "raycastTarget": False}]},
+                label("Name", name, 48, INK, rect((0, 0.5), (0, 0.5), (0, 0.5), (220, 0), (380, 100)),
+                      alignment="MiddleLeft"),
+                button(None, "InfoButton", rect((1, 0.5), (1, 0.5), (1, 0.5), (-330, 0), (90, 90)), "?", CHANCES,
+                       "ActivePanel", argument=i, color=NAVY, caption_size=48),
+                button(bid, "BuyButton", rect((1, 0.5), (1, 0.5), (1, 0.5), (-24, 0), (280, 130)), "%d$" % price,
+                       SHOP, "BuyBox", argument=i, caption_size=52)]}
+    return card
+
+
+def shop_menu():
+    money = {"name": "Money", "components": [rect((1, 1), (1, 1), (1, 1), (-36, -36), (360, 120)),
+                                             {"type": "Image", "color": "#00000066", "sprite": "panel",
+                                              "imageType": "Sliced", "raycastTarget": False}],
+             "children": [label("Text", "0$", 60, "#ffffff", oid="shopMoney")]}
+    gifts = [button("shopVideo", "VideoGift", centered((0, -360), (960, 150)), "+100$ for a video", SHOP,
+                    "RewardShopVideo", color="#f2a900", caption_size=50),
+             {"id": "shopBundle", "name": "FreeBundle",
+              "components": [centered((0, -560), (960, 190)),
+                             {"type": "Image", "color": "#2e9e4f", "sprite": "button", "imageType": "Sliced"},
+                             {"type": "Button", "onClick": [{"target": SHOP, "method": "RewardShopBundle"}]}],
+              "children": [label("Label", "Free bundle: box + 200$", 48, "#ffffff", rect((0, 0.5), (1, 1))),
+                           label("Timer", "00:00:00", 46, "#ffffff", rect((0, 0), (1, 0.5)), oid="shopTimer")]}]
+    title = label("Title", "Box shop", 90, NAVY, rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -190), (900, 120)))
+    offers = [offer(i, name, price) for i, (name, price) in enumerate(OFFERS)]
+    shop = {"type": "Shop", "buyButton": ["%s:Button" % WARDROBE_LISTS["kBuyButtons"][i] for i in range(len(OFFERS))],
+            "boxPrice": [price for _, price in OFFERS], "rewardButton": "shopVideo:Button",
+            "freePackButton": "shopBundle:Button", "moneyText": "shopMoney:Text", "timerText": "shopTimer:Text"}
+    return panel("shopMenu", "ShopMenu", "#e9eef5", [back_button("shopBack"), money, title] + offers + gifts +
+                 [chance_panel()], components=[shop])
+
+
+def add_wardrobe(desc, objects):
+    """The rooms and components into the scene, the panels onto its canvas and
+    the camera placeholders onto its menu controller."""
+    objects.extend(world(desc))
+    menu = next(o for o in objects if o.get("id") == "mainMenu")["components"][0]
+    menu["clothesCamera"] = "wardrobeCamera:Camera"
+    menu["lootroomCamera"] = "lootroomCamera:Camera"
+    canvas = next(o for o in objects if o.get("id") == "canvas")
+    # Under the options and start screens, which come last and draw on top.
+    at_index = next(i for i, c in enumerate(canvas["children"]) if c["id"] == "loadingMenu")
+    canvas["children"][at_index:at_index] = [wardrobe_menu(desc), lootroom_menu(), shop_menu()]
