@@ -112,7 +112,8 @@ def back_button(oid):
 
 def wardrobe_menu(desc):
     tabs = [button("tab" + name, name + "Tab",
-                   rect((0, 1), (0, 1), (0, 1), (30 + i * 258, -24), (240, 110)), name, LIBRARY,
+                   # A quarter of the sheet each, so a narrower phone narrows the tabs rather than losing one.
+                   rect((i / 4, 1), ((i + 1) / 4, 1), (0.5, 1), (0, -24), (-18, 110)), name, LIBRARY,
                    "ShowClothesCategory", argument=index, color="#ffffff", caption_color=INK, caption_size=40)
             for i, (name, index) in enumerate(TABS)]
     # The open tab stands out; the others are dimmed by the sheet's button group.
@@ -194,7 +195,7 @@ def box_buttons():
     for i, (name, rarity, color) in enumerate(BOXES):
         bid = "boxButton" + name
         buttons.append({"id": bid, "name": name + "Box",
-                        "components": [rect((0, 0), (0, 0), (0, 0), (36 + i * 258, 250), (240, 150)),
+                        "components": [rect((i / 4, 0), ((i + 1) / 4, 0), (0.5, 0), (0, 250), (-24, 150)),
                                        {"type": "Image", "color": color, "sprite": "button"},
                                        {"type": "Button", "onClick": [{"target": VAULT, "method": "SpawnLootBoxOf",
                                                                        "argument": i}]},

@@ -11,7 +11,9 @@ namespace {
 
 std::vector<MeshShape> EveryShape() {
     std::vector<MeshShape> all;
-    for (size_t i = 0; i < EnumNames<MeshShape>::names.size(); ++i)
+    // The avatar's body and garments share the avatar's frame rather than
+    // filling a box of their own; their own tests check them.
+    for (size_t i = 0; i < static_cast<size_t>(MeshShape::AvatarBody); ++i)
         all.push_back(static_cast<MeshShape>(i));
     return all;
 }
