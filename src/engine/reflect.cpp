@@ -17,6 +17,10 @@ GameObject* LoadContext::Find(const std::string& id) const {
 
 Entity* CloneContext::Remap(Entity* source) const {
     if (!source) return nullptr;
+    if (places) {
+        const auto place = places->find(source->handle().index);
+        return place == places->end() ? source : placed[place->second];
+    }
     auto it = copies.find(source->handle().index);
     return it == copies.end() ? source : it->second;
 }
