@@ -79,7 +79,9 @@ template <int N> bool ReadFloats(const Json& j, float* out, LoadContext& ctx) {
             ReportFieldError(ctx, "expects numbers");
             return false;
         }
-        out[i] = j[static_cast<size_t>(i)].get<float>();
+        const auto value = ReadNumber<float>(j[static_cast<size_t>(i)], ctx);
+        if (!value) return false;
+        out[i] = *value;
     }
     return true;
 }

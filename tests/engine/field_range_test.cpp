@@ -2,6 +2,7 @@
 // field cannot hold is logged and skipped, never converted out of range.
 #include "engine/runtime.h"
 #include "platform/log.h"
+#include "platform/physics.h"
 #include "platform/reflect_codecs.h"
 #include "platform/scene.h"
 #include "store/floor/item.h"
@@ -88,7 +89,8 @@ class FieldRangeSceneTest : public ::testing::Test {
 TEST_F(FieldRangeSceneTest, AValueOutOfItsFieldsRangeIsLoggedAndTheFieldKeepsItsDefault) {
     std::ofstream(root_ / "scenes" / "Range.json") << R"({ "objects": [
       { "name": "List", "components": [ { "type": "BuyList", "priceMultiply": 1e30 } ] },
-      { "name": "Egg", "components": [ { "type": "Item", "itemName": "Egg", "price": 1e300 } ] } ] })";
+      { "name": "Egg", "components": [ { "type": "Item", "itemName": "Egg", "price": 1e300 } ] },
+      { "name": "Box", "components": [ { "type": "BoxCollider", "size": [2, 1e300, 2] } ] } ] })";
     ASSERT_TRUE(Runtime::Get().LoadNow("Range"));
     const BuyList* list = Scene::FindObjectOfType<BuyList>();
     const Item* egg = Scene::FindObjectOfType<Item>();
@@ -97,6 +99,11 @@ TEST_F(FieldRangeSceneTest, AValueOutOfItsFieldsRangeIsLoggedAndTheFieldKeepsIts
     EXPECT_EQ(egg->price, Item{}.price);
     EXPECT_TRUE(Logged("priceMultiply", "1e+30"));
     EXPECT_TRUE(Logged("price", "1e+300"));
+    // A vector takes all its numbers or none.
+    const BoxCollider* box = Scene::FindObjectOfType<BoxCollider>();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->size, glm::vec3(1.0f));
+    EXPECT_TRUE(Logged("size", "1e+300"));
 }
 
 } // namespace
