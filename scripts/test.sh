@@ -19,6 +19,7 @@ if command -v clang++ >/dev/null 2>&1; then
     ${AISLE_LINK_JOBS:+-DAISLE_LINK_JOBS="$AISLE_LINK_JOBS"}
   cmake --build --preset fuzz -j "$jobs"
   scripts/fuzz.sh build/fuzz
+  scripts/soak.sh build/fuzz
 else
   echo "test.sh: no clang++; the clang build and the fuzz harnesses are skipped" >&2
 fi

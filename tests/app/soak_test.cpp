@@ -1,6 +1,6 @@
-// A hundred bot runs in one process: every run is won, the sanitizers (in the
-// sanitizer build) report nothing, and in the optimised build the peak memory
+// A hundred bot runs in one process: every run is won, and the peak memory
 // after a hundred runs is that of twenty: nothing piles up from run to run.
+// The same hundred runs under the sanitizers are scripts/soak.sh.
 #include "support/sanitized_build.h"
 
 #include <gtest/gtest.h>
@@ -45,15 +45,16 @@ double PeakMegabytes(const std::string& output) {
     return std::regex_search(output, m, peak) ? std::stod(m[1]) : -1.0;
 }
 
-TEST(SoakTest, AHundredBotRunsAreAllWonWithoutASanitizerReportAndWithFlatMemory) {
+TEST(SoakTest, AHundredBotRunsAreAllWonWithFlatMemory) {
+    // Unoptimised, the sanitizers slow the bot a hundredfold: there the soak
+    // runs on the optimised clang sanitizer build instead (scripts/soak.sh).
+    if (test::kSanitizedBuild) GTEST_SKIP() << "scripts/soak.sh runs the soak under the sanitizers";
     const Outcome hundred = Play(100);
     EXPECT_EQ(hundred.exitCode, 0) << hundred.output.substr(
         hundred.output.size() > 4000 ? hundred.output.size() - 4000 : 0);
     EXPECT_NE(hundred.output.find("autoplay: 100 of 100 runs won"), std::string::npos);
     for (const char* report : {"runtime error:", "AddressSanitizer", "LeakSanitizer"})
         EXPECT_EQ(hundred.output.find(report), std::string::npos) << report;
-    if (test::kSanitizedBuild) return; // the sanitizers' own bookkeeping grows by design
-
     const Outcome twenty = Play(20);
     ASSERT_EQ(twenty.exitCode, 0);
     const double at20 = PeakMegabytes(twenty.output), at100 = PeakMegabytes(hundred.output);
