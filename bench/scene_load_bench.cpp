@@ -5,6 +5,7 @@
 #include "allocation_counter.h"
 #include "bench_mover.h"
 #include "engine/runtime.h"
+#include "engine/scene_loader.h"
 #include "platform/reflect.h"
 
 #include <benchmark/benchmark.h>
@@ -114,6 +115,21 @@ void BM_LoadChangedScene2000Objects(benchmark::State& state) {
     LoadScene2000Objects(state, true);
 }
 BENCHMARK(BM_LoadChangedScene2000Objects)->Unit(benchmark::kMillisecond);
+
+// The part of a changed file's load that is the JSON library's alone.
+void BM_ParseScene2000Objects(benchmark::State& state) {
+    static const GeneratedAssets assets;
+    const std::filesystem::path file = assets.root() / "scenes" / (std::string(kSceneName) + ".json");
+    for (auto _ : state) {
+        Json doc;
+        if (!ReadJsonFile(file, doc)) {
+            state.SkipWithError("the generated scene did not parse");
+            break;
+        }
+        benchmark::DoNotOptimize(doc);
+    }
+}
+BENCHMARK(BM_ParseScene2000Objects)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace aisle::bench

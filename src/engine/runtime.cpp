@@ -553,9 +553,7 @@ const ScenePrototype* Runtime::SceneFile(const std::filesystem::path& path) {
     }
     if (!scene) return nullptr;
     SceneDocument& entry = sceneDocuments_[path.string()];
-    if (entry.scene)
-        for (GameObject* root : entry.scene->roots())
-            DiscardPrototype(*root);
+    if (entry.scene) DiscardPrototypes(entry.scene->roots());
     entry = {writeTime, size, std::move(scene)};
     return entry.scene.get();
 }
@@ -607,13 +605,19 @@ const ScenePrototype* Runtime::CompiledTemplate(const std::string& name) {
 }
 
 void Runtime::DiscardPrototype(GameObject& root) {
+    DiscardPrototypes({&root});
+}
+
+void Runtime::DiscardPrototypes(const std::vector<GameObject*>& roots) {
+    // One pass over the kept prototypes for all of them: a scene's roots go together.
     std::unordered_set<const GameObject*> doomed;
     const auto collect = [&](auto& self, const GameObject& go) -> void {
         doomed.insert(&go);
         for (const Transform* child : go.transform_.children_)
             self(self, child->gameObject());
     };
-    collect(collect, root);
+    for (const GameObject* root : roots)
+        collect(collect, *root);
     std::erase_if(prototypes_,
                   [&](const std::unique_ptr<GameObject>& go) { return doomed.contains(go.get()); });
 }

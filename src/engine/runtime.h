@@ -99,6 +99,7 @@ class Runtime {
     const ScenePrototype* CompiledTemplate(const std::string& name);
     // Takes a half-built prototype and its children out of the kept ones.
     void DiscardPrototype(GameObject& root);
+    void DiscardPrototypes(const std::vector<GameObject*>& roots);
     // While above zero, new components wait for Activate instead of waking at once.
     int building() const { return building_; }
 

@@ -7,16 +7,21 @@
 #include <algorithm>
 #include <climits>
 #include <fstream>
+#include <sstream>
 
 namespace aisle {
 
 bool ReadJsonFile(const std::filesystem::path& path, Json& out) {
-    std::ifstream in(path);
+    std::ifstream in(path, std::ios::binary);
     if (!in) {
         Debug::LogError("Cannot open " + path.string());
         return false;
     }
-    out = Json::parse(in, nullptr, false);
+    // Read whole, then parsed from memory: the library reads a stream a
+    // character at a time, at several times the cost.
+    std::ostringstream text;
+    text << in.rdbuf(); // an empty or unreadable file leaves it empty: malformed, below
+    out = Json::parse(std::move(text).str(), nullptr, false);
     if (out.is_discarded()) {
         Debug::LogError("Malformed JSON in " + path.string());
         return false;
@@ -247,8 +252,7 @@ class Builder {
 };
 
 void Discard(const std::vector<GameObject*>& roots) {
-    for (GameObject* root : roots)
-        Runtime::Get().DiscardPrototype(*root);
+    Runtime::Get().DiscardPrototypes(roots);
 }
 
 // Damaged data is meant to be met with a log line at the value; should the
