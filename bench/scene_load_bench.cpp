@@ -1,13 +1,17 @@
-// Loading a scene file of 2,000 objects: reading the JSON, building the
-// objects and their components, filling the fields and waking everything.
+// Loading a scene file of 2,000 objects: building the objects and their
+// components from the compiled file, filling the fields and waking
+// everything, as every load after the first does; and apart from that, a
+// load of the same file just changed on disk, which reads and compiles it.
 #include "allocation_counter.h"
 #include "bench_mover.h"
 #include "engine/runtime.h"
+#include "engine/scene_loader.h"
 #include "platform/reflect.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -64,17 +68,24 @@ class GeneratedAssets {
     std::filesystem::path root_;
 };
 
-void BM_LoadScene2000Objects(benchmark::State& state) {
+// `changed`: each load finds the file written anew, so it is read and compiled again.
+void LoadScene2000Objects(benchmark::State& state, bool changed) {
     static const GeneratedAssets assets;
+    const std::filesystem::path file = assets.root() / "scenes" / (std::string(kSceneName) + ".json");
     Runtime& runtime = Runtime::Get();
     const auto savedRoots = runtime.assetRoots();
     runtime.Reset();
     runtime.SetAssetRoots({assets.root()});
     uint64_t allocations = 0;
+    auto stamp = std::filesystem::last_write_time(file);
     for (auto _ : state) {
         // Unloading the previous copy is not part of the load being measured.
         state.PauseTiming();
-        runtime.Reset();
+        runtime.ResetKeepingAssets();
+        if (changed) {
+            stamp += std::chrono::seconds(1);
+            std::filesystem::last_write_time(file, stamp);
+        }
         state.ResumeTiming();
         const uint64_t before = AllocationCount();
         const bool loaded = runtime.LoadNow(kSceneName);
@@ -84,14 +95,41 @@ void BM_LoadScene2000Objects(benchmark::State& state) {
             break;
         }
     }
-    state.counters["objects"] = static_cast<double>(kAisles * (kShelvesPerAisle + 1));
+    constexpr int kObjects = kAisles * (kShelvesPerAisle + 1);
+    state.counters["objects"] = kObjects;
     // Also shows the counting operator new is in place: a load cannot be free of allocations.
     state.counters["allocs_per_load"] =
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    state.counters["allocs_per_object"] =
+        benchmark::Counter(static_cast<double>(allocations) / kObjects, benchmark::Counter::kAvgIterations);
     runtime.Reset();
     runtime.SetAssetRoots(savedRoots);
 }
+
+void BM_LoadScene2000Objects(benchmark::State& state) {
+    LoadScene2000Objects(state, false);
+}
 BENCHMARK(BM_LoadScene2000Objects)->Unit(benchmark::kMillisecond);
+
+void BM_LoadChangedScene2000Objects(benchmark::State& state) {
+    LoadScene2000Objects(state, true);
+}
+BENCHMARK(BM_LoadChangedScene2000Objects)->Unit(benchmark::kMillisecond);
+
+// The part of a changed file's load that is the JSON library's alone.
+void BM_ParseScene2000Objects(benchmark::State& state) {
+    static const GeneratedAssets assets;
+    const std::filesystem::path file = assets.root() / "scenes" / (std::string(kSceneName) + ".json");
+    for (auto _ : state) {
+        Json doc;
+        if (!ReadJsonFile(file, doc)) {
+            state.SkipWithError("the generated scene did not parse");
+            break;
+        }
+        benchmark::DoNotOptimize(doc);
+    }
+}
+BENCHMARK(BM_ParseScene2000Objects)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace aisle::bench

@@ -3,4 +3,4 @@
 # clang-format makes of it with the repository's .clang-format.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-find src tests bench -name '*.h' -o -name '*.cpp' | sort | xargs clang-format --dry-run --Werror
+find src tests bench fuzz -name '*.h' -o -name '*.cpp' | sort | xargs clang-format --dry-run --Werror

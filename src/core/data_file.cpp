@@ -2,26 +2,48 @@
 
 #include "core/game.h"
 #include "core/game_play.h"
+#include "core/saturating.h"
 #include "core/save_file.h"
 #include "platform/log.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
 
 namespace aisle {
 namespace {
 
+// `value` held within [low, high], with a log line naming the line when it
+// was not: only damage or a hand can put it outside what the game grows to.
+int32_t Bounded(const SaveReader& reader, std::string_view what, int32_t value, int32_t low, int32_t high) {
+    const int32_t bounded = std::clamp(value, low, high);
+    if (bounded != value)
+        Debug::LogWarning(reader.fileName() + " line " + std::to_string(reader.lineNumber()) + ": " +
+                          std::string(what) + " " + std::to_string(value) +
+                          (value < low ? " raised to " : " lowered to ") + std::to_string(bounded));
+    return bounded;
+}
+
 // The lines after the first three; only read when the version matches.
 void LoadCurrentVersionPart(SaveReader& reader) {
     const auto currentMoney = reader.NextFloat();
     if (!currentMoney) return;
-    GamePlay::currentMoney = *currentMoney;
+    // The store's progress bar runs from empty to full; "nan" and "inf" parse
+    // as floats but are no fill of it.
+    const float fill =
+        std::isfinite(*currentMoney) ? std::clamp(*currentMoney, 0.0f, GamePlay::nextMoney) : 0.0f;
+    if (fill != *currentMoney)
+        Debug::LogWarning(reader.fileName() + " line " + std::to_string(reader.lineNumber()) +
+                          ": store progress " + std::to_string(*currentMoney) + " held to " +
+                          std::to_string(fill));
+    GamePlay::currentMoney = fill;
     const auto showGifts = reader.NextInt();
     if (!showGifts) return;
-    FreeBoxSave::showGifts = *showGifts;
+    FreeBoxSave::showGifts = Bounded(reader, "gift count", *showGifts, 0, kMaxProgress);
     const auto winLevelCount = reader.NextInt();
     if (!winLevelCount) return;
-    FreeBoxSave::winLevelCount = *winLevelCount;
+    FreeBoxSave::winLevelCount = Bounded(reader, "win count", *winLevelCount, 0, kMaxProgress);
 
     const auto count = reader.NextInt();
     if (!count) return;
@@ -52,16 +74,12 @@ void LoadCurrentVersionPart(SaveReader& reader) {
 bool LoadLevelAndWallet(SaveReader& reader) {
     const auto level = reader.NextInt();
     if (!level) return false;
-    GamePlay::level = *level;
-    if (*level < GamePlay::kFirstLevel) {
-        // The game counts levels from 1; a lower number can only be damage.
-        Debug::LogWarning(reader.fileName() + " line 2: level " + std::to_string(*level) + " raised to " +
-                          std::to_string(GamePlay::kFirstLevel));
-        GamePlay::level = GamePlay::kFirstLevel;
-    }
+    // The game counts levels from 1; a lower number can only be damage.
+    GamePlay::level = Bounded(reader, "level", *level, GamePlay::kFirstLevel, kMaxProgress);
     const auto globalMoney = reader.NextInt();
     if (!globalMoney) return false;
-    GamePlay::globalMoney = *globalMoney;
+    // The wallet is never spent below empty.
+    GamePlay::globalMoney = Bounded(reader, "wallet", *globalMoney, 0, std::numeric_limits<int32_t>::max());
     return true;
 }
 

@@ -1,16 +1,9 @@
 #include "core/save_file.h"
 
-#include "platform/application.h"
 #include "platform/log.h"
 #include "platform/strings.h"
 
-#include <cerrno>
 #include <charconv>
-#include <fcntl.h>
-#include <fstream>
-#include <iterator>
-#include <system_error>
-#include <unistd.h>
 
 namespace aisle {
 namespace {
@@ -25,29 +18,17 @@ template <class T, class... Format> std::optional<T> ParseNumber(std::string_vie
     return value;
 }
 
-bool FailSave(const std::filesystem::path& path, int error) {
-    Debug::LogError("Cannot save " + path.filename().string() + ": " +
-                    std::error_code(error, std::generic_category()).message());
-    return false;
-}
-
-// 0 when every byte went out, else the errno of the failure.
-int WriteAll(int fd, std::string_view content) {
-    size_t written = 0;
-    while (written < content.size()) {
-        const ssize_t n = ::write(fd, content.data() + written, content.size() - written);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return errno;
-        }
-        written += static_cast<size_t>(n);
-    }
-    return 0;
-}
-
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
 } // namespace
+
+std::string ShortForLog(std::string_view text) {
+    if (text.size() <= kLoggedValueBytes) return std::string(text);
+    size_t cut = kLoggedValueBytes;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut; // a UTF-8 continuation byte: the character starts earlier
+    return std::string(text.substr(0, cut)) + "... (" + std::to_string(text.size()) + " bytes)";
+}
 
 std::optional<int32_t> ParseInt(std::string_view text) {
     return ParseNumber<int32_t>(text);
@@ -71,23 +52,6 @@ SaveReader::SaveReader(std::string fileName, std::string content)
     // The game never writes a byte-order mark, but a file copied onto the
     // device by hand may carry one; it is not part of the first value.
     if (std::string_view(content_).starts_with(kUtf8Bom)) pos_ = kUtf8Bom.size();
-}
-
-std::optional<SaveReader> SaveReader::Open(const std::filesystem::path& path) {
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return std::nullopt;
-    std::string name = path.filename().string();
-    std::ifstream in(path, std::ios::binary);
-    if (!std::filesystem::is_regular_file(path, ec) || !in) {
-        Debug::LogError("Cannot read " + name);
-        return std::nullopt;
-    }
-    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        Debug::LogError("Cannot read " + name);
-        return std::nullopt;
-    }
-    return SaveReader(std::move(name), std::move(content));
 }
 
 bool SaveReader::ReadLine(std::string_view& line) {
@@ -115,7 +79,7 @@ std::string_view SaveReader::NextLine() {
 }
 
 void SaveReader::LogBadLine(std::string_view line, std::string_view expected) const {
-    Debug::LogWarning(fileName_ + " line " + std::to_string(lineNumber_) + ": \"" + std::string(line) +
+    Debug::LogWarning(fileName_ + " line " + std::to_string(lineNumber_) + ": \"" + ShortForLog(line) +
                       "\" is not " + std::string(expected));
 }
 
@@ -165,7 +129,7 @@ void SaveWriter::WriteString(std::string_view text) {
     if (text.find_first_of("\r\n") == std::string_view::npos) {
         content_ += text;
     } else {
-        Debug::LogWarning("Save text \"" + std::string(text) + "\" has a line break; written with spaces");
+        Debug::LogWarning("Save text \"" + ShortForLog(text) + "\" has a line break; written with spaces");
         for (char c : text)
             content_ += (c == '\r' || c == '\n') ? ' ' : c;
     }
@@ -173,34 +137,7 @@ void SaveWriter::WriteString(std::string_view text) {
 }
 
 bool SaveWriter::Commit(const std::filesystem::path& path) const {
-    return WriteFileAtomic(path, content_);
-}
-
-std::filesystem::path TemporaryPathFor(const std::filesystem::path& path) {
-    std::filesystem::path tmp = path;
-    tmp += ".tmp";
-    return tmp;
-}
-
-bool WriteFileAtomic(const std::filesystem::path& path, std::string_view content) {
-    const std::filesystem::path tmp = TemporaryPathFor(path);
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return FailSave(path, errno);
-    int error = WriteAll(fd, content);
-    // The data must be on the disk before the rename makes it the file;
-    // otherwise a power cut could leave an empty file under the old name.
-    if (error == 0 && ::fsync(fd) != 0) error = errno;
-    if (::close(fd) != 0 && error == 0) error = errno;
-    if (error == 0 && ::rename(tmp.c_str(), path.c_str()) != 0) error = errno;
-    if (error != 0) {
-        ::unlink(tmp.c_str());
-        return FailSave(path, error);
-    }
-    return true;
-}
-
-std::filesystem::path SaveFilePath(std::string_view fileName) {
-    return std::filesystem::path(Application::persistentDataPath()) / fileName;
+    return CommitSaveFile(path, content_);
 }
 
 } // namespace aisle

@@ -6,6 +6,16 @@
 // "False", strings the whole line; a list is a count line followed by its
 // elements. A missing, empty or blank line reads as "0", so a file that ends
 // early reads as zeros.
+//
+// On the disk (save_file_disk.cpp) a file is never half-written and never
+// lost to a fresh game: it is written to a temporary file, flushed, renamed
+// over the old one and the folder flushed. A file that exists but cannot be
+// read is kept untouched for the whole process and the game saves beside it,
+// under the file's second name; a save that fails under the first name goes
+// to the second name too, and a start loads whichever of the two is newer.
+// Every save file gets all of this by loading through SaveReader::Open and
+// saving through SaveWriter::Commit with the same SaveFilePath.
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -13,6 +23,16 @@
 #include <string_view>
 
 namespace aisle {
+
+// Nothing the game writes comes near this; a bigger file is not read (and is
+// kept, as every file that cannot be read).
+inline constexpr size_t kMaxSaveFileBytes = size_t{64} << 20;
+// How much of a value from a file a log line quotes.
+inline constexpr size_t kLoggedValueBytes = 48;
+
+// `text` cut for a log line: whole when short, else its first bytes (never
+// half a UTF-8 character) and the length of the rest.
+std::string ShortForLog(std::string_view text);
 
 // Number parsing of save lines; spaces around the value are allowed.
 std::optional<int32_t> ParseInt(std::string_view text);
@@ -25,8 +45,11 @@ class SaveReader {
   public:
     // `fileName` names the file in log lines.
     SaveReader(std::string fileName, std::string content);
-    // None when the file does not exist (no log line: a first start has no
-    // files) or cannot be read (logged).
+    // The newer of the file and its second name (SecondPathFor) that can be
+    // read. None when neither exists (no log line: a first start has no
+    // files) or neither can be read (logged). Never blocks: only regular
+    // files are opened, and without waiting. A name that exists but cannot be
+    // read is kept: no save of this process replaces it.
     static std::optional<SaveReader> Open(const std::filesystem::path& path);
 
     bool AtEnd() const { return pos_ >= content_.size(); }
@@ -65,7 +88,7 @@ class SaveWriter {
     void WriteString(std::string_view text);
 
     const std::string& content() const { return content_; }
-    // Replaces the file at `path` with the text (WriteFileAtomic).
+    // Saves the text as the file at `path` (CommitSaveFile).
     bool Commit(const std::filesystem::path& path) const;
 
   private:
@@ -79,6 +102,21 @@ class SaveWriter {
 bool WriteFileAtomic(const std::filesystem::path& path, std::string_view content);
 // The temporary file WriteFileAtomic writes before the rename.
 std::filesystem::path TemporaryPathFor(const std::filesystem::path& path);
+// The name a save goes to when the file's own name is kept or cannot be
+// written: "Data.sav.2" beside "Data.sav".
+std::filesystem::path SecondPathFor(const std::filesystem::path& path);
+
+// The save of a whole file: WriteFileAtomic under its name, and when that
+// fails or the name is kept (unread), under its second name. True when the
+// file's current place holds the text: its own name, or its second name while
+// its own is kept. A save that only reached the second name because the
+// first failed gives false, so the caller stays dirty and tries the first
+// name again next time; the progress is on the disk all the same. After a
+// save under the file's own name a stale second name is removed.
+bool CommitSaveFile(const std::filesystem::path& path, std::string_view content);
+// The names this process keeps unread are known to it alone: a new start
+// reads them again. Tests that play a second start in one process call this.
+void ForgetKeptSaveFiles();
 
 // `fileName` in the application's persistent data folder.
 std::filesystem::path SaveFilePath(std::string_view fileName);

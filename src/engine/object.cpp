@@ -1,4 +1,5 @@
 #include "platform/object.h"
+#include "engine/object_pool.h"
 #include "engine/runtime.h"
 
 #include <algorithm>
@@ -169,6 +170,13 @@ Transform* Transform::Find(std::string_view path) const {
 // ---- GameObject ----
 
 GameObject::GameObject(std::string n) : name(std::move(n)), transform_(*this) {}
+
+void* GameObject::operator new(std::size_t size) {
+    return pool::Allocate(size);
+}
+void GameObject::operator delete(void* block, std::size_t size) {
+    pool::Release(block, size);
+}
 GameObject::~GameObject() = default;
 
 bool GameObject::activeInHierarchy() const {
@@ -193,6 +201,13 @@ std::string GameObject::Path() const {
 }
 
 // ---- Component ----
+
+void* Component::operator new(std::size_t size) {
+    return pool::Allocate(size);
+}
+void Component::operator delete(void* block, std::size_t size) {
+    pool::Release(block, size);
+}
 
 void Component::SetEnabled(bool value) {
     Runtime::Get().SetEnabled(*this, value);

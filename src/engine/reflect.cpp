@@ -17,6 +17,10 @@ GameObject* LoadContext::Find(const std::string& id) const {
 
 Entity* CloneContext::Remap(Entity* source) const {
     if (!source) return nullptr;
+    if (places) {
+        const auto place = places->find(source->handle().index);
+        return place == places->end() ? source : placed[place->second];
+    }
     auto it = copies.find(source->handle().index);
     return it == copies.end() ? source : it->second;
 }
@@ -75,7 +79,9 @@ template <int N> bool ReadFloats(const Json& j, float* out, LoadContext& ctx) {
             ReportFieldError(ctx, "expects numbers");
             return false;
         }
-        out[i] = j[static_cast<size_t>(i)].get<float>();
+        const auto value = ReadNumber<float>(j[static_cast<size_t>(i)], ctx);
+        if (!value) return false;
+        out[i] = *value;
     }
     return true;
 }

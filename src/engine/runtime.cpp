@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <unordered_set>
 
 namespace aisle {
@@ -33,13 +34,15 @@ Runtime::Runtime() {
 }
 
 void Runtime::Reset() {
+    ResetKeepingAssets();
+    ForgetAssets();
+}
+
+void Runtime::ResetKeepingAssets() {
     std::vector<GameObject*> all(roots_.begin(), roots_.end());
     DestroyObjects(all);
     roots_.clear();
     objects_.clear();
-    prototypes_.clear();
-    templates_.clear();
-    sceneDocuments_.clear();
     updateList_.clear();
     fixedList_.clear();
     pendingStart_.clear();
@@ -57,10 +60,17 @@ void Runtime::Reset() {
     ResetQualityData();
 }
 
-void Runtime::SetAssetRoots(std::vector<std::filesystem::path> roots) {
-    assetRoots_ = std::move(roots);
+void Runtime::ForgetAssets() {
+    // The compiled files point into the prototypes: they go first.
     templates_.clear();
+    sceneDocuments_.clear();
     prototypes_.clear();
+}
+
+void Runtime::SetAssetRoots(std::vector<std::filesystem::path> roots) {
+    if (roots == assetRoots_) return;
+    assetRoots_ = std::move(roots);
+    ForgetAssets();
 }
 
 std::filesystem::path Runtime::FindAsset(std::string_view folder, std::string_view name) const {
@@ -431,6 +441,63 @@ GameObject* Runtime::Clone(const GameObject& original, Transform* parent, bool p
     return root;
 }
 
+GameObject* Runtime::Instantiate(const ScenePrototype& prototype, Transform* parent,
+                                 std::vector<GameObject*>* roots) {
+    const auto& objects = prototype.objects();
+    const auto& parts = prototype.parts();
+    if (objects.empty()) return nullptr;
+    // Taken rather than shared, should a copy ever be made while copying.
+    std::vector<Entity*> placed;
+    placed.swap(placed_);
+    placed.resize(prototype.entityCount());
+    objects_.reserve(objects_.size() + objects.size());
+    ++building_;
+    for (size_t i = 0; i < objects.size(); ++i) {
+        const ScenePrototype::Object& o = objects[i];
+        const GameObject& src = *o.source;
+        Transform* into = o.parent < 0 ? parent : &static_cast<GameObject*>(placed[o.parent])->transform_;
+        GameObject* go = CreateObject(src.name, into, false);
+        go->tag = src.tag;
+        go->layer = src.layer;
+        go->activeSelf_ = src.activeSelf_;
+        go->transform_.localPosition = src.transform_.localPosition;
+        go->transform_.localRotation = src.transform_.localRotation;
+        go->transform_.localScale = src.transform_.localScale;
+        go->transform_.children_.reserve(o.childCount);
+        go->components_.reserve(o.componentCount);
+        placed[i] = go;
+        for (uint32_t k = o.firstComponent; k < o.firstComponent + o.componentCount; ++k) {
+            Component* c = AddComponent(*go, *parts[k].type);
+            c->enabled_ = parts[k].source->enabled_;
+            placed[objects.size() + k] = c;
+        }
+        if (o.parent < 0 && roots) roots->push_back(go);
+    }
+    CloneContext ctx;
+    ctx.places = &prototype.places();
+    ctx.placed = placed.data();
+    const auto& fields = prototype.fields();
+    for (size_t k = 0; k < parts.size(); ++k) {
+        const ScenePrototype::Part& part = parts[k];
+        void* dst = part.type->self(static_cast<Component*>(placed[objects.size() + k]));
+        const void* src = part.type->selfConst(part.source);
+        if (part.fieldCount == ScenePrototype::kAllFields) {
+            part.type->fields.CopyAll(dst, src, ctx);
+        } else {
+            for (uint32_t f = part.firstField; f < part.firstField + part.fieldCount; ++f)
+                fields[f]->Copy(dst, src, ctx);
+        }
+    }
+    --building_;
+    // The callbacks' lists grow once for the whole copy, not once per component.
+    updateList_.reserve(updateList_.size() + prototype.updateCount());
+    fixedList_.reserve(fixedList_.size() + prototype.fixedCount());
+    pendingStart_.reserve(pendingStart_.size() + parts.size());
+    GameObject* first = static_cast<GameObject*>(placed.front());
+    placed.swap(placed_);
+    return first;
+}
+
 // ---- scenes ----
 
 bool Runtime::SceneExists(std::string_view name) const {
@@ -462,38 +529,47 @@ bool Runtime::LoadNow(std::string_view name) {
         Debug::LogError("Scene '" + std::string(name) + "' does not exist");
         return false;
     }
-    const Json* doc = SceneFile(path);
-    if (!doc) return false; // logged; the current scene stays
+    const ScenePrototype* scene = SceneFile(path);
+    if (!scene) return false; // logged; the current scene stays
     UnloadScene();
     activeScene_ = std::string(name);
     std::vector<GameObject*> created;
-    ++building_;
-    BuildScene(*doc, path.filename().string(), created);
-    --building_;
+    Instantiate(*scene, nullptr, &created);
     for (GameObject* go : created)
         if (detail::Slots().Get(go->handle())) Activate(*go);
     RunSystems(SystemPhase::SceneLoaded);
     return true;
 }
 
-const Json* Runtime::SceneFile(const std::filesystem::path& path) {
+const ScenePrototype* Runtime::SceneFile(const std::filesystem::path& path) {
     std::error_code timeError, sizeError;
     const auto writeTime = std::filesystem::last_write_time(path, timeError);
     const auto size = std::filesystem::file_size(path, sizeError);
     const bool known = !timeError && !sizeError;
     auto it = sceneDocuments_.find(path.string());
     if (known && it != sceneDocuments_.end() && it->second.writeTime == writeTime && it->second.size == size)
-        return &it->second.doc.get();
+        return it->second.scene.get();
     // A file whose time or size cannot be read is read again every time.
-    JsonValue doc;
-    if (!ReadJsonFile(path, doc.get())) return nullptr;
+    std::unique_ptr<ScenePrototype> scene;
+    {
+        Json doc; // only needed until the scene is compiled
+        if (!ReadJsonFile(path, doc)) return nullptr;
+        scene = CompileScene(doc, path.filename().string());
+    }
+    if (!scene) return nullptr;
     SceneDocument& entry = sceneDocuments_[path.string()];
-    entry = {writeTime, size, std::move(doc)};
-    return &entry.doc.get();
+    if (entry.scene) DiscardPrototypes(entry.scene->roots());
+    entry = {writeTime, size, std::move(scene)};
+    return entry.scene.get();
 }
 
 GameObject* Runtime::TemplatePrototype(const std::string& name) {
-    if (auto it = templates_.find(name); it != templates_.end()) return it->second;
+    const ScenePrototype* compiled = CompiledTemplate(name);
+    return compiled ? compiled->roots().front() : nullptr;
+}
+
+const ScenePrototype* Runtime::CompiledTemplate(const std::string& name) {
+    if (auto it = templates_.find(name); it != templates_.end()) return it->second.get();
     if (const auto at = std::find(templatesBuilding_.begin(), templatesBuilding_.end(), name);
         at != templatesBuilding_.end()) {
         // Building it again here would never end.
@@ -510,38 +586,51 @@ GameObject* Runtime::TemplatePrototype(const std::string& name) {
         Debug::LogError("Template '" + name + "' does not exist");
         return nullptr;
     }
-    JsonValue doc;
-    if (!ReadJsonFile(path, doc.get())) return nullptr;
-    templatesBuilding_.push_back(name);
-    ++building_;
-    GameObject* proto = BuildPrototype(doc.get(), path.filename().string());
-    --building_;
-    templatesBuilding_.pop_back();
+    std::unique_ptr<ScenePrototype> proto;
+    {
+        Json doc;
+        if (!ReadJsonFile(path, doc)) return nullptr;
+        templatesBuilding_.push_back(name);
+        ++building_;
+        proto = CompileTemplate(doc, path.filename().string());
+        --building_;
+        templatesBuilding_.pop_back();
+    }
     if (templatesOnCycle_.erase(name) != 0) {
-        if (proto) DiscardPrototype(*proto);
+        if (proto) DiscardPrototype(*proto->roots().front());
         templates_[name] = nullptr;
         return nullptr;
     }
-    if (proto) templates_[name] = proto;
-    return proto;
+    // One that failed otherwise is tried again at its next use (from nearer
+    // the top, a template cut for depth may fit).
+    if (!proto) return nullptr;
+    auto& kept = templates_[name];
+    kept = std::move(proto);
+    return kept.get();
 }
 
 void Runtime::DiscardPrototype(GameObject& root) {
+    DiscardPrototypes({&root});
+}
+
+void Runtime::DiscardPrototypes(const std::vector<GameObject*>& roots) {
+    // One pass over the kept prototypes for all of them: a scene's roots go together.
     std::unordered_set<const GameObject*> doomed;
     const auto collect = [&](auto& self, const GameObject& go) -> void {
         doomed.insert(&go);
         for (const Transform* child : go.transform_.children_)
             self(self, child->gameObject());
     };
-    collect(collect, root);
+    for (const GameObject* root : roots)
+        collect(collect, *root);
     std::erase_if(prototypes_,
                   [&](const std::unique_ptr<GameObject>& go) { return doomed.contains(go.get()); });
 }
 
 GameObject* Runtime::InstantiateTemplate(const std::string& name, Transform* parent) {
-    GameObject* proto = TemplatePrototype(name);
+    const ScenePrototype* proto = CompiledTemplate(name);
     if (!proto) return nullptr;
-    GameObject* copy = Clone(*proto, parent, false);
+    GameObject* copy = Instantiate(*proto, parent, nullptr);
     copy->name = name;
     if (building_ == 0) Activate(*copy);
     return copy;

@@ -1,10 +1,12 @@
 #pragma once
 // The engine's runtime: owns every object, runs the frame loop and the
 // component lifecycle. Only the engine, the backends and the driver see this.
+#include "engine/scene_prototype.h"
 #include "platform/json_value.h"
 #include "platform/object.h"
 #include "platform/reflect.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -29,8 +31,13 @@ class Runtime {
 
     // Destroys every object and template and resets time; tests start from here.
     void Reset();
+    // Destroys every object and resets time, but keeps the files already
+    // read and the templates already built, as a later load in the same
+    // process finds them: for measuring loads the way a player meets them.
+    void ResetKeepingAssets();
 
-    // Where scenes/ and templates/ are looked up, first match wins.
+    // Where scenes/ and templates/ are looked up, first match wins. Setting
+    // other roots forgets the files read and templates built from the old ones.
     void SetAssetRoots(std::vector<std::filesystem::path> roots);
     const std::vector<std::filesystem::path>& assetRoots() const { return assetRoots_; }
     std::filesystem::path FindAsset(std::string_view folder, std::string_view name) const;
@@ -54,6 +61,10 @@ class Runtime {
     void DontDestroyOnLoad(GameObject* go);
     void SetParent(Transform& child, Transform* parent, bool worldPositionStays);
     GameObject* Clone(const GameObject& original, Transform* parent, bool prototype);
+    // Copies a compiled scene or template under `parent` (not yet awake), the copies of its roots to `roots`.
+    // appends the copies of its roots to `roots`, if given; returns the copy of its first root.
+    GameObject* Instantiate(const ScenePrototype& prototype, Transform* parent,
+                            std::vector<GameObject*>* roots);
 
     const std::vector<GameObject*>& roots() const { return roots_; }
     std::vector<GameObject*>& rootsMutable() { return roots_; }
@@ -84,8 +95,11 @@ class Runtime {
     // process; null for a template that cannot be built (missing, malformed,
     // or containing itself: see scene_loader.h).
     GameObject* TemplatePrototype(const std::string& name);
+    // The same template compiled for copying; null where TemplatePrototype is.
+    const ScenePrototype* CompiledTemplate(const std::string& name);
     // Takes a half-built prototype and its children out of the kept ones.
     void DiscardPrototype(GameObject& root);
+    void DiscardPrototypes(const std::vector<GameObject*>& roots);
     // While above zero, new components wait for Activate instead of waking at once.
     int building() const { return building_; }
 
@@ -106,24 +120,27 @@ class Runtime {
     // Calls `call` on every active, enabled component whose type listens for `callback`.
     template <class Call> void NotifyListeners(uint32_t callback, const Call& call);
     void UnloadScene();
+    void ForgetAssets();
 
     std::vector<std::unique_ptr<GameObject>> objects_;    // scene and kept objects
     std::vector<std::unique_ptr<GameObject>> prototypes_; // templates, never run
     std::vector<GameObject*> roots_;
-    std::unordered_map<std::string, GameObject*> templates_; // null: refused for good
+    // Built templates by name; a null entry is refused for good.
+    std::unordered_map<std::string, std::unique_ptr<ScenePrototype>> templates_;
     // The templates being built, outermost first: one met again on its own
     // way down contains itself; every template on that cycle is refused.
     std::vector<std::string> templatesBuilding_;
     std::unordered_set<std::string> templatesOnCycle_;
-    // Scene files as parsed, by path: a store is loaded again for every run,
-    // and its file only needs reading again when it changed on disk.
+    // Scene files as compiled, by path: a store is loaded again for every
+    // run, and its file only needs reading again when it changed on disk.
     struct SceneDocument {
         std::filesystem::file_time_type writeTime;
         std::uintmax_t size = 0;
-        JsonValue doc;
+        std::unique_ptr<ScenePrototype> scene;
     };
     std::unordered_map<std::string, SceneDocument> sceneDocuments_;
-    const Json* SceneFile(const std::filesystem::path& path);
+    const ScenePrototype* SceneFile(const std::filesystem::path& path);
+    std::vector<Entity*> placed_; // the copies Instantiate makes, by place
     std::vector<Component*> updateList_, fixedList_, pendingStart_;
     std::vector<Handle> destroyQueue_;
     std::vector<Handle> componentDestroyQueue_;

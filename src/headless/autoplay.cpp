@@ -174,6 +174,7 @@ bool Autoplay::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         if (driver_.finished()) return Fail("the game quit");
         driver_.Frames(1);
+        looksWithoutFrame_ = 0;
         if (Time::frameCount() % kProgressEvery == 0) {
             std::string seen = VisibleState();
             if (seen != lastSeen_) {
@@ -247,6 +248,7 @@ RunReport Autoplay::PlayRun() {
     tapped_.clear();
     lastSeen_.clear();
     runStartFrame_ = Time::frameCount();
+    looksWithoutFrame_ = 0;
     Progress();
 
     const bool played = EnterStore() && AcceptMessage() && ShopList() && PayAtCheckout() && PickCoupon() &&
@@ -474,10 +476,12 @@ bool Autoplay::TapReachable(const std::string& name, bool& tapped) {
         before.emplace_back(go, go->transform().position());
     driver_.Tap(point.x, point.y);
     if (!Step(kFramesToSeeFlight)) return false;
-    for (const auto& [go, at] : before) {
-        if (!go || glm::distance(go->transform().position(), at) < kFlownDistance) continue;
+    for (const auto& [flown, at] : before) {
+        if (!flown || glm::distance(flown->transform().position(), at) < kFlownDistance) continue;
+        // Named for the lambda: clang 14 cannot capture a structured binding.
+        const Ref<GameObject>& go = flown;
         if (std::none_of(tapped_.begin(), tapped_.end(),
-                         [&](const Ref<GameObject>& r) { return r.get() == go.get(); })) {
+                         [&go](const Ref<GameObject>& r) { return r.get() == go.get(); })) {
             tapped_.push_back(go);
             tapped = true;
         }
@@ -509,7 +513,12 @@ bool Autoplay::PayAtCheckout() {
     int sinceLay = -1; // frames since a product was last seen leaving the cart; -1 before the first
     bool fast = false;
     while (!autoplay::ShownPart(kReceiptType)) {
-        if (AnswerPopups()) continue;
+        // A pop-up is answered and its frame run all the same: an overlay
+        // that stays up must still let the stuck clock run.
+        if (AnswerPopups()) {
+            if (!Step()) return false;
+            continue;
+        }
         if (!Step()) return false;
         const int now = autoplay::ProductsIn(cart.get());
         if (now < inCart)
@@ -629,6 +638,11 @@ bool Autoplay::PressShown(GameObject* shown, std::string_view what) {
 }
 
 bool Autoplay::AnswerPopups() {
+    if (!report_.error.empty()) return false;
+    if (++looksWithoutFrame_ > kMaxLooksWithoutFrame) {
+        Fail("stuck: " + std::to_string(kMaxLooksWithoutFrame) + " looks at the screen without a frame");
+        return false;
+    }
     if (const GameObject* overlay = autoplay::Overlay()) {
         // A purchase is declined and the privacy settings closed; videos and
         // interstitials run to their end, so a video pays its reward.

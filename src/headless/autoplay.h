@@ -117,8 +117,18 @@ class Autoplay {
     static std::string FormatRun(const RunReport& run);
 
   private:
+    // The guard test plays a single phase under a pop-up that never ends.
+    friend class AutoplayGuardTest;
+
+    // A loop that looks at the screen this many times without a frame in
+    // between is going round without the game moving on.
+    static constexpr int kMaxLooksWithoutFrame = 1000;
+
     // ---- time and progress ----
-    // Runs frames; false once the run is stuck (the error is set).
+    // Runs frames; false once the run is stuck (the error is set). Every loop
+    // of the bot either runs a frame here or looks through AnswerPopups,
+    // which counts towards kMaxLooksWithoutFrame, so no loop outlives the
+    // stuck clock.
     bool Step(int frames = 1);
     // Runs frames until `done` or until the run is stuck waiting for `what`.
     template <class Done> bool WaitFor(const Done& done, std::string_view what);
@@ -166,7 +176,8 @@ class Autoplay {
     // Presses `shown`, or fails naming `what` when it is null.
     bool PressShown(GameObject* shown, std::string_view what);
     // Answers whatever reward panel or service overlay covers the screen;
-    // true when there was one.
+    // true when there was one. False once the run has failed, so a loop that
+    // answers instead of stepping still reaches its Step and ends.
     bool AnswerPopups();
     // Stops the bonus wheel's arrow on the biggest multiplier it sweeps over.
     void SpinWheelAtBest(const GameObject& wheel);
@@ -186,6 +197,7 @@ class Autoplay {
     RunReport report_;
     std::string waitingFor_;
     int lastProgressFrame_ = 0;
+    int looksWithoutFrame_ = 0;
     int runStartFrame_ = 0;
     int runs_ = 0;
     std::string lastSeen_;                // what the screen showed when last looked at

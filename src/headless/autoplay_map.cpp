@@ -206,6 +206,9 @@ bool Autoplay::PlayMap() {
                 return false;
             if (gate && gate->activeInHierarchy()) return Fail("the gate of " + name + " does not open");
             ++report_.zonesOpened;
+            // The next look at the zones comes a frame later, so a counter
+            // that still reads full cannot spin this loop without time passing.
+            if (!Step()) return false;
             continue;
         }
         // The shops the district being opened asks for come first, then the

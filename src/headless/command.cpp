@@ -58,6 +58,10 @@ std::string Quoted(std::string_view s) {
     return "'" + std::string(s) + "'";
 }
 
+std::string Whole(float value) {
+    return std::to_string(static_cast<long long>(value));
+}
+
 // Commands that take nothing after their name.
 ParsedLine NoArguments(CommandKind kind, std::string_view name, std::string_view rest) {
     if (!rest.empty()) return Fail(Quoted(name) + " takes no arguments, got " + Quoted(rest));
@@ -81,6 +85,9 @@ ParsedLine Point(CommandKind kind, std::string_view name, std::string_view rest)
     c.kind = kind;
     if (words.size() != 2 || !ParseFloat(words[0], c.point.x) || !ParseFloat(words[1], c.point.y))
         return Fail(Quoted(name) + " needs X and Y in screen pixels, got " + Quoted(rest));
+    if (std::abs(c.point.x) > kMaxCommandPixels || std::abs(c.point.y) > kMaxCommandPixels)
+        return Fail(Quoted(name) + " needs X and Y within " + Whole(kMaxCommandPixels) + " pixels, got " +
+                    Quoted(rest));
     return Ok(c);
 }
 
@@ -89,6 +96,9 @@ ParsedLine Frames(std::string_view rest) {
     c.kind = CommandKind::Frames;
     if (!ParseInt(rest, c.frames) || c.frames < 0)
         return Fail("'frames' needs a whole number of frames, got " + Quoted(rest));
+    if (c.frames > kMaxCommandFrames)
+        return Fail("'frames' needs at most " + std::to_string(kMaxCommandFrames) + " frames, got " +
+                    Quoted(rest));
     return Ok(c);
 }
 
@@ -97,6 +107,8 @@ ParsedLine Seconds(std::string_view rest) {
     c.kind = CommandKind::Seconds;
     if (!ParseFloat(rest, c.seconds) || c.seconds < 0.0f)
         return Fail("'seconds' needs a number of seconds, got " + Quoted(rest));
+    if (c.seconds > kMaxCommandSeconds)
+        return Fail("'seconds' needs at most " + Whole(kMaxCommandSeconds) + " seconds, got " + Quoted(rest));
     return Ok(c);
 }
 
@@ -142,6 +154,9 @@ ParsedLine Wait(std::string_view rest) {
         float limit = 0.0f;
         if (ParseFloat(subject.substr(space + 1), limit)) {
             if (limit < 0.0f) return Fail("'wait' needs a time limit of 0 s or more, got " + Quoted(rest));
+            if (limit > kMaxCommandSeconds)
+                return Fail("'wait' needs a time limit of at most " + Whole(kMaxCommandSeconds) + " s, got " +
+                            Quoted(rest));
             c.seconds = limit;
             subject = Trim(subject.substr(0, space));
         }

@@ -56,6 +56,14 @@ ParsedLine ParseCommandLine(std::string_view line);
 
 // The time limit `wait` uses when the line gives none.
 inline constexpr float kDefaultWaitSeconds = 30.0f;
+// The longest span of game time one line may ask for (`seconds`, `frames`,
+// the limit of `wait`): a day. A longer one is refused with an error line
+// rather than cut short.
+inline constexpr float kMaxCommandSeconds = 86400.0f;
+inline constexpr int kMaxCommandFrames = 86400 * 60;
+// Screen points lie within this many pixels of the origin, whatever the
+// screen: far enough outside any screen for a test of an off-screen touch.
+inline constexpr float kMaxCommandPixels = 100000.0f;
 
 std::optional<KeyCode> KeyFromName(std::string_view name);
 

@@ -12,14 +12,22 @@
 #include <chrono>
 #include <cmath>
 #include <istream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <ostream>
 
 namespace aisle {
 
 namespace {
+// Whole frames for a span of game time, held within what an int counts: a
+// float-to-int conversion out of range is undefined, and a wrapped count
+// would run no frame at all. Scripts never get near the bound, as the parser
+// refuses spans above kMaxCommandSeconds.
 int FramesFor(float seconds) {
-    return static_cast<int>(std::lround(seconds / HeadlessBackend::kFrameSeconds));
+    const double frames = std::round(static_cast<double>(seconds) / HeadlessBackend::kFrameSeconds);
+    if (!(frames > 0.0)) return 0; // also NaN
+    return frames >= static_cast<double>(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max()
+                                                                          : static_cast<int>(frames);
 }
 
 std::string Quoted(std::string_view s) {

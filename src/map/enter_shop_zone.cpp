@@ -5,6 +5,7 @@
 #include "core/game_play.h"
 #include "core/menu_hooks.h"
 #include "core/registry.h"
+#include "core/saturating.h"
 #include "map/avatar_contact.h"
 #include "map/map_progress.h"
 #include "map/player_avatar.h"
@@ -75,14 +76,14 @@ void EnterShopZone::SetProgress(int32_t n_level, int32_t n_exp) {
     level = n_level;
     exp = n_exp;
     if (n_exp >= kExpPerLevel) {
-        level = n_level + 1;
+        level = SaturatingAdd(n_level, 1, kMaxProgress, 1);
         exp = 0;
     }
     ShowProgress();
 }
 
 void EnterShopZone::IncreaseExp(int32_t n_exp) {
-    SetProgress(level, exp + n_exp);
+    SetProgress(level, SaturatingAdd(exp, n_exp));
 }
 
 void EnterShopZone::SetPlayCount(int32_t count) {
@@ -96,7 +97,7 @@ void EnterShopZone::SetPlayCount(int32_t count) {
 }
 
 void EnterShopZone::IncreasePlayCount(int32_t value) {
-    SetPlayCount(playCount + value);
+    SetPlayCount(SaturatingAdd(playCount, value));
 }
 
 void EnterShopZone::GoToShop() {

@@ -1,5 +1,6 @@
 #include "map/map_data_file.h"
 
+#include "core/saturating.h"
 #include "core/save_file.h"
 #include "platform/log.h"
 
@@ -37,14 +38,17 @@ bool HasRecord(const SaveReader& reader, int32_t index, int32_t count, int count
 }
 
 // A value line; one that is not a number reads as `min` (the reader logs it),
-// one below `min` is raised to it.
+// one below `min` is raised to it, one above what the game grows to
+// (kMaxProgress) lowered to that.
 int32_t ReadValue(SaveReader& reader, std::string_view what, int32_t min) {
     const auto value = reader.NextInt();
     if (!value) return min;
-    if (*value >= min) return *value;
+    if (*value >= min && *value <= kMaxProgress) return *value;
+    const int32_t bounded = *value < min ? min : kMaxProgress;
     Debug::LogWarning(Where(reader, reader.lineNumber()) + ": " + std::string(what) + " " +
-                      std::to_string(*value) + " raised to " + std::to_string(min));
-    return min;
+                      std::to_string(*value) + (*value < min ? " raised to " : " lowered to ") +
+                      std::to_string(bounded));
+    return bounded;
 }
 
 std::shared_ptr<ShopSave> ReadShop(SaveReader& reader) {

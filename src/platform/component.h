@@ -4,6 +4,8 @@
 // never calls the rest, so an idle component costs nothing per frame.
 #include "platform/ref.h"
 
+#include <cstddef>
+#include <new>
 #include <string_view>
 
 namespace aisle {
@@ -16,6 +18,17 @@ struct TypeInfo;
 class Component : public Entity {
   public:
     ~Component() override = default;
+
+    // Made by the thousand on a scene load and freed together on the next:
+    // from the engine's pooled storage rather than one heap block each.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size);
+    static void* operator new(std::size_t size, std::align_val_t align) {
+        return ::operator new(size, align);
+    }
+    static void operator delete(void* block, std::size_t, std::align_val_t align) {
+        ::operator delete(block, align);
+    }
 
     GameObject& gameObject() const { return *owner_; }
     Transform& transform() const;

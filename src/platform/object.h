@@ -79,6 +79,17 @@ class GameObject : public Entity {
     explicit GameObject(std::string name = "GameObject");
     ~GameObject() override;
 
+    // Made by the thousand on a scene load and freed together on the next:
+    // from the engine's pooled storage rather than one heap block each.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size);
+    static void* operator new(std::size_t size, std::align_val_t align) {
+        return ::operator new(size, align);
+    }
+    static void operator delete(void* block, std::size_t, std::align_val_t align) {
+        ::operator delete(block, align);
+    }
+
     std::string name;
     std::string tag;
     int layer = 0;

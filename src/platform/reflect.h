@@ -62,6 +62,10 @@ struct LoadContext {
 // the subtree point into the clone and references outside stay as they were.
 struct CloneContext {
     std::unordered_map<uint32_t, Entity*> copies; // source slot index -> copy
+    // Copies of a compiled prototype: its entities' slot indices were turned
+    // into places once, so a copy only looks up the place.
+    const std::unordered_map<uint32_t, uint32_t>* places = nullptr;
+    Entity* const* placed = nullptr;
     Entity* Remap(Entity* source) const;
 };
 

@@ -7,8 +7,13 @@
 #include "platform/json_value.h"
 #include "platform/reflect.h"
 
+#include <cmath>
+#include <cstdint>
 #include <glm/gtc/quaternion.hpp>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <utility>
 
 namespace aisle {
 
@@ -119,6 +124,43 @@ template <class V> struct Codec {
 
 void ReportFieldError(const LoadContext& ctx, std::string_view what);
 
+// A JSON number as a V, or none when a V cannot hold it. Scene data is outside
+// input: a float-to-int (or double-to-float) conversion out of range is
+// undefined behaviour, and an integer out of range would wrap into a value
+// nobody wrote. Fractions given to whole-number fields are cut, as C++ does.
+template <class V> std::optional<V> NumberAs(const Json& j) {
+    if constexpr (std::is_floating_point_v<V>) {
+        const double d = j.get<double>();
+        if (std::isfinite(d) && std::abs(d) > static_cast<double>(std::numeric_limits<V>::max()))
+            return std::nullopt;
+        return static_cast<V>(d);
+    } else if (j.is_number_unsigned()) {
+        const auto u = j.get<uint64_t>();
+        if (!std::in_range<V>(u)) return std::nullopt;
+        return static_cast<V>(u);
+    } else if (j.is_number_integer()) {
+        const auto i = j.get<int64_t>();
+        if (!std::in_range<V>(i)) return std::nullopt;
+        return static_cast<V>(i);
+    } else {
+        // Both bounds are powers of two, exactly held by a double; the cut
+        // toward zero must land inside [lowest, max].
+        const double d = j.get<double>();
+        constexpr double kBelow =
+            std::is_signed_v<V> ? static_cast<double>(std::numeric_limits<V>::min()) : -1.0;
+        constexpr double kAbove = 2.0 * static_cast<double>(std::numeric_limits<V>::max() / 2 + 1);
+        if (!(d > kBelow - (std::is_signed_v<V> ? 1.0 : 0.0) && d < kAbove)) return std::nullopt;
+        return static_cast<V>(d);
+    }
+}
+
+// NumberAs, with the log line for a value out of range.
+template <class V> std::optional<V> ReadNumber(const Json& j, LoadContext& ctx) {
+    auto value = NumberAs<V>(j);
+    if (!value) ReportFieldError(ctx, "value " + j.dump() + " is out of range for its type; skipped");
+    return value;
+}
+
 template <class V> void Codec<V>::Read(V& v, const Json& j, LoadContext& ctx) {
     if constexpr (std::is_same_v<V, bool>) {
         if (j.is_boolean())
@@ -128,9 +170,9 @@ template <class V> void Codec<V>::Read(V& v, const Json& j, LoadContext& ctx) {
         else
             ReportFieldError(ctx, "expects true or false");
     } else if constexpr (std::is_arithmetic_v<V>) {
-        if (j.is_number())
-            v = j.get<V>();
-        else if (j.is_boolean())
+        if (j.is_number()) {
+            if (const auto value = ReadNumber<V>(j, ctx)) v = *value;
+        } else if (j.is_boolean())
             v = static_cast<V>(j.get<bool>());
         else
             ReportFieldError(ctx, "expects a number");
@@ -144,7 +186,7 @@ template <class V> void Codec<V>::Read(V& v, const Json& j, LoadContext& ctx) {
     } else if constexpr (NamedEnum<V>) {
         const auto& names = EnumNames<V>::names;
         if (j.is_number_integer()) {
-            v = static_cast<V>(j.get<int>());
+            if (const auto value = ReadNumber<std::underlying_type_t<V>>(j, ctx)) v = static_cast<V>(*value);
         } else if (j.is_string()) {
             auto s = j.get<std::string>();
             for (size_t i = 0; i < names.size(); ++i)
@@ -157,9 +199,9 @@ template <class V> void Codec<V>::Read(V& v, const Json& j, LoadContext& ctx) {
             ReportFieldError(ctx, "expects a member name");
         }
     } else if constexpr (std::is_enum_v<V>) {
-        if (j.is_number_integer())
-            v = static_cast<V>(j.get<int>());
-        else
+        if (j.is_number_integer()) {
+            if (const auto value = ReadNumber<std::underlying_type_t<V>>(j, ctx)) v = static_cast<V>(*value);
+        } else
             ReportFieldError(ctx, "expects a number");
     } else if constexpr (ReflectedStruct<V>) {
         if (j.is_object())

@@ -4,6 +4,7 @@
 #include "core/game_play.h"
 #include "core/menu_hooks.h"
 #include "core/registry.h"
+#include "core/saturating.h"
 #include "map/map_progress.h"
 #include "platform/input.h"
 #include "platform/object.h"
@@ -87,7 +88,7 @@ void MasterUI::BookWin() {
     MapProgress::SetShopWin();
     Game::isNelvarFinish = true;
     MasterControl::OnGameFinished(true, GamePlay::level);
-    ++GamePlay::level;
+    GamePlay::level = SaturatingAdd(GamePlay::level, 1, kMaxProgress, GamePlay::kFirstLevel);
     Game::isNeedSave = true;
 }
 

@@ -214,12 +214,14 @@ TEST_F(DataFileTest, CrAndCrlfFilesReadLikeLfFiles) {
     }
 }
 
-TEST_F(DataFileTest, EasterEggsAreAppendedInFileOrderWithDuplicatesAndBlankNames) {
+TEST_F(DataFileTest, EasterEggsAreAppendedInFileOrderOnceEachWithBlankNames) {
+    // An egg is found once: a repeated name, in the file or already in the
+    // list, is dropped.
     EasterEggs::unlockedEggs = {"Earlier"};
-    WriteText("EasterEggs.sav", "4\r\nGolden Egg\r\n\r\nGolden Egg\r\n  \r\n");
+    WriteText("EasterEggs.sav", "5\r\nGolden Egg\r\n\r\nGolden Egg\r\n  \r\nEarlier\r\n");
     LoadEasterEggsFile();
-    EXPECT_EQ(EasterEggs::unlockedEggs,
-              (std::vector<std::string>{"Earlier", "Golden Egg", "0", "Golden Egg", "0"}));
+    EXPECT_EQ(EasterEggs::unlockedEggs, (std::vector<std::string>{"Earlier", "Golden Egg", "0"}));
+    EXPECT_TRUE(Debug::Contains("EasterEggs.sav: 3 repeated names dropped"));
 }
 
 TEST_F(DataFileTest, AnEggCountBeyondTheFileStopsAtItsEnd) {
@@ -238,11 +240,10 @@ TEST_F(DataFileTest, AnEggCountBeyondTheFileStopsAtItsEnd) {
 TEST_F(DataFileTest, EasterEggsSurviveASaveAndALoad) {
     EasterEggs::unlockedEggs = {"Golden Egg", "Blue Egg", "Golden Egg"};
     ASSERT_TRUE(SaveEasterEggsFile());
-    EXPECT_EQ(ReadText("EasterEggs.sav"), "3\nGolden Egg\nBlue Egg\nGolden Egg\n");
-    const auto saved = EasterEggs::unlockedEggs;
+    EXPECT_EQ(ReadText("EasterEggs.sav"), "2\nGolden Egg\nBlue Egg\n");
     EasterEggs::unlockedEggs.clear();
     LoadEasterEggsFile();
-    EXPECT_EQ(EasterEggs::unlockedEggs, saved);
+    EXPECT_EQ(EasterEggs::unlockedEggs, (std::vector<std::string>{"Golden Egg", "Blue Egg"}));
 }
 
 } // namespace

@@ -294,6 +294,24 @@ TEST_F(DriverTest, WaitGivesUpAfterItsTimeLimit) {
     EXPECT_EQ(driver_.errorCount(), 2);
 }
 
+TEST_F(DriverTest, SpansOfTimeBeyondADayAreRefusedWithAnErrorLineAndRunNoFrame) {
+    ASSERT_TRUE(driver_.Load("DriverFloor"));
+    const int before = Time::frameCount();
+    EXPECT_EQ(driver_.Run("seconds 40000000"),
+              "error: line 1: 'seconds' needs at most 86400 seconds, got '40000000'");
+    EXPECT_EQ(driver_.Run("wait Thief 1e9"),
+              "error: line 2: 'wait' needs a time limit of at most 86400 s, got 'Thief 1e9'");
+    EXPECT_EQ(driver_.Run("frames 2147483647"),
+              "error: line 3: 'frames' needs at most 5184000 frames, got '2147483647'");
+    EXPECT_EQ(driver_.Run("tap 1e30 10"),
+              "error: line 4: 'tap' needs X and Y within 100000 pixels, got '1e30 10'");
+    EXPECT_EQ(Time::frameCount(), before);
+    EXPECT_EQ(driver_.errorCount(), 4);
+    // A span within the bound runs in full.
+    EXPECT_EQ(driver_.Run("seconds 2"), "ok");
+    EXPECT_EQ(Time::frameCount(), before + 120);
+}
+
 TEST_F(DriverTest, WaitStopsWhenTheGameQuits) {
     ASSERT_TRUE(driver_.Load("DriverFloor"));
     Application::Quit();

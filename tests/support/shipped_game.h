@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <unistd.h>
 
 namespace aisle::test {
 
@@ -23,8 +24,10 @@ class ShippedGame {
         Runtime::Get().SetAssetRoots({AISLE_ASSETS_DIR});
         ResetStaticHolders();
         Debug::ClearHistory();
+        // The process id too: other builds on the machine run the same test at the same time.
         dataDir_ = std::filesystem::temp_directory_path() /
-                   (folderPrefix + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                   (folderPrefix + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+                    std::to_string(::getpid()));
         std::filesystem::remove_all(dataDir_);
         std::filesystem::create_directories(dataDir_);
         seed_ = seed;

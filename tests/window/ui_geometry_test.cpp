@@ -53,7 +53,7 @@ TEST(UiGeometry, LinearFillsShowTheirShareFromTheirOrigin) {
             uvLo = glm::min(uvLo, v.uv);
             uvHi = glm::max(uvHi, v.uv);
         }
-        EXPECT_EQ(Rect(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y), c.shown) << "origin " << c.origin;
+        EXPECT_EQ((Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}), c.shown) << "origin " << c.origin;
         EXPECT_EQ(uvLo, c.uv.min);
         EXPECT_EQ(uvHi, c.uv.max);
     }
@@ -124,9 +124,9 @@ TEST(UiGeometry, SlicedBordersShrinkInASmallRectangle) {
 }
 
 TEST(UiGeometry, FitAspectCentresTheSpriteShape) {
-    EXPECT_EQ(FitAspect({0, 0, 200, 100}, 1.0f), Rect(50, 0, 100, 100));
-    EXPECT_EQ(FitAspect({0, 0, 100, 200}, 2.0f), Rect(0, 75, 100, 50));
-    EXPECT_EQ(FitAspect({0, 0, 100, 100}, 0.0f), Rect(0, 0, 100, 100));
+    EXPECT_EQ(FitAspect({0, 0, 200, 100}, 1.0f), (Rect{50, 0, 100, 100}));
+    EXPECT_EQ(FitAspect({0, 0, 100, 200}, 2.0f), (Rect{0, 75, 100, 50}));
+    EXPECT_EQ(FitAspect({0, 0, 100, 100}, 0.0f), (Rect{0, 0, 100, 100}));
 }
 
 struct PlacementCase {

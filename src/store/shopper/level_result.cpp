@@ -3,6 +3,7 @@
 #include "core/game.h"
 #include "core/menu_hooks.h"
 #include "core/registry.h"
+#include "core/saturating.h"
 #include "map/map_progress.h"
 #include "platform/audio.h"
 #include "platform/log.h"
@@ -86,13 +87,13 @@ void LevelResult::BookRun() {
     // store; a store played again without passing the map would otherwise
     // start full and unlock again at its first step.
     if (record.exp >= static_cast<int32_t>(GamePlay::nextMoney)) {
-        ++record.level;
+        record.level = SaturatingAdd(record.level, 1, kMaxProgress, 1);
         record.exp = 0;
     }
     GamePlay::currentMoney = static_cast<float>(record.exp);
     ShowProgress();
-    record.playCount += 1;
-    record.exp += kRunProgress;
+    record.playCount = SaturatingAdd(record.playCount, 1);
+    record.exp = SaturatingAdd(record.exp, kRunProgress);
     // Written with the save made on leaving the store.
     MapProgress::isNeedSave = true;
 }

@@ -1,0 +1,145 @@
+// Each save file's loader on any bytes, then the game's own save of what it
+// read and a second load: a load must never crash, and whatever it made of the
+// bytes must come back unchanged from the file the game writes.
+#include "core/data_file.h"
+#include "core/easter_eggs_file.h"
+#include "core/game.h"
+#include "core/game_play.h"
+#include "core/save_file.h"
+#include "engine/platform_state.h"
+#include "fuzz_check.h"
+#include "map/map_data_file.h"
+#include "platform/log.h"
+#include "platform/static_holders.h"
+
+#include <bit>
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace aisle::fuzz {
+namespace {
+
+struct Progress {
+    int32_t level, globalMoney;
+    uint32_t currentMoneyBits;
+    int32_t showGifts, winLevelCount;
+    std::vector<int32_t> upgrades;
+    bool operator==(const Progress&) const = default;
+};
+
+Progress Now() {
+    return {GamePlay::level,
+            GamePlay::globalMoney,
+            std::bit_cast<uint32_t>(GamePlay::currentMoney),
+            FreeBoxSave::showGifts,
+            FreeBoxSave::winLevelCount,
+            {GamePlay::LevelUpgrades.begin(), GamePlay::LevelUpgrades.end()}};
+}
+
+void FreshStart() {
+    ResetStaticHolders();
+    ForgetKeptSaveFiles();
+    Debug::ClearHistory();
+}
+
+void DataFile(const std::filesystem::path& folder, std::string_view bytes) {
+    std::ofstream(folder / kDataFileName, std::ios::binary) << bytes;
+    LoadDataFile();
+    const Progress loaded = Now();
+    Check(SaveDataFile(), "Data.sav is written");
+    FreshStart();
+    LoadDataFile();
+    Check(Now() == loaded, "Data.sav reads back as it was loaded");
+    Check(!Game::isWipeSave, "the game writes its own version");
+}
+
+void EasterEggsFile(const std::filesystem::path& folder, std::string_view bytes) {
+    std::ofstream(folder / kEasterEggsFileName, std::ios::binary) << bytes;
+    LoadEasterEggsFile();
+    const std::vector<std::string> loaded = EasterEggsSave::unlockedEggs;
+    Check(loaded.size() <= kMaxFoundEggs, "no more eggs than a game holds");
+    if (loaded.empty()) return; // the game writes no file for no eggs
+    Check(SaveEasterEggsFile(), "EasterEggs.sav is written");
+    FreshStart();
+    LoadEasterEggsFile();
+    Check(EasterEggsSave::unlockedEggs == loaded, "EasterEggs.sav reads back as it was loaded");
+}
+
+bool SameShops(const ShopSaveList& a, const ShopSaveList& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i]->levelName != b[i]->levelName || a[i]->playCount != b[i]->playCount ||
+            a[i]->exp != b[i]->exp || a[i]->level != b[i]->level)
+            return false;
+    return true;
+}
+
+bool SameZones(const LockZoneSaveList& a, const LockZoneSaveList& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i].saveID != b[i].saveID || a[i].isUnlocked != b[i].isUnlocked ||
+            a[i].zoneTask.size() != b[i].zoneTask.size())
+            return false;
+        for (size_t t = 0; t < a[i].zoneTask.size(); ++t)
+            if (a[i].zoneTask[t].shopName != b[i].zoneTask[t].shopName ||
+                a[i].zoneTask[t].currentValue != b[i].zoneTask[t].currentValue)
+                return false;
+    }
+    return true;
+}
+
+void MapDataFile(std::string_view bytes) {
+    SaveReader reader{std::string(kMapDataFileName), std::string(bytes)};
+    ShopSaveList shops;
+    LockZoneSaveList zones;
+    ReadMapData(reader, shops, zones);
+    SaveWriter writer;
+    WriteMapData(writer, shops, zones);
+    SaveReader again{std::string(kMapDataFileName), writer.content()};
+    ShopSaveList shopsAgain;
+    LockZoneSaveList zonesAgain;
+    ReadMapData(again, shopsAgain, zonesAgain);
+    Check(SameShops(shops, shopsAgain) && SameZones(zones, zonesAgain),
+          "MapData.sav reads back as it was loaded");
+}
+
+} // namespace
+
+// The first byte picks the file, the rest is its content.
+int SaveFiles(const uint8_t* data, size_t size) {
+    if (size == 0) return 0;
+    static const std::filesystem::path folder = FreshFolder("saves");
+    DeviceData().persistentDataPath = folder.string();
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        std::filesystem::remove_all(entry.path());
+    FreshStart();
+    const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
+    switch (data[0] % 3) {
+    case 0:
+        DataFile(folder, bytes);
+        break;
+    case 1:
+        EasterEggsFile(folder, bytes);
+        break;
+    default:
+        MapDataFile(bytes);
+        break;
+    }
+    FreshStart();
+    return 0;
+}
+
+} // namespace aisle::fuzz
+
+#ifdef AISLE_FUZZ_ENTRY
+#include "headless/register_game.h"
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    aisle::RegisterGame();
+    return 0;
+}
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    return aisle::fuzz::SaveFiles(data, size);
+}
+#endif
