@@ -6,11 +6,13 @@
 #include "core/game.h"
 #include "core/game_play.h"
 #include "core/save_file.h"
+#include "core/sound_file.h"
 #include "engine/platform_state.h"
 #include "fuzz_check.h"
 #include "map/map_data_file.h"
 #include "platform/log.h"
 #include "platform/static_holders.h"
+#include "wardrobe/clothes_library_file.h"
 
 #include <bit>
 #include <cstdint>
@@ -105,6 +107,46 @@ void MapDataFile(std::string_view bytes) {
           "MapData.sav reads back as it was loaded");
 }
 
+// A small catalogue stands for the map's: the groups past its end are read
+// and dropped, as a file from a longer catalogue would be.
+std::vector<Clothes> Catalogue() {
+    std::vector<Clothes> pieces(6);
+    for (size_t i = 0; i < pieces.size(); ++i)
+        pieces[i].saveID = static_cast<int32_t>(i + 1);
+    return pieces;
+}
+
+void ClothesLibraryFile(std::string_view bytes) {
+    SaveReader reader{std::string(kClothesLibraryFileName), std::string(bytes)};
+    std::array<int32_t, kClothesSlotCount> active{};
+    std::vector<Clothes> pieces = Catalogue();
+    ReadClothesLibrary(reader, active, pieces);
+    std::vector<ClothesSave> saves;
+    for (const Clothes& c : pieces)
+        saves.push_back({c.saveID, c.isNew, c.isUnlocked});
+    SaveWriter writer;
+    WriteClothesLibrary(writer, active, saves);
+    SaveReader again{std::string(kClothesLibraryFileName), writer.content()};
+    std::array<int32_t, kClothesSlotCount> activeAgain{};
+    std::vector<Clothes> piecesAgain = Catalogue();
+    ReadClothesLibrary(again, activeAgain, piecesAgain);
+    bool same = active == activeAgain;
+    for (size_t i = 0; i < pieces.size(); ++i)
+        same = same && pieces[i].isUnlocked == piecesAgain[i].isUnlocked &&
+               pieces[i].isNew == piecesAgain[i].isNew;
+    Check(same, "ClothesLibrary.sav reads back as it was loaded");
+}
+
+void SoundFile(const std::filesystem::path& folder, std::string_view bytes) {
+    std::ofstream(folder / kSoundFileName, std::ios::binary) << bytes;
+    SoundSave::LoadSoundFile();
+    const bool muted = SoundSave::isMuted;
+    SoundSave::SaveSoundFile(true);
+    FreshStart();
+    SoundSave::LoadSoundFile();
+    Check(SoundSave::isMuted == muted, "Sound.sav reads back as it was loaded");
+}
+
 } // namespace
 
 // The first byte picks the file, the rest is its content.
@@ -116,15 +158,21 @@ int SaveFiles(const uint8_t* data, size_t size) {
         std::filesystem::remove_all(entry.path());
     FreshStart();
     const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
-    switch (data[0] % 3) {
+    switch (data[0] % 5) {
     case 0:
         DataFile(folder, bytes);
         break;
     case 1:
         EasterEggsFile(folder, bytes);
         break;
-    default:
+    case 2:
         MapDataFile(bytes);
+        break;
+    case 3:
+        ClothesLibraryFile(bytes);
+        break;
+    default:
+        SoundFile(folder, bytes);
         break;
     }
     FreshStart();

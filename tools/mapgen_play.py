@@ -214,7 +214,9 @@ def avatar(desc, start):
            "position": [round(start[0] + offset[0], 3), offset[1], round(start[1] + offset[2], 3)],
            "rotation": [cam["pitch"], cam["yaw"], 0],
            "components": [{"type": "Camera", "fieldOfView": cam["fieldOfView"], "nearClipPlane": 1,
-                           "farClipPlane": 400}]}
+                           "farClipPlane": 400},
+                          # The frame rate picks the quality level; the camera's layer carries its effects.
+                          {"type": "PostProcessLayer"}, {"type": "DynamicQuality", "postProcessLayer": "mapCamera"}]}
     return [eye, body, destination]
 
 

@@ -67,7 +67,7 @@ TEST_P(FuzzReplayTest, EverySeedAndEveryOnceFailingInputPassesTheHarness) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Harnesses, FuzzReplayTest,
-                         ::testing::Values(Harness{"save_files", fuzz::SaveFiles, 6},
+                         ::testing::Values(Harness{"save_files", fuzz::SaveFiles, 10},
                                            Harness{"save_lines", fuzz::SaveLines, 3},
                                            Harness{"command", fuzz::CommandLine, 5},
                                            Harness{"driven_game", fuzz::DrivenGame, 2},
