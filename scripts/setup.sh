@@ -8,7 +8,7 @@ packages=(
   libglm-dev nlohmann-json3-dev libstb-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev librecast-dev
   libsdl2-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
-  librsvg2-bin npm
+  librsvg2-bin
 )
 missing=()
 for p in "${packages[@]}"; do
@@ -28,3 +28,7 @@ fi
 export DEBIAN_FRONTEND=noninteractive
 $sudo apt-get update -q
 $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+# tools/artgen.py, which remakes the products' picture atlas, also needs npm
+# to fetch the picture set; the game and its tests do not. Debian's npm
+# conflicts with a Node.js installed from elsewhere, so it is only named here.
+command -v npm >/dev/null 2>&1 || echo "setup.sh: npm is not installed; only tools/artgen.py needs it" >&2
