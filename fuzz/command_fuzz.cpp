@@ -1,6 +1,7 @@
 // The driver's command parser on any line: a line parses to a command whose
 // numbers lie within what the driver can run, or to an error, never both.
 #include "fuzz_check.h"
+#include "harnesses.h"
 #include "headless/command.h"
 
 #include <cmath>
@@ -25,9 +26,3 @@ int CommandLine(const uint8_t* data, size_t size) {
 }
 
 } // namespace aisle::fuzz
-
-#ifdef AISLE_FUZZ_ENTRY
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    return aisle::fuzz::CommandLine(data, size);
-}
-#endif

@@ -4,6 +4,7 @@
 // neither crash nor hang.
 #include "engine/runtime.h"
 #include "fuzz_check.h"
+#include "harnesses.h"
 #include "headless/backend.h"
 #include "headless/command.h"
 #include "headless/driver.h"
@@ -59,14 +60,3 @@ int DrivenGame(const uint8_t* data, size_t size) {
 }
 
 } // namespace aisle::fuzz
-
-#ifdef AISLE_FUZZ_ENTRY
-#include "headless/register_game.h"
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    aisle::RegisterGame();
-    return 0;
-}
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    return aisle::fuzz::DrivenGame(data, size);
-}
-#endif

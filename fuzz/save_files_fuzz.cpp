@@ -9,6 +9,7 @@
 #include "core/sound_file.h"
 #include "engine/platform_state.h"
 #include "fuzz_check.h"
+#include "harnesses.h"
 #include "map/map_data_file.h"
 #include "platform/log.h"
 #include "platform/static_holders.h"
@@ -180,14 +181,3 @@ int SaveFiles(const uint8_t* data, size_t size) {
 }
 
 } // namespace aisle::fuzz
-
-#ifdef AISLE_FUZZ_ENTRY
-#include "headless/register_game.h"
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    aisle::RegisterGame();
-    return 0;
-}
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    return aisle::fuzz::SaveFiles(data, size);
-}
-#endif

@@ -3,6 +3,7 @@
 // as text that parses to the same value, and log quotes stay short.
 #include "core/save_file.h"
 #include "fuzz_check.h"
+#include "harnesses.h"
 #include "platform/log.h"
 
 #include <bit>
@@ -67,9 +68,3 @@ int SaveLines(const uint8_t* data, size_t size) {
 }
 
 } // namespace aisle::fuzz
-
-#ifdef AISLE_FUZZ_ENTRY
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    return aisle::fuzz::SaveLines(data, size);
-}
-#endif

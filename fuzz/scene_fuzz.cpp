@@ -4,6 +4,7 @@
 // logged and skipped; the game must neither crash nor hang.
 #include "engine/runtime.h"
 #include "fuzz_check.h"
+#include "harnesses.h"
 #include "platform/log.h"
 #include "platform/static_holders.h"
 
@@ -43,14 +44,3 @@ int SceneLoad(const uint8_t* data, size_t size) {
 }
 
 } // namespace aisle::fuzz
-
-#ifdef AISLE_FUZZ_ENTRY
-#include "headless/register_game.h"
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    aisle::RegisterGame();
-    return 0;
-}
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    return aisle::fuzz::SceneLoad(data, size);
-}
-#endif

@@ -7,22 +7,16 @@
 
 #include <gtest/gtest.h>
 
+#include "harnesses.h"
 #include <algorithm>
 #include <cstdint>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
-
-namespace aisle::fuzz {
-int SaveFiles(const uint8_t* data, size_t size);
-int SaveLines(const uint8_t* data, size_t size);
-int CommandLine(const uint8_t* data, size_t size);
-int DrivenGame(const uint8_t* data, size_t size);
-int SceneLoad(const uint8_t* data, size_t size);
-} // namespace aisle::fuzz
 
 namespace aisle {
 namespace {

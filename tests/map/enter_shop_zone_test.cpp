@@ -8,6 +8,7 @@
 #include "core/registry.h"
 #include "platform/layers.h"
 #include "platform/navigation.h"
+#include "wardrobe/clothes_library.h"
 
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
@@ -96,7 +97,7 @@ TEST_F(EnterShopZoneTest, WalkingInSavesTheMapChoosesTheRecordAndLoadsTheStore) 
     MapProgress::isNeedSave = true; // a win was credited on this visit
     MapProgress::SetShopWin();      // left over: the new run has none yet
     // The wardrobe and the map's menu are there.
-    GamePlay::clothesLibrary.SetHandle(Object("ClothesLibrary")->handle());
+    Object("ClothesLibrary")->AddComponent<ClothesLibrary>(); // an empty catalogue: it registers itself
     Game::mainUI.SetHandle(Object("MainUI")->handle());
     GameObject& avatar = Avatar({0, 0, -10});
     Steps(1);
@@ -134,7 +135,7 @@ TEST_F(EnterShopZoneTest, AnEntranceThatCannotLoadAStoreLeavesTheMapAsItIs) {
         Debug::ClearHistory();
         EnterShopZone& shop = Entrance(c.levelName, {0, 0, 0});
         Map({&shop}, {});
-        GamePlay::clothesLibrary.SetHandle(Object("ClothesLibrary")->handle());
+        Object("ClothesLibrary")->AddComponent<ClothesLibrary>(); // an empty catalogue: it registers itself
         Game::mainUI.SetHandle(Object("MainUI")->handle());
         GameObject& avatar = Avatar({0, 0, -10});
         Steps(1);
