@@ -23,10 +23,11 @@ def payout_glow():
 
 
 def payout_wallet_and_coins():
-    """The wallet in the top left corner, where the play menu keeps it, on a
-    dark plate; the coins wait hidden in the middle of the panel."""
+    """The wallet on a dark plate in the gap under the result card (which
+    takes the top of the screen) and over the bonus panel; the coins wait
+    hidden in the middle of the panel."""
     wallet = {"name": "Wallet",
-              "components": [rect((0, 1), (0, 1), (0, 1), (40, -40), (420, 110)),
+              "components": [rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -965), (420, 110)),
                              {"type": "Image", "sprite": "round", "color": "#00000066", "raycastTarget": False}],
               "children": [
                   {"name": "Coin", "components": [rect((0, 0.5), (0, 0.5), (0, 0.5), (16, 0), (80, 80)),
