@@ -47,7 +47,10 @@ GLuint TextureCache::Surface(std::string_view name) {
 const TextureCache::Sprite& TextureCache::UiSprite(std::string_view name) {
     if (auto it = sprites_.find(name); it != sprites_.end()) return it->second.info;
     SpriteImage sprite;
-    if (!art_.Cut(name, sprite.image)) sprite = GenerateSprite(name);
+    // A map task names the product it asks for ("task_apples"): its art is the product's.
+    constexpr std::string_view kTaskPrefix = "task_";
+    const std::string_view artName = name.starts_with(kTaskPrefix) ? name.substr(kTaskPrefix.size()) : name;
+    if (!art_.Cut(artName, sprite.image)) sprite = GenerateSprite(name);
     SpriteTexture entry;
     entry.texture = Upload(sprite.image, false, false);
     entry.info = {entry.texture.id(), sprite.image.width, sprite.image.height, sprite.border};
