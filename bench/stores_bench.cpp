@@ -1,6 +1,8 @@
 // Every store loaded with its scene start (every open rack filling its
 // shelves and offering its products), at a level past the first store's
-// tutorial: the hypermarket is the largest and sets the bound.
+// tutorial: the hypermarket is the largest and sets the bound. The second
+// argument: 1 reads the file as a process's first visit does, 0 loads from
+// what the runtime kept, as every later visit does.
 #include "core/game_play.h"
 #include "engine/runtime.h"
 #include "platform/scene.h"
@@ -16,11 +18,16 @@ namespace {
 
 void BM_LoadStoreWithSceneStart(benchmark::State& state) {
     const std::string scene = GamePlay::LevelNames[static_cast<size_t>(state.range(0))];
-    state.SetLabel(scene);
+    const bool firstVisit = state.range(1) != 0;
+    state.SetLabel(scene + (firstVisit ? " first visit" : " again"));
     Runtime& runtime = Runtime::Get();
+    runtime.Reset();
     for (auto _ : state) {
         state.PauseTiming();
-        runtime.Reset();
+        if (firstVisit)
+            runtime.Reset();
+        else
+            runtime.ResetKeepingAssets();
         ResetStaticHolders();
         GamePlay::level = 10;
         runtime.SetAssetRoots({AISLE_BENCH_ASSETS});
@@ -34,7 +41,7 @@ void BM_LoadStoreWithSceneStart(benchmark::State& state) {
     runtime.Reset();
 }
 BENCHMARK(BM_LoadStoreWithSceneStart)
-    ->DenseRange(0, GamePlay::kStoreCount - 1)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, GamePlay::kStoreCount - 1, 1), {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
