@@ -5,7 +5,7 @@
 #include "engine/runtime.h"
 #include "platform/log.h"
 #include "platform/time.h"
-#include "service/service_host.h"
+#include "support/installed_service.h"
 #include "support/shipped_game.h"
 
 #include <gtest/gtest.h>
@@ -22,15 +22,12 @@ class AutoplayGuardTest : public ::testing::Test {
         OfflineServiceSettings service;
         service.startupDelay = 0.0f;
         service.interstitialSeconds = 1e6f; // stays up for the whole test
-        service_ = std::make_unique<OfflineService>(service);
-        installation_ = std::make_unique<OfflineServiceInstallation>(*service_);
-        service_->Initialize();
+        service_.Install(service);
     }
     void TearDown() override {
         game_->backend().Quit();
         Runtime::Get().Reset();
-        installation_.reset();
-        service_.reset();
+        service_.Uninstall();
         game_.reset();
     }
 
@@ -44,8 +41,7 @@ class AutoplayGuardTest : public ::testing::Test {
     static double GameSeconds(const Autoplay& bot) { return bot.GameSeconds(); }
 
     std::optional<test::ShippedGame> game_;
-    std::unique_ptr<OfflineService> service_;
-    std::unique_ptr<OfflineServiceInstallation> installation_;
+    test::InstalledService service_;
 };
 
 namespace {

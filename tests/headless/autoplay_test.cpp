@@ -11,7 +11,7 @@
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/static_holders.h"
-#include "service/service_host.h"
+#include "support/installed_service.h"
 #include "support/shipped_game.h"
 
 #include <gtest/gtest.h>
@@ -43,17 +43,14 @@ class AutoplayTest : public ::testing::Test {
         service.startupDelay = 0.0f;
         service.videoSeconds = 0.5f;
         service.interstitialSeconds = 0.5f;
-        service_ = std::make_unique<OfflineService>(service);
-        installation_ = std::make_unique<OfflineServiceInstallation>(*service_);
-        service_->Initialize();
+        service_.Install(service);
         ASSERT_TRUE(driver_->Load("Boot"));
     }
     void TearDown() override {
         // The game's objects go while the service they may call is still there.
         game_->backend().Quit();
         Runtime::Get().Reset();
-        installation_.reset();
-        service_.reset();
+        service_.Uninstall();
         driver_ = nullptr;
         game_.reset();
     }
@@ -68,8 +65,7 @@ class AutoplayTest : public ::testing::Test {
     std::optional<test::ShippedGame> game_;
     Driver* driver_ = nullptr;
     std::filesystem::path dataDir_;
-    std::unique_ptr<OfflineService> service_;
-    std::unique_ptr<OfflineServiceInstallation> installation_;
+    test::InstalledService service_;
 
     // The catalogue names the store's open racks offer the list.
     std::vector<std::string> Offer() const {

@@ -16,8 +16,8 @@
 #include "platform/ui/ui.h"
 #include "service/offline_service.h"
 #include "service/overlay_presenter.h"
-#include "service/service_host.h"
 #include "store/shopper/list_item.h"
+#include "support/installed_service.h"
 #include "support/shipped_game.h"
 
 #include <gtest/gtest.h>
@@ -72,16 +72,13 @@ class BannerLayoutTest : public ::testing::TestWithParam<ScreenSize> {
         DeviceData().screenHeight = GetParam().height;
         OfflineServiceSettings settings;
         settings.startupDelay = 0.0f;
-        service_ = std::make_unique<OfflineService>(settings);
-        installation_ = std::make_unique<OfflineServiceInstallation>(*service_);
-        service_->Initialize();
+        service_.Install(settings);
         service_->CompleteStartup();
     }
     void TearDown() override {
         game_->backend().Quit();
         Runtime::Get().Reset();
-        installation_.reset();
-        service_.reset();
+        service_.Uninstall();
         game_.reset();
     }
 
@@ -140,8 +137,7 @@ class BannerLayoutTest : public ::testing::TestWithParam<ScreenSize> {
     }
 
     std::optional<test::ShippedGame> game_;
-    std::unique_ptr<OfflineService> service_;
-    std::unique_ptr<OfflineServiceInstallation> installation_;
+    test::InstalledService service_;
     Rect banner_;
 };
 

@@ -21,7 +21,7 @@
 #include "platform/scene.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
-#include "service/service_host.h"
+#include "support/installed_service.h"
 #include "support/shipped_game.h"
 
 #include <gtest/gtest.h>
@@ -66,9 +66,7 @@ class MapFlowTest : public ::testing::Test {
         service.startupDelay = 0.0f;
         service.videoSeconds = 0.5f;
         service.interstitialSeconds = 0.5f;
-        service_ = std::make_unique<OfflineService>(service);
-        installation_ = std::make_unique<OfflineServiceInstallation>(*service_);
-        service_->Initialize();
+        service_.Install(service);
         ASSERT_TRUE(driver_->Load("Boot"));
     }
     void Stop() {
@@ -76,8 +74,7 @@ class MapFlowTest : public ::testing::Test {
         // The game's objects go while the service they may call is still there.
         game_->backend().Quit();
         Runtime::Get().Reset();
-        installation_.reset();
-        service_.reset();
+        service_.Uninstall();
     }
     // The player quits and starts the game again; `meanwhile` runs while the game is off.
     void Relaunch(const std::function<void()>& meanwhile = {}) {
@@ -115,8 +112,7 @@ class MapFlowTest : public ::testing::Test {
 
     std::optional<test::ShippedGame> game_;
     Driver* driver_ = nullptr;
-    std::unique_ptr<OfflineService> service_;
-    std::unique_ptr<OfflineServiceInstallation> installation_;
+    test::InstalledService service_;
 };
 
 void ExpectAt(const glm::vec3& actual, const glm::vec3& expected) {

@@ -15,7 +15,7 @@
 #include "platform/object.h"
 #include "platform/scene.h"
 #include "platform/ui/text.h"
-#include "service/service_host.h"
+#include "support/installed_service.h"
 #include "support/shipped_game.h"
 #include "ui/main_ui.h"
 #include "wardrobe/clothes_library.h"
@@ -55,9 +55,7 @@ class WardrobeFlowTest : public ::testing::Test {
         OfflineServiceSettings service;
         service.startupDelay = 0.0f;
         service.videoSeconds = 0.5f;
-        service_ = std::make_unique<OfflineService>(service);
-        installation_ = std::make_unique<OfflineServiceInstallation>(*service_);
-        service_->Initialize();
+        service_.Install(service);
         ASSERT_TRUE(driver_->Load("Boot"));
         ASSERT_TRUE(driver_->WaitScene(GamePlay::kWorldMap, 5));
         driver_->Frames(2);
@@ -77,8 +75,7 @@ class WardrobeFlowTest : public ::testing::Test {
         if (!game_) return;
         game_->backend().Quit();
         Runtime::Get().Reset();
-        installation_.reset();
-        service_.reset();
+        service_.Uninstall();
     }
     void Relaunch() {
         driver_->Quit();
@@ -114,8 +111,7 @@ class WardrobeFlowTest : public ::testing::Test {
 
     std::optional<test::ShippedGame> game_;
     Driver* driver_ = nullptr;
-    std::unique_ptr<OfflineService> service_;
-    std::unique_ptr<OfflineServiceInstallation> installation_;
+    test::InstalledService service_;
 };
 
 TEST_F(WardrobeFlowTest, ABoxBoughtIsOpenedThroughTheRollerAndItsPrizeTaken) {

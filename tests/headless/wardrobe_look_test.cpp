@@ -10,7 +10,7 @@
 #include "platform/object.h"
 #include "platform/scene.h"
 #include "platform/ui/text.h"
-#include "service/service_host.h"
+#include "support/installed_service.h"
 #include "support/shipped_game.h"
 #include "wardrobe/clothes_library.h"
 #include "wardrobe/clothes_picker.h"
@@ -39,15 +39,12 @@ class WardrobeLookTest : public ::testing::Test {
         driver_ = &game_->driver();
         OfflineServiceSettings settings;
         settings.startupDelay = 0.0f;
-        service_ = std::make_unique<OfflineService>(settings);
-        installation_ = std::make_unique<OfflineServiceInstallation>(*service_);
-        service_->Initialize();
+        service_.Install(settings);
     }
     void TearDown() override {
         game_->backend().Quit();
         Runtime::Get().Reset();
-        installation_.reset();
-        service_.reset();
+        service_.Uninstall();
         game_.reset();
     }
 
@@ -121,8 +118,7 @@ class WardrobeLookTest : public ::testing::Test {
 
     std::optional<test::ShippedGame> game_;
     Driver* driver_ = nullptr;
-    std::unique_ptr<OfflineService> service_;
-    std::unique_ptr<OfflineServiceInstallation> installation_;
+    test::InstalledService service_;
 };
 
 constexpr int kCatalogueSize = 63; // assets/maps/Clothes.catalogue.json
