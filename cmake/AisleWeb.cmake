@@ -1,0 +1,48 @@
+# The browser build's libraries. Emscripten sees only its own system root, so
+# the header-only libraries come in through a folder of links to their Debian
+# headers (never /usr/include itself, whose libc headers are the host's), and
+# Recast/Detour is compiled from the sources of Debian's source package,
+# unpacked by scripts/setup_web.sh.
+set(AISLE_WEB_HEADERS "${CMAKE_BINARY_DIR}/web_headers")
+file(MAKE_DIRECTORY "${AISLE_WEB_HEADERS}")
+foreach(dir glm nlohmann stb recastnavigation)
+  if(NOT EXISTS "/usr/include/${dir}")
+    message(FATAL_ERROR "/usr/include/${dir} is missing: run scripts/setup.sh")
+  endif()
+  file(CREATE_LINK "/usr/include/${dir}" "${AISLE_WEB_HEADERS}/${dir}" SYMBOLIC)
+endforeach()
+
+add_library(glm::glm INTERFACE IMPORTED)
+set_target_properties(glm::glm PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "${AISLE_WEB_HEADERS}")
+add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
+set_target_properties(nlohmann_json::nlohmann_json PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "${AISLE_WEB_HEADERS}")
+add_library(PkgConfig::STB INTERFACE IMPORTED)
+set_target_properties(PkgConfig::STB PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "${AISLE_WEB_HEADERS}/stb")
+
+# Recast/Detour: the unpacked source package's Recast, Detour and DetourCrowd.
+set(AISLE_WEB_RECAST_SOURCE "" CACHE PATH "Unpacked recastnavigation source package (scripts/setup_web.sh)")
+add_library(RecastNavigation::RecastNavigation INTERFACE IMPORTED)
+set_target_properties(RecastNavigation::RecastNavigation PROPERTIES
+  INTERFACE_INCLUDE_DIRECTORIES "${AISLE_WEB_HEADERS}/recastnavigation")
+set(AISLE_WEB_HAS_NAVIGATION OFF)
+if(AISLE_WEB_RECAST_SOURCE AND EXISTS "${AISLE_WEB_RECAST_SOURCE}/Recast/Source/Recast.cpp")
+  set(recast_sources "")
+  foreach(part Recast Detour DetourCrowd)
+    file(GLOB part_sources "${AISLE_WEB_RECAST_SOURCE}/${part}/Source/*.cpp")
+    list(APPEND recast_sources ${part_sources})
+  endforeach()
+  add_library(aisle_web_recast STATIC ${recast_sources})
+  # The package's own headers, which match its sources.
+  target_include_directories(aisle_web_recast SYSTEM PUBLIC
+    "${AISLE_WEB_RECAST_SOURCE}/Recast/Include" "${AISLE_WEB_RECAST_SOURCE}/Detour/Include"
+    "${AISLE_WEB_RECAST_SOURCE}/DetourCrowd/Include")
+  target_compile_options(aisle_web_recast PRIVATE -w)
+  set_property(TARGET RecastNavigation::RecastNavigation PROPERTY INTERFACE_LINK_LIBRARIES aisle_web_recast)
+  set(AISLE_WEB_HAS_NAVIGATION ON)
+else()
+  message(WARNING "No Recast/Detour sources (AISLE_WEB_RECAST_SOURCE='${AISLE_WEB_RECAST_SOURCE}'): "
+    "this web build has no navigation, and the world map stops the page with an error when it loads")
+endif()
+
+# Float std::to_chars/from_chars, which the browser's libc++ lacks.
+add_compile_options("SHELL:-include ${PROJECT_SOURCE_DIR}/src/web/charconv_floats.h")

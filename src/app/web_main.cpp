@@ -1,0 +1,57 @@
+// aisle in a browser: the page (web/index.html) passes its address's query
+// as the command line (?autoplay=3&seed=1 is --autoplay 3 --seed 1), the
+// game boots into the page's canvas and runs on the browser's animation
+// frames; main returns and the page keeps the game. The save folder is the
+// browser's (/save, read in before main by web/pre.js).
+#include "app/options.h"
+#include "platform/log.h"
+#include "web/web_game.h"
+
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+constexpr const char* kWebDataDir = "/save";
+}
+
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    aisle::Options options;
+    std::string error;
+    if (!aisle::ParseOptions(args, options, error)) {
+        std::cerr << "aisle: " << error << "\n" << aisle::Usage();
+        return 2;
+    }
+    const std::filesystem::path dataDir = options.dataDir.empty() ? kWebDataDir : options.dataDir;
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    if (ec) {
+        std::cerr << "aisle: cannot create the data folder " << dataDir.string() << ": " << ec.message()
+                  << std::endl;
+        return 1;
+    }
+    aisle::Debug::SetSink([](aisle::LogLevel, std::string_view line) {
+        std::cerr << line << '\n' << std::flush;
+    });
+
+    aisle::WebGameSettings settings;
+    settings.core.screenWidth = options.screenWidth;
+    settings.core.screenHeight = options.screenHeight;
+    settings.core.dataDir = dataDir.string();
+    settings.core.seed = options.seed;
+    settings.core.clockStart = options.clockStart;
+    settings.service = options.service;
+    settings.autoplayRuns = options.autoplayRuns;
+    // --screen fixes the canvas's drawing buffer (tests compare pictures pixel for pixel).
+    if (options.screenGiven) settings.page.fixedSize = {options.screenWidth, options.screenHeight};
+
+    // The game lives as long as the page: main returns to the browser's event loop.
+    static aisle::WebGame game(std::move(settings));
+    if (!game.Start(error)) {
+        std::cerr << "aisle: " << error << std::endl;
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,67 @@
+#pragma once
+// The browser build's libc++ (emscripten 3.1.6) has std::to_chars and
+// std::from_chars for integers only. The game reads and writes floats with
+// them (saves, scenes, driver answers), so the browser build is given them
+// here, included before every file (cmake/AisleWeb.cmake): the shortest text
+// that reads back to the same value, and strict parsing of the whole number.
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace aisle::web_charconv {
+
+template <class T> std::to_chars_result ToChars(char* first, char* last, T value) {
+    constexpr int kMaxDigits = sizeof(T) == sizeof(float) ? 9 : 17;
+    char text[40];
+    int length = 0;
+    for (int digits = 1; digits <= kMaxDigits; ++digits) {
+        length = std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
+        const T back = sizeof(T) == sizeof(float) ? static_cast<T>(std::strtof(text, nullptr))
+                                                  : static_cast<T>(std::strtod(text, nullptr));
+        if (back == value || value != value) break;
+    }
+    if (length < 0 || length > last - first) return {last, std::errc::value_too_large};
+    std::memcpy(first, text, static_cast<size_t>(length));
+    return {first + length, std::errc{}};
+}
+
+template <class T> std::from_chars_result FromChars(const char* first, const char* last, T& value) {
+    // strtod wants a terminated string and accepts more than from_chars
+    // (leading spaces, a '+', hex): those are refused first.
+    const size_t size = static_cast<size_t>(last - first);
+    if (size == 0 || size > 64 || *first == ' ' || *first == '+' || *first == '\t' || *first == '\n')
+        return {first, std::errc::invalid_argument};
+    char text[65];
+    std::memcpy(text, first, size);
+    text[size] = '\0';
+    for (size_t i = 0; i < size; ++i)
+        if (text[i] == 'x' || text[i] == 'X') text[i] = '\0'; // no hex floats
+    char* end = nullptr;
+    errno = 0;
+    const double parsed = std::strtod(text, &end);
+    if (end == text) return {first, std::errc::invalid_argument};
+    if (errno == ERANGE) return {first + (end - text), std::errc::result_out_of_range};
+    value = static_cast<T>(parsed);
+    return {first + (end - text), std::errc{}};
+}
+
+} // namespace aisle::web_charconv
+
+namespace std {
+inline to_chars_result to_chars(char* first, char* last, float value) {
+    return aisle::web_charconv::ToChars(first, last, value);
+}
+inline to_chars_result to_chars(char* first, char* last, double value) {
+    return aisle::web_charconv::ToChars(first, last, value);
+}
+inline from_chars_result from_chars(const char* first, const char* last, float& value,
+                                    chars_format = chars_format::general) {
+    return aisle::web_charconv::FromChars(first, last, value);
+}
+inline from_chars_result from_chars(const char* first, const char* last, double& value,
+                                    chars_format = chars_format::general) {
+    return aisle::web_charconv::FromChars(first, last, value);
+}
+} // namespace std
