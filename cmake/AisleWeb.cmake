@@ -41,7 +41,7 @@ if(AISLE_WEB_RECAST_SOURCE AND EXISTS "${AISLE_WEB_RECAST_SOURCE}/Recast/Source/
   set(AISLE_WEB_HAS_NAVIGATION ON)
 else()
   message(WARNING "No Recast/Detour sources (AISLE_WEB_RECAST_SOURCE='${AISLE_WEB_RECAST_SOURCE}'): "
-    "this web build has no navigation, and the world map stops the page with an error when it loads")
+    "this web build has no navigation: the page compiles but stops at boot, naming the missing call")
 endif()
 
 # Float std::to_chars/from_chars, which the browser's libc++ lacks.

@@ -8,6 +8,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
+# The browser build first, where emscripten is installed: the plain build's
+# tests play it in Chromium (tests/web), and skip without it.
+if command -v emcc >/dev/null 2>&1; then
+  scripts/web.sh
+else
+  echo "test.sh: no emscripten; the browser build and its tests are skipped" >&2
+fi
 for preset in default asan; do
   cmake --preset "$preset" ${AISLE_COMPILE_JOBS:+-DAISLE_COMPILE_JOBS="$AISLE_COMPILE_JOBS"} \
     ${AISLE_LINK_JOBS:+-DAISLE_LINK_JOBS="$AISLE_LINK_JOBS"}

@@ -45,6 +45,7 @@ navigation=false
 [ -n "$recast" ] && navigation=true
 printf '{"version": "%s", "navigation": %s}\n' "$version" "$navigation" > "$page/build.json"
 if [ "$navigation" = false ]; then
-  echo "web.sh: WARNING: built without Recast/Detour (no sources in build/web-deps): the world map cannot load" >&2
+  echo "web.sh: WARNING: built without Recast/Detour (no sources in build/web-deps, see scripts/setup_web.sh):" \
+    "the page stops at boot with the missing navigation call named; only the compile was checked" >&2
 fi
 echo "web.sh: built $page (scripts/web.sh --serve to play it)"

@@ -1,5 +1,6 @@
 // aisle in a browser: the page (web/index.html) passes its address's query
-// as the command line (?autoplay=3&seed=1 is --autoplay 3 --seed 1), the
+// as the command line (?autoplay=3&seed=1 is --autoplay 3 --seed 1; with
+// ?script=driver only the page's driver function plays), the
 // game boots into the page's canvas and runs on the browser's animation
 // frames; main returns and the page keeps the game. The save folder is the
 // browser's (/save, read in before main by web/pre.js).
@@ -44,6 +45,8 @@ int main(int argc, char** argv) {
     settings.core.clockStart = options.clockStart;
     settings.service = options.service;
     settings.autoplayRuns = options.autoplayRuns;
+    // ?script=driver: the page's driver function plays, as --script plays a file.
+    settings.scripted = options.script.has_value();
     // --screen fixes the canvas's drawing buffer (tests compare pictures pixel for pixel).
     if (options.screenGiven) settings.page.fixedSize = {options.screenWidth, options.screenHeight};
 

@@ -12,15 +12,64 @@
 
 namespace aisle::web_charconv {
 
+// The shortest decimal digits that read back to `value`, written the way
+// std::to_chars writes them: plain when that is no longer than the
+// exponent form ("100", "0.001"), else the exponent form ("1e+20").
 template <class T> std::to_chars_result ToChars(char* first, char* last, T value) {
     constexpr int kMaxDigits = sizeof(T) == sizeof(float) ? 9 : 17;
-    char text[40];
+    char text[48];
     int length = 0;
-    for (int digits = 1; digits <= kMaxDigits; ++digits) {
-        length = std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
-        const T back = sizeof(T) == sizeof(float) ? static_cast<T>(std::strtof(text, nullptr))
-                                                  : static_cast<T>(std::strtod(text, nullptr));
-        if (back == value || value != value) break;
+    if (value != value || value - value != value - value) { // nan or infinity
+        length = std::snprintf(text, sizeof text, "%s", value != value ? "nan" : value < 0 ? "-inf" : "inf");
+    } else {
+        char scientific[40];
+        for (int digits = 1; digits <= kMaxDigits; ++digits) {
+            std::snprintf(scientific, sizeof scientific, "%.*e", digits - 1, static_cast<double>(value));
+            const T back = sizeof(T) == sizeof(float) ? static_cast<T>(std::strtof(scientific, nullptr))
+                                                      : static_cast<T>(std::strtod(scientific, nullptr));
+            if (back == value) break;
+        }
+        // scientific is "[-]d[.ddd]e[+-]XX": its digits and its exponent.
+        const char* at = scientific;
+        const bool negative = *at == '-';
+        if (negative) ++at;
+        char digits[24];
+        int count = 0;
+        for (; *at != 'e'; ++at)
+            if (*at != '.') digits[count++] = *at;
+        const int exponent = std::atoi(at + 1);
+        while (count > 1 && digits[count - 1] == '0')
+            --count; // "1.50e+00" is 1.5
+        char plain[48];
+        int p = 0;
+        if (negative) plain[p++] = '-';
+        if (exponent < 0) {
+            plain[p++] = '0';
+            plain[p++] = '.';
+            for (int i = 0; i < -exponent - 1; ++i)
+                plain[p++] = '0';
+            for (int i = 0; i < count; ++i)
+                plain[p++] = digits[i];
+        } else {
+            for (int i = 0; i <= exponent || i < count; ++i) {
+                if (i == exponent + 1) plain[p++] = '.';
+                plain[p++] = i < count ? digits[i] : '0';
+            }
+        }
+        char exp[48];
+        int e = 0;
+        if (negative) exp[e++] = '-';
+        exp[e++] = digits[0];
+        if (count > 1) {
+            exp[e++] = '.';
+            for (int i = 1; i < count; ++i)
+                exp[e++] = digits[i];
+        }
+        e += std::snprintf(exp + e, sizeof exp - static_cast<size_t>(e), "e%c%02d", exponent < 0 ? '-' : '+',
+                           exponent < 0 ? -exponent : exponent);
+        const bool usePlain = p <= e && p < static_cast<int>(sizeof plain);
+        length = usePlain ? p : e;
+        std::memcpy(text, usePlain ? plain : exp, static_cast<size_t>(length));
     }
     if (length < 0 || length > last - first) return {last, std::errc::value_too_large};
     std::memcpy(first, text, static_cast<size_t>(length));

@@ -11,7 +11,7 @@ WebAudio* openOutput = nullptr;
 // touch, click or key (browsers refuse sound before one). It pulls each
 // buffer from the mixer through aisle_web_mix, on the page's thread.
 EM_JS(void, AisleWebStartAudio, (int sampleRate, int bufferFrames), {
-    if (typeof window == = "undefined") return;
+    if (typeof window == "undefined") return;
     const AudioContextClass = window.AudioContext || window.webkitAudioContext;
     if (!AudioContextClass) return;
     if (!Module.aisleAudio) {
@@ -37,7 +37,7 @@ EM_JS(void, AisleWebStartAudio, (int sampleRate, int bufferFrames), {
         node.connect(context.destination);
         Module.aisleAudio = context;
     }
-    if (Module.aisleAudio.state != = "running") Module.aisleAudio.resume();
+    if (Module.aisleAudio.state != "running") Module.aisleAudio.resume();
 });
 } // namespace
 

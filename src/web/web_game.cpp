@@ -16,7 +16,7 @@ WebGame* running = nullptr;
 
 // The bot's verdict for the page (web/index.html shows it; tests read it).
 EM_JS(void, AisleWebAutoplayDone, (int status), {
-    if (typeof window != = "undefined" && window.aisleAutoplayDone) window.aisleAutoplayDone(status);
+    if (typeof window != "undefined" && window.aisleAutoplayDone) window.aisleAutoplayDone(status);
 });
 } // namespace
 
@@ -35,7 +35,8 @@ bool WebGame::Start(std::string& error) {
     running = this;
     if (!driver_.Load(kBootScene)) Debug::LogError(std::string("Cannot load the boot scene ") + kBootScene);
     autoplayPending_ = settings_.autoplayRuns > 0;
-    if (autoplayPending_) page_.SetScripted(); // the bot alone plays; the page shows where it got to
+    // The bot or the driver alone plays; the page shows where it got to.
+    if (autoplayPending_ || settings_.scripted) page_.SetScripted();
     emscripten_request_animation_frame_loop(&WebGame::OnAnimationFrame, this);
     return true;
 }
@@ -58,14 +59,12 @@ void WebGame::PlayAutoplay() {
     Autoplay bot(driver_, std::move(settings));
     const int status = bot.Play(settings_.autoplayRuns, std::cout);
     std::cout << std::flush;
-    FlushWebSaves();
     AisleWebAutoplayDone(status);
 }
 
 const std::string& WebGame::Run(const std::string& lines) {
     page_.SetScripted();
     answer_ = driver_.Run(lines);
-    FlushWebSaves();
     return answer_;
 }
 

@@ -21,6 +21,9 @@ struct WebGameSettings {
     OfflineServiceSettings service;
     WebPageSettings page;
     int autoplayRuns = 0; // the bot plays this many store runs once the first frame is shown
+    // Only the page's driver function advances the game, from its first frame
+    // on, as `aisle --script` plays: the same lines give the same answers.
+    bool scripted = false;
 };
 
 class WebGame {

@@ -73,7 +73,7 @@ void WebInput::SetPaused(bool paused) {
     paused_ = paused;
     Runtime::Get().NotifyPause(paused);
     // A hidden page may never come back (the tab closed, the phone reclaiming it).
-    if (paused) FlushWebSaves(true);
+    if (paused) FlushWebSaves();
 }
 
 EM_BOOL WebInput::OnTouch(int type, const EmscriptenTouchEvent* event, void* self) {

@@ -5,7 +5,6 @@
 #include "platform/camera.h"
 #include "platform/log.h"
 #include "platform/object.h"
-#include "web/web_saves.h"
 #include "window/frame_pacer.h"
 #include "window/screenshot.h"
 
@@ -20,7 +19,7 @@ namespace {
 // Tells the page (web/index.html) when the first frame is on the screen, for
 // its load-time figure.
 EM_JS(void, AisleWebFirstFrame, (), {
-    if (typeof window != = "undefined" && window.aisleFirstFrame) window.aisleFirstFrame();
+    if (typeof window != "undefined" && window.aisleFirstFrame) window.aisleFirstFrame();
 });
 } // namespace
 
@@ -111,12 +110,10 @@ bool WebPage::Tick(double seconds) {
         stale_ = true;
         if (core_.quitting()) {
             core_.Quit(); // the components hear OnApplicationQuit once
-            FlushWebSaves();
             return false;
         }
     }
     lastTick_ = seconds;
-    FlushWebSaves();
     if (stale_) {
         Draw();
         stale_ = false;

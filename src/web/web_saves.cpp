@@ -8,28 +8,26 @@
 namespace aisle {
 
 namespace {
-bool saved = false; // a save file was put in place since the last write-back
-
-int RenameAndMark(const char* from, const char* to) {
-    const int result = std::rename(from, to);
-    if (result == 0) saved = true;
-    return result;
-}
-
 // One write-back at a time: a save that lands while one runs is written by
 // the next (web/pre.js keeps that order).
 EM_JS(void, AisleWebWriteBack, (), {
     if (Module.aisleWriteBack) Module.aisleWriteBack();
 });
+
+// The write-back starts as soon as a whole file is in place: it runs on
+// the page's event loop, so it finishes even if the game stops right after.
+int RenameAndWriteBack(const char* from, const char* to) {
+    const int result = std::rename(from, to);
+    if (result == 0) AisleWebWriteBack();
+    return result;
+}
 } // namespace
 
 void WatchWebSaves() {
-    SaveCalls().rename = &RenameAndMark;
+    SaveCalls().rename = &RenameAndWriteBack;
 }
 
-void FlushWebSaves(bool force) {
-    if (!saved && !force) return;
-    saved = false;
+void FlushWebSaves() {
     AisleWebWriteBack();
 }
 
