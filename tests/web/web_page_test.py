@@ -2,7 +2,8 @@
 """The browser build played in headless Chromium (SwiftShader's WebGL2):
 the page boots and draws, the store looks as it does in the desktop window,
 the driver plays the page exactly as it plays headless, progress survives a
-reload, and the bot wins three runs in the page.
+reload, the page starts without its server once loaded, and the bot wins
+three runs in the page.
 
     web_page_test.py --page build/web/page --desktop build/default/src/app/aisle
 
@@ -120,6 +121,17 @@ class WebPageTest(unittest.TestCase):
         self.open("reload")
         after = self.dump()["GamePlay"]
         self.assertEqual((after["level"], after["globalMoney"]), (before["level"], before["globalMoney"]))
+
+    def test_starts_offline_once_loaded(self):
+        with PageServer(args.page) as server:
+            url = server.url("index.html?seed=1&screen=540x960&data-dir=/save/offline")
+            self.browser.open(url)
+            self.browser.wait_for("window.aisleFirstFrameMs")
+            self.assertTrue(self.browser.wait_for("navigator.serviceWorker.ready.then(r => !!r.active)", 60))
+        # The server is gone: the service worker's cache alone starts the page.
+        self.browser.open(url)
+        self.browser.wait_for("window.aisleFirstFrameMs")
+        self.assertTrue(self.browser.run("return !!navigator.serviceWorker.controller;"))
 
     def test_autoplay_wins_three_runs(self):
         self.open("autoplay", "autoplay=3")
