@@ -3,7 +3,8 @@
 - download size of aisle.wasm + aisle.data + aisle.js, raw and gzip-compressed;
 - page load to the first frame drawn, in headless Chromium;
 - frames per second at 540x960 in headless Chromium's software WebGL
-  (SwiftShader), the game running in real time in the first store.
+  (SwiftShader), the game running in real time in the first store once its
+  dynamic quality has settled.
 
     bench/web/web_page_bench.py [--page build/web/page] [--loads 5] [--seconds 5]
 """
@@ -36,6 +37,8 @@ def main():
     parser.add_argument("--page", default=os.path.join(ROOT, "build", "web", "page"))
     parser.add_argument("--loads", type=int, default=5)
     parser.add_argument("--seconds", type=float, default=5.0)
+    # The game's dynamic quality steps down over its first seconds on a slow renderer.
+    parser.add_argument("--settle", type=float, default=20.0)
     options = parser.parse_args()
     raw, packed = sizes(options.page)
     print("download  %.2f MB raw, %.2f MB gzip (wasm + data + js)" % (raw / 1e6, packed / 1e6))
@@ -50,7 +53,7 @@ def main():
             with Browser(540, 960) as browser:
                 browser.open(server.url("index.html?seed=1&screen=540x960"))
                 first_frames.append(browser.wait_for("window.aisleFirstFrameMs", 120))
-                time.sleep(1.0)  # the store settles after its load
+                time.sleep(options.settle)
                 start_frames, start = browser.run("return [aisleFrames, performance.now()];")
                 time.sleep(options.seconds)
                 end_frames, end = browser.run("return [aisleFrames, performance.now()];")
