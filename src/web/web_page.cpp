@@ -21,6 +21,10 @@ namespace {
 EM_JS(void, AisleWebFirstFrame, (), {
     if (typeof window != "undefined" && window.aisleFirstFrame) window.aisleFirstFrame();
 });
+// A page cannot close itself: it says the game has ended instead.
+EM_JS(void, AisleWebQuit, (), {
+    if (typeof window != "undefined" && window.aisleQuit) window.aisleQuit();
+});
 } // namespace
 
 WebPage::WebPage(HeadlessBackend& core) : core_(core), input_(core) {}
@@ -99,7 +103,15 @@ void WebPage::Draw() {
 }
 
 bool WebPage::Tick(double seconds) {
-    if (!renderer_ || core_.quitting()) return false;
+    if (!renderer_) return false;
+    // However the game quit (its exit, the driver's quit), the loop ends here once.
+    const auto ended = [this] {
+        if (!core_.quitting()) return false;
+        core_.Quit(); // the components hear OnApplicationQuit once
+        AisleWebQuit();
+        return true;
+    };
+    if (ended()) return false;
     input_.SetScripted(scripted_);
     // The size follows the page (a phone turned, the address bar hidden)
     // between frames, never inside one.
@@ -108,10 +120,7 @@ bool WebPage::Tick(double seconds) {
         const double sinceLast = lastTick_ < 0.0 ? 0.0 : seconds - lastTick_;
         Runtime::Get().Frame(FramePacer::Delta(sinceLast));
         stale_ = true;
-        if (core_.quitting()) {
-            core_.Quit(); // the components hear OnApplicationQuit once
-            return false;
-        }
+        if (ended()) return false;
     }
     lastTick_ = seconds;
     if (stale_) {
