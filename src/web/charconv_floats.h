@@ -4,6 +4,8 @@
 // them (saves, scenes, driver answers), so the browser build is given them
 // here, included before every file (cmake/AisleWeb.cmake): the shortest text
 // that reads back to the same value, and strict parsing of the whole number.
+// Elsewhere only aisle::web_charconv is declared, for the tests to hold it
+// against the standard library's own.
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -50,10 +52,14 @@ template <class T> std::to_chars_result ToChars(char* first, char* last, T value
                 plain[p++] = '0';
             for (int i = 0; i < count; ++i)
                 plain[p++] = digits[i];
+        } else if (exponent >= count - 1) {
+            // A whole number: its exact digits, as long as the shortest
+            // ones padded with zeros, and nearer the value ("123456792").
+            p = std::snprintf(plain, sizeof plain, "%.0f", static_cast<double>(value));
         } else {
-            for (int i = 0; i <= exponent || i < count; ++i) {
+            for (int i = 0; i < count; ++i) {
                 if (i == exponent + 1) plain[p++] = '.';
-                plain[p++] = i < count ? digits[i] : '0';
+                plain[p++] = digits[i];
             }
         }
         char exp[48];
@@ -98,6 +104,7 @@ template <class T> std::from_chars_result FromChars(const char* first, const cha
 
 } // namespace aisle::web_charconv
 
+#ifdef __EMSCRIPTEN__
 namespace std {
 inline to_chars_result to_chars(char* first, char* last, float value) {
     return aisle::web_charconv::ToChars(first, last, value);
@@ -114,3 +121,4 @@ inline from_chars_result from_chars(const char* first, const char* last, double&
     return aisle::web_charconv::FromChars(first, last, value);
 }
 } // namespace std
+#endif
