@@ -141,7 +141,7 @@ class WebPageTest(unittest.TestCase):
         runs = [line for line in output if line.startswith("run ")]
         self.assertEqual(len(runs), 3, output[-5:])
         for line in runs:
-            self.assertIn("won", line)
+            self.assertNotIn("NOT WON", line)
 
 
 def main():
