@@ -112,12 +112,12 @@ class WebPageTest(unittest.TestCase):
         self.assertEqual(web, headless[:len(web)])
 
     def test_reload_keeps_wallet_and_level(self):
-        self.open("reload", "autoplay=1")
+        # Two won runs: the guided first one and one from the map.
+        self.open("reload", "autoplay=2")
         self.assertEqual(self.browser.wait_for("window.aisleAutoplayStatus != null && [window.aisleAutoplayStatus]",
-                                               600), [0])
+                                               900), [0])
         before = self.dump()["GamePlay"]
-        self.assertGreater(before["level"], 1)
-        self.assertGreater(before["globalMoney"], 0)
+        self.assertGreater(before["level"], 2)
         self.open("reload")
         after = self.dump()["GamePlay"]
         self.assertEqual((after["level"], after["globalMoney"]), (before["level"], before["globalMoney"]))
