@@ -20,6 +20,7 @@ import sys
 import tempfile
 import unittest
 
+sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from browser import Browser, PageServer, missing_tools  # noqa: E402
 from png import colour_count, mean_difference, read_png  # noqa: E402
