@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the browser build builds and is tested with (Debian 12):
-# emscripten, Chromium with its WebDriver, and Recast/Detour's sources from
-# Debian's source package, unpacked into build/web-deps for scripts/web.sh.
+# emscripten, Chromium with its WebDriver and, with --recast-sources,
+# Recast/Detour's sources from Debian's source package, unpacked into
+# build/web-deps for scripts/web.sh.
 # Safe to run again. Without the sources (an archive mirror that serves no
 # source packages) the browser build cannot boot; this says so and goes on,
 # and the browser tests then skip saying why.
@@ -42,10 +43,16 @@ if [ ${#missing[@]} -gt 0 ]; then
   $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
-mkdir -p build/web-deps
-if ! find build/web-deps -maxdepth 1 -type d -name 'recastnavigation-*' | grep -q .; then
-  if ! (cd build/web-deps && apt-get source -q recastnavigation >/dev/null 2>&1); then
-    echo "setup_web.sh: cannot fetch Recast/Detour's Debian sources (apt-get source recastnavigation);" \
-      "the browser build will not boot without them" >&2
+# Recast/Detour's sources are fetched only when asked (--recast-sources):
+# the page that boots with them has not yet been played on any machine of
+# ours, since the archive serves this package's source as 404 here, so CI
+# builds the page without them and its browser tests skip saying why.
+if [ "${1:-}" = "--recast-sources" ]; then
+  mkdir -p build/web-deps
+  if ! find build/web-deps -maxdepth 1 -type d -name 'recastnavigation-*' | grep -q .; then
+    if ! (cd build/web-deps && apt-get source -q recastnavigation >/dev/null 2>&1); then
+      echo "setup_web.sh: cannot fetch Recast/Detour's Debian sources (apt-get source recastnavigation);" \
+        "the browser build will not boot without them" >&2
+    fi
   fi
 fi
