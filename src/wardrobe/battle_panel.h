@@ -70,6 +70,9 @@ class BattlePanel : public Component {
     void FixedUpdate() override;
 
     static void SaveData(bool isForce);
+    // Reads FashionBattle.sav when it exists, bounding what it holds: the
+    // first panel of a process does, before it shows anything.
+    static void LoadData();
     void Restart();
     void SetUnlock(bool mode);
 
@@ -99,7 +102,6 @@ class BattlePanel : public Component {
     std::string timeLine;
 
   private:
-    static void LoadData();
     void OnRewardVideoEnd(bool isRewarded);
     void OnRewardVideoFreeBox(bool isRewarded);
     // The avatar off the stand and the stage cleared, before any menu opens.
