@@ -112,11 +112,12 @@ def stage(catalogue):
     floor = [thing("Floor", [0, -0.05, 0], [mesh("Box", [16, 0.1, 14], "#3a2f4a")]),
              thing("Wall", [0, 3.5, 3.2], [mesh("Box", [16, 7, 0.2], "#5b3d73")]),
              thing("Runway", [0, STAGE_HEIGHT / 2, 0.3], [mesh("Box", [8.5, STAGE_HEIGHT, 2.6], "#f7f1ea")]),
-             thing("Carpet", [0, STAGE_HEIGHT + 0.005, 0.3], [mesh("Box", [8.5, 0.01, 0.9], "#d62828")]),
-             thing("LightLeft", [-2.2, 3.1, 3.05], [mesh("Cylinder", [1.4, 0.05, 1.4], "#ffd23f")],
-                   rotation=[90, 0, 0]),
-             thing("LightRight", [2.2, 3.1, 3.05], [mesh("Cylinder", [1.4, 0.05, 1.4], "#ffd23f")],
-                   rotation=[90, 0, 0])]
+             thing("Carpet", [0, STAGE_HEIGHT + 0.005, 0.3], [mesh("Box", [8.5, 0.01, 0.9], "#d62828")])]
+    # Banners on the back wall behind each figure, and a spot on the carpet where each stops.
+    for side, color in ((-1, "#3f8efc"), (1, RED)):
+        floor.append(thing("Banner%d" % (side + 1), [side * 1.6, 2.2, 3.08], [mesh("Box", [1.3, 2.6, 0.05], color)]))
+        floor.append(thing("Spot%d" % (side + 1), [side * STOP_X, STAGE_HEIGHT + 0.012, 0.3],
+                           [mesh("Cylinder", [1.1, 0.01, 1.1], "#ffe9a8")]))
     points = [point("battlePlayerPoint", "PlayerPoint", -ENTER_X, 0.3, -TURN),
               point("battlePlayerPoint2", "PlayerPoint2", -STOP_X, 0.3, -TURN),
               point("battleEnemyPoint", "EnemyPoint", ENTER_X, 0.3, TURN),
@@ -191,7 +192,7 @@ def action(oid, caption, target, method, color, also=None):
 
 def battle_menu(spec):
     title = label("Title", "Fashion battle", 84, "#ffffff", rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -170), (960, 120)))
-    vs = label("Versus", "VS", 90, GOLD, rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -420), (160, 120)))
+    vs = label("Versus", "VS", 90, GOLD, rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -800), (160, 120)))
     fight = button("battleFight", "FightButton", rect((0.5, 0), (0.5, 0), (0.5, 0), (0, 120), (620, 170), safe=True),
                    "Battle!", FIGHT, "StartBattle", color=RED, caption_size=72, active=False)
     win = result_card("battleWin", "WinPanel", "You win!", GREEN,
