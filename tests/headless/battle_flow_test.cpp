@@ -12,6 +12,8 @@
 #include "headless/map_paths.h"
 #include "map/player_avatar.h"
 #include "platform/application.h"
+#include "platform/camera.h"
+#include "platform/log.h"
 #include "platform/object.h"
 #include "platform/scene.h"
 #include "platform/ui/button.h"
@@ -26,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <optional>
@@ -166,15 +169,49 @@ TEST_F(BattleFlowTest, AWinAtTheFirstRungPaysOutAndTheNextRivalScoresHigher) {
     EXPECT_EQ(GamePlay::globalMoney, 1500);
     EXPECT_EQ(FashionBattle::battleCount, 1);
 
-    Press(map_paths::kBattleWinMap);
+    // A video starts the next battle at once, against the second rung.
+    ASSERT_TRUE(Shown(map_paths::kBattleNewVideo));
+    Press(map_paths::kBattleNewVideo);
+    ASSERT_TRUE(RunUntil([] { return Shown(map_paths::kBattleFightButton); }, 5)) << "no second walk-in";
+    Press(map_paths::kBattleFightButton);
+    ASSERT_TRUE(RunUntil([] { return Shown(map_paths::kBattleLose); }, 10));
+    EXPECT_EQ(TextAt(map_paths::kBattleScoreText2), "100");
+    EXPECT_EQ(GamePlay::globalMoney, 1500);
+
+    Press(map_paths::kBattleLoseMap);
     ASSERT_EQ(Menu(), MainMenuEnum::PLAY);
     driver_->Frames(2);
     // Leaving waits again, now five minutes for the second battle.
     EXPECT_EQ(Timer(), "00:05:00");
-    UnlockByVideo();
+}
+
+TEST_F(BattleFlowTest, ThePacksButtonLeavesTheStageForTheRealMoneyShop) {
+    Launch("1\n0\nTrue\nTrue\n" + LocalText(0) + "\n");
     EnterAndFight();
-    EXPECT_EQ(TextAt(map_paths::kBattleScoreText2), "100");
-    EXPECT_TRUE(Shown(map_paths::kBattleLose));
+    ASSERT_TRUE(Shown(map_paths::kBattleWinRealShop));
+    Debug::ClearHistory();
+    Press(map_paths::kBattleWinRealShop);
+    EXPECT_EQ(Battle().GetState(), BATTLESTATE::LEFT);
+    EXPECT_EQ(Battle().activeEnemy.get(), nullptr);
+    // This map has no real-money panel of its own yet; the menu says so.
+    const auto& log = Debug::History();
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& line) {
+        return line.find("No panel for SHOPREAL") != line.npos;
+    }));
+    EXPECT_FALSE(BattlePanel::isUnlocked);
+}
+
+TEST_F(BattleFlowTest, TheCameraShakeComesBackExactlyWhereItStarted) {
+    Launch("1\n0\nTrue\nTrue\n" + LocalText(0) + "\n");
+    Press(map_paths::kBattlePanelButton);
+    ASSERT_TRUE(RunUntil([] { return Battle().GetState() == BATTLESTATE::READY; }, 5));
+    driver_->Frames(10); // the pull-back has ended too
+    const glm::vec3 base = GamePlay::cam->transform().position();
+    Battle().CameraShake();
+    driver_->Frames(30);
+    EXPECT_NE(GamePlay::cam->transform().position(), base);
+    driver_->Run("seconds 12");
+    EXPECT_EQ(GamePlay::cam->transform().position(), base);
 }
 
 TEST_F(BattleFlowTest, ALostBattleKnocksTheAvatarAsideAndPaysNothing) {
