@@ -126,6 +126,8 @@ void BattlePanel::Start() {
     SetVisible(popupObject, false);
     SetVisible(unlockButton, false);
     SetVisible(battleButton, false);
+    // The glow of a battle ready before the panel opens would float alone.
+    SetVisible(glowImage, false);
     isActive = false;
 }
 

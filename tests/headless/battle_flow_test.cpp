@@ -48,10 +48,11 @@ std::string LocalText(int64_t secondsAfterNoon) {
 class BattleFlowTest : public ::testing::Test {
   protected:
     // A player at level 5 with 1000 in the wallet, wearing the default
-    // outfit (40 points); `battleFile` is FashionBattle.sav when given.
-    void Launch(std::optional<std::string> battleFile = std::nullopt) {
+    // outfit (40 points), unless `level` says otherwise; `battleFile` is
+    // FashionBattle.sav when given.
+    void Launch(std::optional<std::string> battleFile = std::nullopt, int level = 5) {
         game_.emplace("aisle_battle_", 21);
-        std::ofstream(game_->dataDir() / "Data.sav") << "0\n5\n1000\n0\n0\n0\n0\n";
+        std::ofstream(game_->dataDir() / "Data.sav") << "0\n" << level << "\n1000\n0\n0\n0\n0\n";
         if (battleFile)
             std::ofstream(game_->dataDir() / "FashionBattle.sav", std::ios::binary) << *battleFile;
         Start();
@@ -271,6 +272,25 @@ TEST_F(BattleFlowTest, TheCountdownReadsItsPartsAndUnlocksWhenTheClockPassesIt) 
     EXPECT_EQ(Timer(), "Ready!");
     EXPECT_TRUE(PanelButtonInteractable());
     EXPECT_FALSE(Shown(map_paths::kBattlePanelVideo));
+}
+
+TEST_F(BattleFlowTest, BelowLevelThreeThePanelIsHiddenThoughItsCountdownRuns) {
+    Launch(std::nullopt, 2);
+    for (std::string_view part : {map_paths::kBattlePanelButton, map_paths::kBattlePanelVideo,
+                                  map_paths::kBattlePanelBadge, map_paths::kBattlePanelGlow})
+        EXPECT_FALSE(Shown(part)) << part;
+    EXPECT_TRUE(BattlePanel::isInit);
+    EXPECT_EQ(BattlePanel::unlockTime, std::chrono::duration_cast<std::chrono::seconds>(
+                                           (kNoon + std::chrono::minutes(1)).time_since_epoch())
+                                           .count());
+}
+
+TEST_F(BattleFlowTest, BelowLevelThreeAReadyBattleShowsNothingEither) {
+    Launch("1\n0\nTrue\nTrue\n" + LocalText(0) + "\n", 2);
+    for (std::string_view part : {map_paths::kBattlePanelButton, map_paths::kBattlePanelVideo,
+                                  map_paths::kBattlePanelBadge, map_paths::kBattlePanelGlow})
+        EXPECT_FALSE(Shown(part)) << part;
+    EXPECT_TRUE(BattlePanel::isUnlocked);
 }
 
 TEST_F(BattleFlowTest, TheBattlesWonAndTheWaitOutliveARelaunch) {
