@@ -68,6 +68,7 @@ class BattleFlowTest : public ::testing::Test {
         OfflineServiceSettings service;
         service.startupDelay = 0.0f;
         service.videoSeconds = 0.5f;
+        service.videoAvailable = videoAvailable_;
         service_.Install(service);
         ASSERT_TRUE(driver_->Load("Boot"));
         ASSERT_TRUE(driver_->WaitScene(GamePlay::kWorldMap, 5));
@@ -144,6 +145,7 @@ class BattleFlowTest : public ::testing::Test {
     }
 
     std::optional<test::ShippedGame> game_;
+    bool videoAvailable_ = true;
     Driver* driver_ = nullptr;
     test::InstalledService service_;
 };
@@ -291,6 +293,23 @@ TEST_F(BattleFlowTest, BelowLevelThreeAReadyBattleShowsNothingEither) {
                                   map_paths::kBattlePanelBadge, map_paths::kBattlePanelGlow})
         EXPECT_FALSE(Shown(part)) << part;
     EXPECT_TRUE(BattlePanel::isUnlocked);
+}
+
+TEST_F(BattleFlowTest, WithoutAVideoTheUnlockButtonHidesUntilTheNextCountdown) {
+    videoAvailable_ = false;
+    Launch();
+    Press(map_paths::kBattlePanelVideo);
+    driver_->Run("seconds 2");
+    EXPECT_FALSE(Shown(map_paths::kBattlePanelVideo));
+    EXPECT_FALSE(BattlePanel::isUnlocked);
+    EXPECT_EQ(Timer(), "00:01:00");
+    Clock(60);
+    EnterAndFight();
+    ASSERT_TRUE(Shown(map_paths::kBattleWin));
+    EXPECT_FALSE(Shown(map_paths::kBattleNewVideo)); // no video to offer another battle for
+    Press(map_paths::kBattleWinMap);
+    driver_->Frames(2);
+    EXPECT_TRUE(Shown(map_paths::kBattlePanelVideo));
 }
 
 TEST_F(BattleFlowTest, TheBattlesWonAndTheWaitOutliveARelaunch) {
