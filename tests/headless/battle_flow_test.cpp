@@ -115,6 +115,16 @@ class BattleFlowTest : public ::testing::Test {
         return Scene::Find(map_paths::kBattlePanelButton)->GetComponent<Button>()->interactable;
     }
     static FashionBattle& Battle() { return *GamePlay::fashionBattle; }
+    // The rival on stage and the pieces it shows, as one line.
+    static std::string Outfit() {
+        const BattleEnemy* rival = Battle().activeEnemy.get();
+        if (!rival) return "<no rival>";
+        std::string line = rival->gameObject().name;
+        for (const auto* part : {&rival->headItems, &rival->bodyItems, &rival->legsItems, &rival->footsItems})
+            for (const Ref<GameObject>& piece : *part)
+                if (piece && piece->activeSelf()) line += " / " + piece->name;
+        return line;
+    }
     void Press(std::string_view path) {
         GameObject* go = Scene::Find(path);
         ASSERT_NE(go, nullptr) << path;
@@ -228,7 +238,8 @@ TEST_F(BattleFlowTest, ALostBattleKnocksTheAvatarAsideAndPaysNothing) {
     EXPECT_EQ(FashionBattle::battleCount, 3);
     const GameObject& model = *Scene::Find(map_paths::kAvatarModel);
     EXPECT_EQ(model.transform().position(), Scene::Find(map_paths::kBattleLosePoint)->transform().position());
-    const std::string rival = Battle().activeEnemy->gameObject().name;
+    const std::string rival = Outfit();
+    EXPECT_EQ(std::count(rival.begin(), rival.end(), '/'), 4) << rival; // one piece of each part
 
     Press(map_paths::kBattleLoseMap);
     ASSERT_EQ(Menu(), MainMenuEnum::PLAY);
@@ -238,10 +249,10 @@ TEST_F(BattleFlowTest, ALostBattleKnocksTheAvatarAsideAndPaysNothing) {
     driver_->Frames(2);
     EXPECT_EQ(Timer(), "00:15:00");
 
-    // The same count brings the same rival back.
+    // The same count brings the same rival back, in the same outfit.
     UnlockByVideo();
     EnterAndFight();
-    EXPECT_EQ(Battle().activeEnemy->gameObject().name, rival);
+    EXPECT_EQ(Outfit(), rival);
 }
 
 TEST_F(BattleFlowTest, TheStagesButtonsLeaveItForTheWardrobeAndAFreeBox) {
