@@ -11,11 +11,15 @@
 #include "fuzz_check.h"
 #include "harnesses.h"
 #include "map/map_data_file.h"
+#include "platform/application.h"
 #include "platform/log.h"
 #include "platform/static_holders.h"
+#include "wardrobe/battle_panel.h"
 #include "wardrobe/clothes_library_file.h"
+#include "wardrobe/fashion_battle.h"
 
 #include <bit>
+#include <chrono>
 #include <cstdint>
 #include <fstream>
 #include <string>
@@ -148,6 +152,33 @@ void SoundFile(const std::filesystem::path& folder, std::string_view bytes) {
     Check(SoundSave::isMuted == muted, "Sound.sav reads back as it was loaded");
 }
 
+struct BattleState {
+    int32_t version, battleCount;
+    bool isInit, isUnlocked;
+    int64_t unlockTime;
+    bool operator==(const BattleState&) const = default;
+};
+
+BattleState BattleNow() {
+    return {BattlePanel::Version, FashionBattle::battleCount, BattlePanel::isInit, BattlePanel::isUnlocked,
+            BattlePanel::unlockTime};
+}
+
+void FashionBattleFile(const std::filesystem::path& folder, std::string_view bytes) {
+    std::ofstream(folder / "FashionBattle.sav", std::ios::binary) << bytes;
+    BattlePanel::LoadData();
+    const BattleState loaded = BattleNow();
+    Check(loaded.battleCount >= 0 && loaded.battleCount <= BattlePanel::kMaxBattleCount,
+          "FashionBattle.sav's battle count is bounded");
+    const int64_t now =
+        std::chrono::duration_cast<std::chrono::seconds>(Clock::Now().time_since_epoch()).count();
+    Check(loaded.unlockTime <= now + 3600, "FashionBattle.sav never locks battles for more than an hour");
+    BattlePanel::SaveData(true);
+    FreshStart();
+    BattlePanel::LoadData();
+    Check(BattleNow() == loaded, "FashionBattle.sav reads back as it was loaded");
+}
+
 } // namespace
 
 // The first byte picks the file, the rest is its content.
@@ -159,7 +190,7 @@ int SaveFiles(const uint8_t* data, size_t size) {
         std::filesystem::remove_all(entry.path());
     FreshStart();
     const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
-    switch (data[0] % 5) {
+    switch (data[0] % 6) {
     case 0:
         DataFile(folder, bytes);
         break;
@@ -172,8 +203,11 @@ int SaveFiles(const uint8_t* data, size_t size) {
     case 3:
         ClothesLibraryFile(bytes);
         break;
-    default:
+    case 4:
         SoundFile(folder, bytes);
+        break;
+    default:
+        FashionBattleFile(folder, bytes);
         break;
     }
     FreshStart();

@@ -119,6 +119,7 @@ int main(int argc, char** argv) {
                     std::cerr << "aisle: " << reply.text << std::endl;
             };
         settings.visitWardrobe = true; // the whole game: store runs and the wardrobe between them
+        settings.fightBattles = true;
         aisle::Autoplay bot(driver, std::move(settings));
         status = bot.Play(options.autoplayRuns, std::cout);
     } else if (options.script) {

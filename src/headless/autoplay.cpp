@@ -252,7 +252,7 @@ RunReport Autoplay::PlayRun() {
     Progress();
 
     const bool played = EnterStore() && AcceptMessage() && ShopList() && PayAtCheckout() && PickCoupon() &&
-                        FinishResult() && ReadMapState() && VisitWardrobe();
+                        FinishResult() && ReadMapState() && VisitWardrobe() && VisitBattle();
     report_.store = storeName_;
     report_.won = played && report_.error.empty();
     report_.gameSeconds = GameSeconds();
@@ -718,7 +718,7 @@ void Autoplay::ReadReceiptMoney() {
 
 int Autoplay::Play(int runs, std::ostream& out) {
     const auto wallStart = std::chrono::steady_clock::now();
-    int won = 0, opened = 0;
+    int won = 0, opened = 0, battlesWon = 0, battlesLost = 0;
     double gameSeconds = 0.0;
     struct StoreTally {
         int runs = 0, won = 0, upgrades = 0;
@@ -730,6 +730,8 @@ int Autoplay::Play(int runs, std::ostream& out) {
         last = run;
         gameSeconds += run.gameSeconds;
         opened += run.zonesOpened;
+        battlesWon += run.battlesWon;
+        battlesLost += run.battlesLost;
         out << FormatRun(run) << std::endl;
         if (!run.store.empty()) {
             StoreTally& tally = stores[run.store];
@@ -751,6 +753,7 @@ int Autoplay::Play(int runs, std::ostream& out) {
     if (last.clothesOwned > 0)
         out << ", fashion " << last.fashionScore << ", clothes " << last.clothesOwned << ", rank "
             << last.rank;
+    if (battlesWon + battlesLost > 0) out << ", battles won " << battlesWon << " lost " << battlesLost;
     out << std::endl;
     // Per store, in the game's store order; a store the runs never reached shows its zeros.
     for (std::string_view name : GamePlay::LevelNames) {
@@ -787,6 +790,8 @@ std::string Autoplay::FormatRun(const RunReport& run) {
         line += "fashion " + std::to_string(run.fashionScore) + ", clothes " +
                 std::to_string(run.clothesOwned) + ", rank " + std::to_string(run.rank) + ", boxes " +
                 std::to_string(run.boxesOpened) + ", ";
+    if (run.battlesWon + run.battlesLost > 0)
+        line += std::string(run.battlesWon > 0 ? "battle won" : "battle lost") + ", ";
     line += std::string(seconds) + " s of game time";
     if (!run.won) line += ", NOT WON: " + run.error;
     return line;

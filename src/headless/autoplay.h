@@ -58,6 +58,9 @@ struct AutoplaySettings {
     // tried on, the leaderboard read. The run then ends in the map's play
     // panel instead of its start screen.
     bool visitWardrobe = false;
+    // After each won run, a fashion battle when the map's battle panel is
+    // ready; the run then ends in the map's play panel.
+    bool fightBattles = false;
 };
 
 // What one store run came to, as the run's line prints it.
@@ -94,6 +97,9 @@ struct RunReport {
     int clothesOwned = 0;
     int rank = 0;
     int boxesOpened = 0;
+    // Fashion battles fought after the run.
+    int battlesWon = 0;
+    int battlesLost = 0;
     bool won = false;
     std::string error; // why the run stopped, empty when it was won
 };
@@ -169,6 +175,10 @@ class Autoplay {
     bool BuyAndOpenBox();
     bool TryNewClothes();
     bool ReadLeaderboard();
+
+    // ---- the fashion battle (autoplay_battle.cpp) ----
+    // After a won run: a battle when the battle panel is ready, fought and left.
+    bool VisitBattle();
 
     // ---- small player actions ----
     // Waits until the shopper and its camera have stopped moving.

@@ -63,6 +63,38 @@ inline constexpr std::string_view kScoreDownText = "Canvas/WardrobeMenu/ScorePan
 inline constexpr std::string_view kLeaderMenu = "Canvas/LeaderMenu";
 inline constexpr std::string_view kRankHolder = "Canvas/LeaderMenu/Rows";
 inline constexpr std::string_view kLeaderBack = "Canvas/LeaderMenu/BackButton";
+inline constexpr std::string_view kFashionBattle = "FashionBattle";
+inline constexpr std::string_view kBattleMenu = "Canvas/BattleMenu";
+inline constexpr std::string_view kBattleCamera = "BattleStage/BattleCamera";
+inline constexpr std::string_view kBattleFightButton = "Canvas/BattleMenu/FightButton";
+inline constexpr std::string_view kBattleScore1 = "Canvas/BattleMenu/BattleScore1";
+inline constexpr std::string_view kBattleScore2 = "Canvas/BattleMenu/BattleScore2";
+inline constexpr std::string_view kBattleScoreText1 = "Canvas/BattleMenu/BattleScore1/Score";
+inline constexpr std::string_view kBattleScoreText2 = "Canvas/BattleMenu/BattleScore2/Score";
+inline constexpr std::string_view kBattleRivalName = "Canvas/BattleMenu/BattleScore2/Caption";
+inline constexpr std::string_view kBattleWin = "Canvas/BattleMenu/WinPanel";
+inline constexpr std::string_view kBattleLose = "Canvas/BattleMenu/LosePanel";
+inline constexpr std::string_view kBattleReward = "Canvas/BattleMenu/WinPanel/Reward";
+inline constexpr std::string_view kBattleNewVideo = "Canvas/BattleMenu/WinPanel/BattleagainButton";
+inline constexpr std::string_view kBattleWinMap = "Canvas/BattleMenu/WinPanel/MapButton";
+inline constexpr std::string_view kBattleWinShop = "Canvas/BattleMenu/WinPanel/BoxshopButton";
+inline constexpr std::string_view kBattleWinRealShop = "Canvas/BattleMenu/WinPanel/PacksButton";
+inline constexpr std::string_view kBattleWinFreeBox = "Canvas/BattleMenu/WinPanel/FreeboxButton";
+inline constexpr std::string_view kBattleLoseMap = "Canvas/BattleMenu/LosePanel/MapButton";
+inline constexpr std::string_view kBattleLoseDressUp = "Canvas/BattleMenu/LosePanel/DressupButton";
+inline constexpr std::string_view kBattleLoseShop = "Canvas/BattleMenu/LosePanel/BoxshopButton";
+inline constexpr std::string_view kBattleLoseFreeBox = "Canvas/BattleMenu/LosePanel/FreeboxButton";
+inline constexpr std::string_view kBattlePlayerPoint = "BattleStage/PlayerPoint";
+inline constexpr std::string_view kBattlePlayerPoint2 = "BattleStage/PlayerPoint2";
+inline constexpr std::string_view kBattleEnemyPoint = "BattleStage/EnemyPoint";
+inline constexpr std::string_view kBattleEnemyPoint2 = "BattleStage/EnemyPoint2";
+inline constexpr std::string_view kBattleLosePoint = "BattleStage/LosePoint";
+inline constexpr std::string_view kBattlePanel = "Canvas/PlayMenu/BattleSlot";
+inline constexpr std::string_view kBattlePanelButton = "Canvas/PlayMenu/BattleSlot/Button";
+inline constexpr std::string_view kBattlePanelTimer = "Canvas/PlayMenu/BattleSlot/Button/Timer";
+inline constexpr std::string_view kBattlePanelVideo = "Canvas/PlayMenu/BattleSlot/VideoButton";
+inline constexpr std::string_view kBattlePanelBadge = "Canvas/PlayMenu/BattleSlot/Badge";
+inline constexpr std::string_view kBattlePanelGlow = "Canvas/PlayMenu/BattleSlot/Glow";
 inline constexpr std::array<std::string_view, 6> kEntrances = {
     "Entrances/Entrance_level6",
     "Entrances/Entrance_level7",
@@ -135,6 +167,11 @@ inline constexpr std::array<std::string_view, 4> kLootBoxButtons = {
     "Canvas/LootRoomMenu/BrandBox",
     "Canvas/LootRoomMenu/LimitedBox",
     "Canvas/LootRoomMenu/UniqueBox",
+};
+inline constexpr std::array<std::string_view, 3> kBattleRivals = {
+    "BattleStage/Templates/RivalA",
+    "BattleStage/Templates/RivalB",
+    "BattleStage/Templates/RivalC",
 };
 
 } // namespace aisle::map_paths

@@ -14,6 +14,7 @@
 #include "platform/object.h"
 #include "ui/bridge/master_control.h"
 #include "wardrobe/clothes_library.h"
+#include "wardrobe/fashion_battle.h"
 
 #include <string>
 
@@ -171,6 +172,7 @@ void MainUI::ActiveUI(MainMenuEnum menu) {
             avatar->OnBattleView();
         }
         TakeCameraPose(battleCamera, kViewFieldOfView);
+        if (IsPresent(GamePlay::fashionBattle)) GamePlay::fashionBattle->Restart();
         break;
     case MainMenuEnum::EMPTY:
     case MainMenuEnum::START:

@@ -11,12 +11,14 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "store/floor/item.h"
+#include "wardrobe/battle_enemy.h"
 #include "wardrobe/battle_panel.h"
 #include "wardrobe/box_chance_info.h"
 #include "wardrobe/clothes_library.h"
 #include "wardrobe/clothes_library_file.h"
 #include "wardrobe/clothes_picker.h"
 #include "wardrobe/easter_eggs.h"
+#include "wardrobe/fashion_battle.h"
 #include "wardrobe/loot_box.h"
 #include "wardrobe/loot_box_button.h"
 #include "wardrobe/loot_vault.h"
@@ -68,6 +70,29 @@ void InstallClothesHooks() {
     SaveRegistry::Add(SaveOrder::Shop, "Shop.sav", &Shop::SaveData);
 }
 
+// The battle stage, its rivals and the map's battle panel; FashionBattle.sav
+// is step 4 of every Game::SaveData.
+void RegisterBattleTypes() {
+    RegisterType<BattleEnemy>();
+    RegisterType<BattlePanel>();
+    RegisterType<FashionBattle>();
+    RegisterStaticHolder("FashionBattle",
+                         [](StaticHolderFields& f) { f.field("battleCount", &FashionBattle::battleCount); });
+    RegisterStaticHolder("BattlePanel", [](StaticHolderFields& f) {
+        f.field("unlockTime", &BattlePanel::unlockTime)
+            .field("isUnlocked", &BattlePanel::isUnlocked)
+            .field("isInit", &BattlePanel::isInit)
+            .field("isDoOnce", &BattlePanel::isDoOnce)
+            .field("isNeedSave", &BattlePanel::isNeedSave)
+            .field("Version", &BattlePanel::Version)
+            .field("isUse", &BattlePanel::isUse);
+    });
+    WardrobeHooks::Get().battlePlayerPoint = []() -> Transform* {
+        return GamePlay::fashionBattle->playerPoint.get();
+    };
+    SaveRegistry::Add(SaveOrder::FashionBattle, "FashionBattle.sav", &BattlePanel::SaveData);
+}
+
 } // namespace
 
 void RegisterWardrobeTypes() {
@@ -89,7 +114,7 @@ void RegisterWardrobeTypes() {
 
     RegisterStaticHolder("EasterEggs",
                          [](StaticHolderFields& f) { f.field("unlockedEggs", &EasterEggs::unlockedEggs); });
-    RegisterStaticHolder("BattlePanel", [](StaticHolderFields& f) { f.field("isUse", &BattlePanel::isUse); });
+    RegisterBattleTypes();
 
     // The shopper's tap (store/shopper) sits below the wardrobe and hands a
     // found egg over through the core.
