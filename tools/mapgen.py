@@ -27,6 +27,7 @@ from sound_ui import scene_sound_entry
 from mapgen_play import PLAY_PATHS, entrance_id, play_pieces, spawn_id, zone_id
 from mapgen_town import scenery
 from mapgen_leaderboard import LEADERBOARD_PATHS, add_leaderboard
+from mapgen_shopreal import SHOPREAL_PATHS, add_shopreal, pack_lists
 from mapgen_wardrobe import WARDROBE_LISTS, WARDROBE_PATHS, add_wardrobe
 
 
@@ -61,6 +62,7 @@ def build(desc):
     objects = controller_entries(desc) + play + scenery(desc) + [scene_sound_entry(), canvas(desc, points)]
     add_wardrobe(desc, objects)
     add_leaderboard(desc, objects)
+    add_shopreal(desc, objects)
     return {"objects": objects}
 
 
@@ -70,6 +72,7 @@ def render_paths(desc, scene):
     paths.update(MENU_PATHS)
     paths.update(WARDROBE_PATHS)
     paths.update(LEADERBOARD_PATHS)
+    paths.update(SHOPREAL_PATHS)
     zones = [zone_id(i) for i in range(len(desc["zones"]))]
     lists = {"kEntrances": [entrance_id(s) for s in desc["shops"]],
              "kEntranceLevels": [entrance_id(s) + "Level" for s in desc["shops"]],
@@ -80,6 +83,7 @@ def render_paths(desc, scene):
              "kZoneBars": [z + "Bar" for z in zones],
              "kZoneReadyViews": [z + "Ready" for z in zones]}
     lists.update(WARDROBE_LISTS)
+    lists.update(pack_lists(desc))
     return scenepaths.header(scene, "tools/mapgen.py", "map_paths",
                              ["Where the objects of the world map stand, for the code that names exact objects.",
                               "kEntrances and kSpawnPoints follow the description's shops, kLockZones its zones."],

@@ -136,8 +136,8 @@ TEST_F(WardrobeFlowTest, ABoxBoughtIsOpenedThroughTheRollerAndItsPrizeTaken) {
     Press(map_paths::kPrizeButton);
     EXPECT_TRUE(piece.isUnlocked);
     EXPECT_EQ(GamePlay::globalMoney, 750);
-    // A box from the shop returns to the real-money shop; this map has none, so play.
-    EXPECT_EQ(Menu(), MainMenuEnum::PLAY);
+    // A box from the shop returns to the shops, through the real-money shop's page.
+    EXPECT_EQ(Menu(), MainMenuEnum::SHOPREAL);
 }
 
 TEST_F(WardrobeFlowTest, ADuplicateSellsForItsRaritysValue) {
