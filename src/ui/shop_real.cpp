@@ -11,6 +11,8 @@
 #include "ui/shop_real_ledger.h"
 #include "wardrobe/loot_vault.h"
 
+#include <utility>
+
 namespace aisle {
 
 namespace {
@@ -119,11 +121,17 @@ void ShopReal::OnPurchaseComplete(const PurchaseResult& result) {
 void ShopReal::PayOut(PURCASETYPE pack) {
     const PackContent& content = kPacks[static_cast<size_t>(pack)];
     LootVault* vault = IsPresent(GamePlay::lootVault) ? GamePlay::lootVault.get() : nullptr;
-    const bool hasBoxes = content.massBoxes + content.brandBoxes + content.limitedBoxes > 0;
-    if (hasBoxes && vault) {
-        if (content.massBoxes > 0) vault->AddLootBox(ITEMRARITY::MASS, content.massBoxes, true);
-        if (content.brandBoxes > 0) vault->AddLootBox(ITEMRARITY::BRAND, content.brandBoxes, true);
-        if (content.limitedBoxes > 0) vault->AddLootBox(ITEMRARITY::LIMITED, content.limitedBoxes, true);
+    const std::pair<ITEMRARITY, int32_t> boxes[] = {{ITEMRARITY::MASS, content.massBoxes},
+                                                    {ITEMRARITY::BRAND, content.brandBoxes},
+                                                    {ITEMRARITY::LIMITED, content.limitedBoxes}};
+    bool hasBoxes = false;
+    for (const auto& [rarity, count] : boxes) {
+        if (count <= 0) continue;
+        hasBoxes = true;
+        if (vault)
+            vault->AddLootBox(rarity, count, true);
+        else // delivered away from the map: the boxes wait for the next loot room
+            LootVault::lootBoxCount[static_cast<size_t>(rarity)] += count;
     }
     GamePlay::IncreaseGlobalMoney(content.money);
     if (!hasBoxes || !vault) return;
