@@ -18,6 +18,7 @@
 #include "ui/main_ui.h"
 #include "ui/restore_purchase_ui.h"
 #include "ui/shop_real.h"
+#include "ui/shop_real_control.h"
 #include "ui/shop_real_ledger.h"
 #include "wardrobe/loot_vault.h"
 
@@ -49,6 +50,7 @@ class ShopRealFlowTest : public ::testing::Test {
         driver_ = &game_->driver();
         OfflineServiceSettings service;
         service.startupDelay = 0.0f;
+        service.cohort = cohort_;
         service_.Install(service);
         ASSERT_TRUE(driver_->Load("Boot"));
         ASSERT_TRUE(driver_->WaitScene(GamePlay::kWorldMap, 5));
@@ -117,6 +119,7 @@ class ShopRealFlowTest : public ::testing::Test {
     std::optional<test::ShippedGame> game_;
     Driver* driver_ = nullptr;
     test::InstalledService service_;
+    std::optional<std::string> cohort_; // the A/B cohort the next start's service assigns
 };
 
 TEST_F(ShopRealFlowTest, EachPackPaysItsContentOnceAndASecondDeliveryNothing) {
@@ -234,6 +237,27 @@ TEST_F(ShopRealFlowTest, APurchaseLeftUnfinishedIsDeliveredAfterARelaunchAndPays
     EXPECT_EQ(Unfinished(), 0) << "the delivery at the start was finished";
     // And the store's own start-up delivery again, on command.
     ASSERT_EQ(driver_->Run("service pending"), "0");
+}
+
+// The cohort that sees the box packs first gets the page's alternative order;
+// everyone else the scene's.
+TEST_F(ShopRealFlowTest, TheTilesFollowTheAlternativeOrderOnlyForItsCohort) {
+    const auto firstTile = [] {
+        return Scene::Find(map_paths::kPackTiles)->transform().children().front()->gameObject().name;
+    };
+    EXPECT_EQ(firstTile(), "Moneypack1Tile");
+    OpenPacks();
+    EXPECT_EQ(firstTile(), "Moneypack1Tile");
+    EXPECT_TRUE(IsPresent(GamePlay::shopRealControl));
+    EXPECT_FALSE(Shown("Canvas/ShopRealMenu/Cover"));
+
+    cohort_ = "FreePackFirst";
+    Relaunch();
+    EXPECT_TRUE(ShopRealControl::isFreeFirstSibling);
+    OpenPacks();
+    EXPECT_EQ(firstTile(), "LootpackTile");
+    EXPECT_EQ(Scene::Find(map_paths::kPackTiles)->transform().children()[2]->gameObject().name,
+              "Moneypack1Tile");
 }
 
 } // namespace
