@@ -102,8 +102,10 @@ void ShopReal::OnPurchaseComplete(const PurchaseResult& result) {
         if (pack) {
             PayOut(*pack);
             // The wallet on the disk before the grant is recorded: a kill in
-            // between costs the studio a pack rather than the player one.
-            Game::SaveData(true);
+            // between costs the studio a pack rather than the player one. Only
+            // what changed is written; every other file keeps its own turn.
+            Game::isNeedSave = true;
+            Game::SaveData(false);
         } else {
             Debug::LogWarning("RealShop: no pack is sold as " + result.productId + "; nothing paid");
         }
