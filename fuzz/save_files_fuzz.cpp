@@ -14,12 +14,15 @@
 #include "platform/application.h"
 #include "platform/log.h"
 #include "platform/static_holders.h"
+#include "ui/achievement_manager.h"
+#include "ui/shop_real_ledger.h"
 #include "wardrobe/battle_panel.h"
 #include "wardrobe/clothes_library_file.h"
 #include "wardrobe/fashion_battle.h"
 
 #include <bit>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <string>
@@ -179,6 +182,38 @@ void FashionBattleFile(const std::filesystem::path& folder, std::string_view byt
     Check(BattleNow() == loaded, "FashionBattle.sav reads back as it was loaded");
 }
 
+// The grants of the real-money shop: never more ids than the bound, each one
+// line, and the same ids back from the file the game writes.
+void ShopRealFile(std::string_view bytes) {
+    SaveReader reader{std::string(kShopRealFileName), std::string(bytes)};
+    std::vector<std::string> ids;
+    ReadGrantedPurchases(reader, ids);
+    Check(ids.size() <= kMaxGrantedPurchases, "no more grants than the bound");
+    for (const std::string& id : ids)
+        Check(!id.empty() && id.size() <= kMaxTransactionIdBytes, "each grant is a usable id");
+    SaveWriter writer;
+    WriteGrantedPurchases(writer, ids);
+    SaveReader again{std::string(kShopRealFileName), writer.content()};
+    std::vector<std::string> idsAgain;
+    ReadGrantedPurchases(again, idsAgain);
+    Check(idsAgain == ids, "ShopReal.sav reads back as it was loaded");
+}
+
+// Achievements.sav is only read: whatever it holds, every entry's progress
+// stays within 0 .. its target or below 0 as written, never past the target.
+void AchievementsFile(std::string_view bytes) {
+    SaveReader reader{std::string(AchievementManager::kFileName), std::string(bytes)};
+    std::vector<Achievement> catalogue(3);
+    catalogue[1].maxValue = 5.0f;
+    catalogue[2].maxValue = 50.0f;
+    ReadAchievementValues(reader, catalogue);
+    for (const Achievement& a : catalogue) {
+        Check(std::isfinite(a.value()), "progress is a number");
+        Check(a.value() <= a.maxValue, "progress stops at its target");
+        Check(a.isCompleted() == (a.value() >= a.maxValue), "completed exactly at the target");
+    }
+}
+
 } // namespace
 
 // The first byte picks the file, the rest is its content.
@@ -190,7 +225,7 @@ int SaveFiles(const uint8_t* data, size_t size) {
         std::filesystem::remove_all(entry.path());
     FreshStart();
     const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
-    switch (data[0] % 6) {
+    switch (data[0] % 8) {
     case 0:
         DataFile(folder, bytes);
         break;
@@ -206,8 +241,14 @@ int SaveFiles(const uint8_t* data, size_t size) {
     case 4:
         SoundFile(folder, bytes);
         break;
-    default:
+    case 5:
         FashionBattleFile(folder, bytes);
+        break;
+    case 6:
+        ShopRealFile(bytes);
+        break;
+    default:
+        AchievementsFile(bytes);
         break;
     }
     FreshStart();

@@ -103,3 +103,17 @@ printf '0\n5\n1000\n0\n0\n0\n0\n' > "$battle_data/Data.sav"
 ./build/default/src/app/aisle --data-dir "$battle_data" --seed 1 --screen 1080x1920 --clock 2026-12-24T12:00:00 \
   --script <(sed '/battle.png/d' scripts/screenshot_battle.txt)
 rm -rf "$battle_data"
+# The real-money shop's page, its purchase cover under the store's overlay,
+# the restore's messages and an achievement's notice at both screen sizes
+# (docs/shopreal/*_540x960.png, *_1080x1920.png).
+mkdir -p docs/shopreal
+for size in 540x960 1080x1920; do
+  packs_data=$(mktemp -d)
+  printf '2\n3\n1000\n0\n0\n0\n5\n0\n0\n0\n0\n0\n' > "$packs_data/Data.sav"
+  printf '1\nLevel6\n1\n35\n1\n1\n0\nFalse\n1\nLevel6\n1\n' > "$packs_data/MapData.sav"
+  script=$(mktemp)
+  sed "s/SIZE/$size/g" scripts/screenshot_shopreal.txt > "$script"
+  ./build/default/src/app/aisle --data-dir "$packs_data" --seed 1 --screen "$size" --clock 2026-12-24T12:00:00 \
+    --script "$script"
+  rm -rf "$packs_data" "$script"
+done

@@ -28,6 +28,7 @@ from mapgen_play import PLAY_PATHS, entrance_id, play_pieces, spawn_id, zone_id
 from mapgen_town import scenery
 from mapgen_leaderboard import LEADERBOARD_PATHS, add_leaderboard
 from mapgen_battle import BATTLE_LISTS, BATTLE_PATHS, add_battle
+from mapgen_shopreal import SHOPREAL_PATHS, add_shopreal, pack_lists
 from mapgen_wardrobe import WARDROBE_LISTS, WARDROBE_PATHS, add_wardrobe
 
 
@@ -63,6 +64,7 @@ def build(desc):
     add_wardrobe(desc, objects)
     add_leaderboard(desc, objects)
     add_battle(desc, objects)
+    add_shopreal(desc, objects)
     return {"objects": objects}
 
 
@@ -73,6 +75,7 @@ def render_paths(desc, scene):
     paths.update(WARDROBE_PATHS)
     paths.update(LEADERBOARD_PATHS)
     paths.update(BATTLE_PATHS)
+    paths.update(SHOPREAL_PATHS)
     zones = [zone_id(i) for i in range(len(desc["zones"]))]
     lists = {"kEntrances": [entrance_id(s) for s in desc["shops"]],
              "kEntranceLevels": [entrance_id(s) + "Level" for s in desc["shops"]],
@@ -84,6 +87,7 @@ def render_paths(desc, scene):
              "kZoneReadyViews": [z + "Ready" for z in zones]}
     lists.update(WARDROBE_LISTS)
     lists.update(BATTLE_LISTS)
+    lists.update(pack_lists(desc))
     return scenepaths.header(scene, "tools/mapgen.py", "map_paths",
                              ["Where the objects of the world map stand, for the code that names exact objects.",
                               "kEntrances and kSpawnPoints follow the description's shops, kLockZones its zones."],

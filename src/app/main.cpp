@@ -10,6 +10,7 @@
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "service/service_host.h"
+#include "ui/shop_real.h"
 
 #ifdef AISLE_HAS_WINDOW
 #include "window/window.h"
@@ -87,6 +88,7 @@ int main(int argc, char** argv) {
     aisle::HeadlessBackend backend(settings);
     aisle::Driver driver(backend);
     // One offline monetisation service for the process; it starts up while the game boots.
+    if (!options.applicationId.empty()) aisle::ShopReal::applicationId = options.applicationId;
     aisle::OfflineService service(options.service);
     const aisle::OfflineServiceInstallation serviceInstalled(service);
     service.Initialize();

@@ -46,7 +46,7 @@ bool ParseSeconds(std::string_view name, std::string_view v, float& out, std::st
 std::string Usage() {
     return "usage: aisle [--headless] [--show-fps] [--script FILE|-] [--autoplay N] [--data-dir DIR] "
            "[--screen WxH]\n"
-           "             [--seed N] [--clock YYYY-MM-DDTHH:MM:SS] [--cohort NAME]\n"
+           "             [--seed N] [--clock YYYY-MM-DDTHH:MM:SS] [--cohort NAME] [--app-id ID]\n"
            "             [--no-video] [--no-banner] [--no-iap]\n"
            "             [--startup-delay S] [--video-seconds S] [--interstitial-seconds S]\n"
            "  --headless       run without a window (frames of 1/60 s, input from the script)\n"
@@ -61,6 +61,8 @@ std::string Usage() {
            "  --clock TIME     start the device's local clock at TIME and hold it there\n"
            "                   (the driver's 'clock advance SECONDS' moves it)\n"
            "the offline monetisation service:\n"
+           "  --app-id ID      the application's store identifier; each pack sold is ID followed by\n"
+           "                   its suffix, ID.moneypack1 say (default town.aisle.game)\n"
            "  --cohort NAME    the player's A/B cohort (default none)\n"
            "  --no-video       no rewarded video is ever available\n"
            "  --no-banner      no banner is available\n"
@@ -158,6 +160,13 @@ bool ParseOptions(std::span<const std::string_view> args, Options& out, std::str
                 error = "--clock needs a local time as YYYY-MM-DDTHH:MM:SS, got '" + std::string(v) + "'";
                 return false;
             }
+        } else if (name == "--app-id") {
+            if (!value(v)) return false;
+            if (v.empty() || v.find_first_of(" \t\r\n") != std::string_view::npos) {
+                error = "--app-id needs an identifier without spaces, got '" + std::string(v) + "'";
+                return false;
+            }
+            out.applicationId = std::string(v);
         } else if (name == "--cohort") {
             if (!value(v)) return false;
             if (v.empty()) {

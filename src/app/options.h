@@ -23,6 +23,7 @@ struct Options {
     // --clock: the device's local time the game starts at, held still.
     std::optional<std::chrono::system_clock::time_point> clockStart;
     OfflineServiceSettings service; // the offline monetisation service
+    std::string applicationId;      // --app-id: the store identifier of the packs; empty: the game's own
     int autoplayRuns = 0;           // --autoplay N: the bot plays N store runs (headless)
     std::string galleryDir;         // --gallery DIR: the bot's runs photographed into DIR
     bool showFrameTime = false;     // --show-fps: the window starts with its frame-time readout on

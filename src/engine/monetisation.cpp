@@ -23,9 +23,11 @@ class NoService final : public MonetisationService {
     void NotifyGameInteractable() override {}
     void ShowPrivacySettings() override {}
     bool IsPurchasingAvailable() const override { return false; }
+    void SetPurchaseListener(std::function<void(const PurchaseResult&)>) override {}
+    void FinishPurchase(const std::string&) override {}
     void Purchase(const std::string& productId,
                   std::function<void(const PurchaseResult&)> onResult) override {
-        if (onResult) onResult({productId, false, "purchasing unavailable"});
+        if (onResult) onResult({productId, false, "purchasing unavailable", {}});
     }
     void RestorePurchases(std::function<void(bool)> onResult) override {
         if (onResult) onResult(false);

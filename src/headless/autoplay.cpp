@@ -36,6 +36,7 @@ constexpr std::string_view kResultContinueLabel = "Continue";
 
 // ---- the service's overlay: a purchase is declined, the privacy settings closed ----
 constexpr std::string_view kOverlayCancelLabel = "Cancel";
+constexpr std::string_view kOverlayBuyLabel = "Buy";
 constexpr std::string_view kOverlayCloseLabel = "Close";
 constexpr std::string_view kPrivacyTitle = "Privacy settings";
 
@@ -646,9 +647,12 @@ bool Autoplay::AnswerPopups() {
     if (const GameObject* overlay = autoplay::Overlay()) {
         // A purchase is declined and the privacy settings closed; videos and
         // interstitials run to their end, so a video pays its reward.
-        if (GameObject* cancel = autoplay::ShownLabel(kOverlayCancelLabel, overlay))
+        if (GameObject* buy = confirmPurchase_ ? autoplay::ShownLabel(kOverlayBuyLabel, overlay) : nullptr) {
+            confirmPurchase_ = false;
+            driver_.Press(*buy);
+        } else if (GameObject* cancel = autoplay::ShownLabel(kOverlayCancelLabel, overlay)) {
             driver_.Press(*cancel);
-        else if (autoplay::ShownLabel(kPrivacyTitle, overlay))
+        } else if (autoplay::ShownLabel(kPrivacyTitle, overlay))
             if (GameObject* close = autoplay::ShownLabel(kOverlayCloseLabel, overlay)) driver_.Press(*close);
         return true;
     }
@@ -792,6 +796,8 @@ std::string Autoplay::FormatRun(const RunReport& run) {
                 std::to_string(run.boxesOpened) + ", ";
     if (run.battlesWon + run.battlesLost > 0)
         line += std::string(run.battlesWon > 0 ? "battle won" : "battle lost") + ", ";
+    if (!run.packBought.empty())
+        line += "bought " + run.packBought + (run.purchasesRestored ? ", purchases restored, " : ", ");
     line += std::string(seconds) + " s of game time";
     if (!run.won) line += ", NOT WON: " + run.error;
     return line;

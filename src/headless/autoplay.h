@@ -100,6 +100,10 @@ struct RunReport {
     // Fashion battles fought after the run.
     int battlesWon = 0;
     int battlesLost = 0;
+    // The real-money pack bought through the store's overlay in this run
+    // (once per bot), and whether the restore that followed completed.
+    std::string packBought;
+    bool purchasesRestored = false;
     bool won = false;
     std::string error; // why the run stopped, empty when it was won
 };
@@ -175,6 +179,9 @@ class Autoplay {
     bool BuyAndOpenBox();
     bool TryNewClothes();
     bool ReadLeaderboard();
+    // Once per bot: a pack bought on the real-money shop's page through the
+    // store's overlay, then the purchases restored; back to the map's play.
+    bool VisitShopReal();
 
     // ---- the fashion battle (autoplay_battle.cpp) ----
     // After a won run: a battle when the battle panel is ready, fought and left.
@@ -219,6 +226,8 @@ class Autoplay {
     // Runs begun through each shop's entrance, by its title: with nothing
     // asked for, the shop played least comes next, so every store gets its turns.
     std::map<std::string, int> entered_;
+    bool shopRealVisited_ = false;
+    bool confirmPurchase_ = false; // the purchase overlay is answered with "Buy", not "Cancel"
 };
 
 template <class Done> bool Autoplay::WaitFor(const Done& done, std::string_view what) {

@@ -58,7 +58,7 @@ bool Autoplay::VisitWardrobe() {
         driver_.Press(*shop);
         if (!WaitFor([] { return autoplay::Shown(map_paths::kShopMenu) != nullptr; }, "the box shop"))
             return false;
-        if (!BuyAndOpenBox()) return false;
+        if (!BuyAndOpenBox() || !VisitShopReal()) return false;
     }
     if (GameObject* wardrobe = autoplay::ShownLabel(kWardrobeCaption)) {
         driver_.Press(*wardrobe);
@@ -89,15 +89,17 @@ bool Autoplay::BuyAndOpenBox() {
         const std::optional<int> price = button ? LeadingNumber(autoplay::LabelOf(*button)) : std::nullopt;
         if (money && price && *price <= *money) buy = button; // the dearest last
     }
-    if (!buy) {
-        if (GameObject* back = autoplay::Shown(map_paths::kShopBack)) driver_.Press(*back);
-        return WaitFor([] { return autoplay::MapPlayShown(); }, "the map's play panel after the box shop");
-    }
+    if (!buy) return true; // the box shop stays open for the real-money shop's visit
     driver_.Press(*buy);
     // Box after box, lowest rarity first, until the room lets the player go.
     while (true) {
-        if (!WaitFor([] { return autoplay::Shown(map_paths::kOpenButton) || autoplay::MapPlayShown(); },
-                     "a box on the loot room's stand"))
+        // A box from the shop leads back to the real-money shop's page once the room is empty.
+        if (!WaitFor(
+                [] {
+                    return autoplay::Shown(map_paths::kOpenButton) || autoplay::MapPlayShown() ||
+                           autoplay::Shown(map_paths::kShopRealMenu);
+                },
+                "a box on the loot room's stand"))
             return false;
         GameObject* open = autoplay::Shown(map_paths::kOpenButton);
         if (!open) return true;

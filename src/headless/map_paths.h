@@ -95,6 +95,23 @@ inline constexpr std::string_view kBattlePanelTimer = "Canvas/PlayMenu/BattleSlo
 inline constexpr std::string_view kBattlePanelVideo = "Canvas/PlayMenu/BattleSlot/VideoButton";
 inline constexpr std::string_view kBattlePanelBadge = "Canvas/PlayMenu/BattleSlot/Badge";
 inline constexpr std::string_view kBattlePanelGlow = "Canvas/PlayMenu/BattleSlot/Glow";
+inline constexpr std::string_view kShopRealMenu = "Canvas/ShopRealMenu";
+inline constexpr std::string_view kShopRealButton = "Canvas/ShopMenu/PacksButton";
+inline constexpr std::string_view kShopRealBack = "Canvas/ShopRealMenu/BackButton";
+inline constexpr std::string_view kShopRealMoney = "Canvas/ShopRealMenu/Money/Text";
+inline constexpr std::string_view kPackTiles = "Canvas/ShopRealMenu/Packs";
+inline constexpr std::string_view kRestoreButton = "Canvas/ShopRealMenu/RestoreButton";
+inline constexpr std::string_view kRestoreInfo = "Canvas/RestoreInfo";
+inline constexpr std::string_view kRestoreBackground = "Canvas/RestoreInfo/Background";
+inline constexpr std::string_view kRestoreStart = "Canvas/RestoreInfo/Background/Start";
+inline constexpr std::string_view kRestoreComplete = "Canvas/RestoreInfo/Background/Complete";
+inline constexpr std::string_view kRestoreFail = "Canvas/RestoreInfo/Background/Fail";
+inline constexpr std::string_view kPurchasePanel = "Canvas/PurchasePanel";
+inline constexpr std::string_view kAchievementManager = "Canvas/Achievements";
+inline constexpr std::string_view kAchievementView = "Canvas/Achievements/AchievementView";
+inline constexpr std::string_view kAchievementTitle = "Canvas/Achievements/AchievementView/Title";
+inline constexpr std::string_view kAchievementDescription = "Canvas/Achievements/AchievementView/Description";
+inline constexpr std::string_view kAchievementProgress = "Canvas/Achievements/AchievementView/Progress";
 inline constexpr std::array<std::string_view, 6> kEntrances = {
     "Entrances/Entrance_level6",
     "Entrances/Entrance_level7",
@@ -172,6 +189,15 @@ inline constexpr std::array<std::string_view, 3> kBattleRivals = {
     "BattleStage/Templates/RivalA",
     "BattleStage/Templates/RivalB",
     "BattleStage/Templates/RivalC",
+};
+inline constexpr std::array<std::string_view, 7> kPackButtons = {
+    "Canvas/ShopRealMenu/Packs/Moneypack1Tile/BuyButton",
+    "Canvas/ShopRealMenu/Packs/Moneypack2Tile/BuyButton",
+    "Canvas/ShopRealMenu/Packs/Moneypack3Tile/BuyButton",
+    "Canvas/ShopRealMenu/Packs/Moneypack4Tile/BuyButton",
+    "Canvas/ShopRealMenu/Packs/Moneypack5Tile/BuyButton",
+    "Canvas/ShopRealMenu/Packs/LootpackTile/BuyButton",
+    "Canvas/ShopRealMenu/Packs/SuperpackTile/BuyButton",
 };
 
 } // namespace aisle::map_paths

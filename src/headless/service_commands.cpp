@@ -51,7 +51,7 @@ Reply Network(std::string_view value) {
     return Reply::Ok();
 }
 
-Reply Status(const OfflineService& service) {
+Reply Status(OfflineService& service) {
     const OfflineServiceSettings& s = service.settings();
     Json status{{"initialized", service.IsInitialized()},
                 {"overlay", OverlayName(service.overlay())},
@@ -61,6 +61,11 @@ Reply Status(const OfflineService& service) {
                 {"network", Application::internetReachability() != NetworkReachability::NotReachable},
                 {"cohort", s.cohort ? Json(*s.cohort) : Json()}};
     if (service.overlay() == ServiceOverlay::Purchase) status["product"] = service.overlayProduct();
+    int unfinished = 0;
+    for (const StoreTransaction& t : service.transactions())
+        unfinished += t.finished ? 0 : 1;
+    status["purchases"] = service.transactions().size();
+    status["unfinished"] = unfinished;
     return Reply::Ok(OneLine(status));
 }
 
@@ -110,6 +115,15 @@ Reply RunServiceCommand(std::string_view arguments) {
     if (name == "banner") return Switch(name, value, settings.bannerAvailable);
     if (name == "iap") return Switch(name, value, settings.purchasesEnabled);
     if (name == "network") return Network(value);
+    if (name == "finish") return Switch(name, value, settings.acknowledgeFinish);
+    if (name == "duplicate")
+        return noValue([&] {
+            return service->DeliverLatestAgain()
+                       ? Reply::Ok()
+                       : Reply::Error("'service duplicate': nothing was bought yet");
+        });
+    if (name == "pending")
+        return noValue([&] { return Reply::Ok(std::to_string(service->DeliverUnfinished())); });
     if (name == "cohort") {
         if (value.empty()) return Reply::Error("'service cohort' needs a cohort name or none");
         if (value == "none")
@@ -128,8 +142,8 @@ Reply RunServiceCommand(std::string_view arguments) {
         return noValue([&] { return AnswerOverlay(*service, name); });
     if (name.empty())
         return Reply::Error(
-            "'service' needs video, banner, iap, network, cohort, init, close, watch, buy, cancel "
-            "or status");
+            "'service' needs video, banner, iap, network, cohort, init, close, watch, buy, cancel, "
+            "finish, duplicate, pending or status");
     return Reply::Error("unknown service command " + Quoted(name));
 }
 

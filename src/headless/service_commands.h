@@ -12,6 +12,12 @@
 //   service close             close the overlay early (a video goes unrewarded)
 //   service watch             play the overlay to its end now
 //   service buy | cancel      answer the purchase overlay
+//   service finish on|off     the game's purchase acknowledgements reach the
+//                             store or are lost (as when the process dies
+//                             between granting a purchase and finishing it)
+//   service duplicate         the latest purchase delivered once more
+//   service pending           every unfinished purchase delivered again, as
+//                             the store does at a start
 //   service status            the service's state as one line of JSON
 #include "headless/driver.h"
 

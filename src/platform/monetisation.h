@@ -16,6 +16,11 @@ struct PurchaseResult {
     std::string productId;
     bool success = false;
     std::string failureReason; // empty on success
+    // The store's id of this one purchase; empty when it failed. A store may
+    // deliver the same purchase more than once (again after a restart while it
+    // was unfinished, again on a restore), always with the same id, so the
+    // game grants by this id and never twice.
+    std::string transactionId;
 };
 
 class MonetisationService {
@@ -46,6 +51,15 @@ class MonetisationService {
     virtual void ShowPrivacySettings() = 0;
 
     virtual bool IsPurchasingAvailable() const = 0;
+    // The receiver of every purchase outcome: those of Purchase, and the
+    // completions the store delivers on its own (purchases left unfinished by
+    // an earlier run, heard once a receiver is set; purchases a restore
+    // brings back). Setting one replaces the last; an empty one clears it.
+    virtual void SetPurchaseListener(std::function<void(const PurchaseResult&)> listener) = 0;
+    // The game has granted the purchase and recorded that it did: the store
+    // stops delivering it as unfinished.
+    virtual void FinishPurchase(const std::string& transactionId) = 0;
+    // `onResult`, when set, hears this request's outcome too, after the listener.
     virtual void Purchase(const std::string& productId,
                           std::function<void(const PurchaseResult&)> onResult) = 0;
     virtual void RestorePurchases(std::function<void(bool success)> onResult) = 0;

@@ -4,6 +4,7 @@
 #include "platform/log.h"
 #include "platform/main_thread.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <fstream>
@@ -31,6 +32,7 @@ void OfflineService::Tick(float seconds) {
 void OfflineService::FinishStartup() {
     initialized_ = true;
     initializing_ = false;
+    if (purchaseListener_ && !unfinishedDelivered_) DeliverUnfinished();
     auto listeners = std::move(initListeners_);
     initListeners_.clear();
     for (auto& l : listeners)
@@ -94,9 +96,27 @@ void OfflineService::EndInterstitial() {
 
 void OfflineService::EndPurchase(bool success, const std::string& reason) {
     overlay_ = ServiceOverlay::None;
-    PurchaseResult result{purchaseProduct_, success, success ? std::string() : reason};
+    PurchaseResult result{purchaseProduct_, success, success ? std::string() : reason, {}};
     purchaseProduct_.clear();
-    if (auto done = std::exchange(purchaseDone_, nullptr)) MainThread::Post([done, result] { done(result); });
+    if (success) {
+        LoadTransactions();
+        result.transactionId = "offline-" + std::to_string(nextTransaction_++);
+        transactions_.push_back({result.transactionId, result.productId, false});
+        // On the disk before anyone hears of it: a purchase the game may have
+        // granted is never forgotten by the store.
+        SaveTransactions();
+    }
+    Deliver(result, std::exchange(purchaseDone_, nullptr));
+}
+
+void OfflineService::Deliver(const PurchaseResult& result,
+                             std::function<void(const PurchaseResult&)> onResult) {
+    auto listener = purchaseListener_;
+    if (!listener && !onResult) return;
+    MainThread::Post([listener, onResult, result] {
+        if (listener) listener(result);
+        if (onResult) onResult(result);
+    });
 }
 
 void OfflineService::CloseOverlay() {
@@ -211,8 +231,7 @@ void OfflineService::Purchase(const std::string& productId,
     else if (overlay_ != ServiceOverlay::None)
         reason = "another overlay is open";
     if (!reason.empty()) {
-        PurchaseResult result{productId, false, reason};
-        if (onResult) MainThread::Post([onResult, result] { onResult(result); });
+        Deliver(PurchaseResult{productId, false, reason, {}}, std::move(onResult));
         return;
     }
     purchaseProduct_ = productId;
@@ -230,7 +249,138 @@ void OfflineService::CancelPurchase() {
 
 void OfflineService::RestorePurchases(std::function<void(bool)> onResult) {
     const bool ok = IsPurchasingAvailable() && IsOnline();
+    if (ok) {
+        // A careless store answers a restore with everything it ever sold,
+        // consumables the game paid long ago included.
+        LoadTransactions();
+        for (const StoreTransaction& t : transactions_)
+            Deliver(PurchaseResult{t.productId, true, {}, t.id});
+    }
     if (onResult) MainThread::Post([onResult, ok] { onResult(ok); });
+}
+
+void OfflineService::SetPurchaseListener(std::function<void(const PurchaseResult&)> listener) {
+    purchaseListener_ = std::move(listener);
+    if (purchaseListener_ && initialized_ && !unfinishedDelivered_) DeliverUnfinished();
+}
+
+int OfflineService::DeliverUnfinished() {
+    LoadTransactions();
+    unfinishedDelivered_ = true;
+    int delivered = 0;
+    for (const StoreTransaction& t : transactions_) {
+        if (t.finished) continue;
+        Deliver(PurchaseResult{t.productId, true, {}, t.id});
+        ++delivered;
+    }
+    return delivered;
+}
+
+bool OfflineService::DeliverLatestAgain() {
+    LoadTransactions();
+    if (transactions_.empty()) return false;
+    const StoreTransaction& t = transactions_.back();
+    Deliver(PurchaseResult{t.productId, true, {}, t.id});
+    return true;
+}
+
+const std::vector<StoreTransaction>& OfflineService::transactions() {
+    LoadTransactions();
+    return transactions_;
+}
+
+void OfflineService::FinishPurchase(const std::string& transactionId) {
+    if (!settings_.acknowledgeFinish) {
+        Debug::Log("Offline store: the finish of " + transactionId + " is lost");
+        return;
+    }
+    LoadTransactions();
+    for (StoreTransaction& t : transactions_) {
+        if (t.id != transactionId || t.finished) continue;
+        t.finished = true;
+        SaveTransactions();
+        return;
+    }
+}
+
+namespace {
+// The store keeps the latest purchases; older finished ones are dropped
+// beyond this, so the file stays small however long the game is played.
+constexpr size_t kMaxTransactions = 256;
+constexpr size_t kMaxPurchasesFileBytes = size_t{1} << 20;
+constexpr size_t kMaxTransactionTextBytes = 256;
+} // namespace
+
+std::filesystem::path OfflineService::PurchasesPath() const {
+    if (!settings_.purchasesFile.empty()) return settings_.purchasesFile;
+    return std::filesystem::path(Application::persistentDataPath()) / "purchases.json";
+}
+
+void OfflineService::LoadTransactions() {
+    if (transactionsLoaded_) return;
+    transactionsLoaded_ = true;
+    const std::filesystem::path path = PurchasesPath();
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec || size > kMaxPurchasesFileBytes) {
+        Debug::LogWarning("Offline store: " + path.string() + " is too big to read; no purchases are known");
+        return;
+    }
+    std::ifstream in(path, std::ios::binary);
+    const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        Debug::LogWarning("Offline store: " + path.string() + " is damaged; no purchases are known");
+        return;
+    }
+    if (const auto next = doc.find("next"); next != doc.end() && next->is_number_integer())
+        nextTransaction_ = std::max<int64_t>(1, next->get<int64_t>());
+    const auto list = doc.find("transactions");
+    if (list == doc.end() || !list->is_array()) return;
+    for (const nlohmann::json& entry : *list) {
+        if (transactions_.size() >= kMaxTransactions) break;
+        if (!entry.is_object()) continue;
+        const auto id = entry.find("id"), product = entry.find("product"), finished = entry.find("finished");
+        if (id == entry.end() || !id->is_string() || product == entry.end() || !product->is_string())
+            continue;
+        StoreTransaction t{id->get<std::string>(), product->get<std::string>(),
+                           finished != entry.end() && finished->is_boolean() && finished->get<bool>()};
+        if (t.id.empty() || t.id.size() > kMaxTransactionTextBytes ||
+            t.productId.size() > kMaxTransactionTextBytes)
+            continue;
+        transactions_.push_back(std::move(t));
+    }
+}
+
+void OfflineService::SaveTransactions() {
+    // The oldest finished purchases go beyond the bound; unfinished ones stay.
+    size_t finishedToDrop =
+        transactions_.size() > kMaxTransactions ? transactions_.size() - kMaxTransactions : 0;
+    std::erase_if(transactions_, [&](const StoreTransaction& t) {
+        if (!t.finished || finishedToDrop == 0) return false;
+        --finishedToDrop;
+        return true;
+    });
+    nlohmann::json list = nlohmann::json::array();
+    for (const StoreTransaction& t : transactions_)
+        list.push_back({{"id", t.id}, {"product", t.productId}, {"finished", t.finished}});
+    const nlohmann::json doc{{"next", nextTransaction_}, {"transactions", list}};
+    const std::filesystem::path path = PurchasesPath();
+    // Written beside and renamed over, so a kill leaves the previous record whole.
+    std::filesystem::path temporary = path;
+    temporary += ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << doc.dump() << '\n';
+        out.flush();
+        if (!out) {
+            Debug::LogWarning("Offline store: cannot write " + temporary.string());
+            return;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(temporary, path, ec);
+    if (ec) Debug::LogWarning("Offline store: cannot replace " + path.string() + ": " + ec.message());
 }
 
 } // namespace aisle

@@ -25,6 +25,20 @@ struct OfflineServiceSettings {
     float interstitialSeconds = 3.0f;
     // Empty: analytics.jsonl in the persistent data folder.
     std::filesystem::path analyticsFile;
+    // The store's own record of the purchases it sold, finished or not.
+    // Empty: purchases.json in the persistent data folder.
+    std::filesystem::path purchasesFile;
+    // Off: the game's acknowledgements (FinishPurchase) never reach the
+    // store, as when the process dies between granting and finishing; the
+    // purchase stays unfinished and is delivered again at the next start.
+    bool acknowledgeFinish = true;
+};
+
+// One purchase the offline store sold.
+struct StoreTransaction {
+    std::string id;
+    std::string productId;
+    bool finished = false; // the game acknowledged it
 };
 
 enum class ServiceOverlay { None, RewardedVideo, Interstitial, Privacy, Purchase };
@@ -54,6 +68,14 @@ class OfflineService final : public MonetisationService {
     void ConfirmPurchase();
     void CancelPurchase();
 
+    // What a misbehaving real store does, so the game's exactly-once grant
+    // can be shown: the latest purchase delivered once more (false when none
+    // was sold), and every unfinished one delivered again as at a start (the
+    // number delivered).
+    bool DeliverLatestAgain();
+    int DeliverUnfinished();
+    const std::vector<StoreTransaction>& transactions();
+
     // MonetisationService
     void Initialize() override;
     bool IsInitialized() const override { return initialized_; }
@@ -70,6 +92,8 @@ class OfflineService final : public MonetisationService {
     void NotifyGameInteractable() override { interactableNotices_++; }
     void ShowPrivacySettings() override;
     bool IsPurchasingAvailable() const override;
+    void SetPurchaseListener(std::function<void(const PurchaseResult&)> listener) override;
+    void FinishPurchase(const std::string& transactionId) override;
     void Purchase(const std::string& productId, std::function<void(const PurchaseResult&)> onResult) override;
     void RestorePurchases(std::function<void(bool)> onResult) override;
 
@@ -83,6 +107,10 @@ class OfflineService final : public MonetisationService {
     void EndInterstitial();
     void EndPurchase(bool success, const std::string& reason);
     void AppendAnalytics(const std::string& jsonLine) const;
+    std::filesystem::path PurchasesPath() const;
+    void LoadTransactions();
+    void SaveTransactions();
+    void Deliver(const PurchaseResult& result, std::function<void(const PurchaseResult&)> onResult = {});
 
     OfflineServiceSettings settings_;
     bool initializing_ = false;
@@ -96,6 +124,12 @@ class OfflineService final : public MonetisationService {
     std::function<void()> interstitialDone_;
     std::function<void(const PurchaseResult&)> purchaseDone_;
     std::string purchaseProduct_;
+    std::function<void(const PurchaseResult&)> purchaseListener_;
+    std::vector<StoreTransaction> transactions_;
+    bool transactionsLoaded_ = false;
+    // The unfinished purchases of earlier runs reach the first receiver once.
+    bool unfinishedDelivered_ = false;
+    int64_t nextTransaction_ = 1;
     bool bannerShown_ = false;
     int interactableNotices_ = 0;
 };

@@ -5,6 +5,7 @@
 #include "core/menu_hooks.h"
 #include "platform/camera.h"
 #include "platform/type_registration.h"
+#include "ui/achievement_manager.h"
 #include "ui/button_checker.h"
 #include "ui/button_group.h"
 #include "ui/cohort_config.h"
@@ -13,11 +14,15 @@
 #include "ui/master_ui.h"
 #include "ui/menu_switch.h"
 #include "ui/money_text_updater.h"
+#include "ui/purchase_master.h"
+#include "ui/restore_purchase_ui.h"
 #include "ui/reward_complete_ui.h"
 #include "ui/reward_video_master.h"
 #include "ui/reward_video_ui.h"
 #include "ui/reward_video_wheel.h"
+#include "ui/shop_real.h"
 #include "ui/shop_real_control.h"
+#include "ui/shop_real_ledger.h"
 
 namespace aisle {
 
@@ -35,6 +40,17 @@ void RegisterUiHolders() {
     });
     RegisterStaticHolder("ShopRealControl", [](StaticHolderFields& f) {
         f.field("isFreeFirstSibling", &ShopRealControl::isFreeFirstSibling);
+    });
+    RegisterStaticHolder("ShopReal", [](StaticHolderFields& f) {
+        f.field("isAvailable", &ShopReal::isAvailable)
+            .field("applicationId", &ShopReal::applicationId)
+            .field("purchaseID", &ShopReal::purchaseID);
+    });
+    RegisterStaticHolder("AchievementManager", [](StaticHolderFields& f) {
+        f.field("achievements", &AchievementManager::achievements);
+    });
+    RegisterStaticHolder("ShopRealLedger", [](StaticHolderFields& f) {
+        f.field("isLoaded", &ShopRealLedger::isLoaded).field("grantedIds", &ShopRealLedger::grantedIds);
     });
 }
 
@@ -61,16 +77,22 @@ void InstallMenuHooks() {
 } // namespace
 
 void RegisterUiTypes() {
+    RegisterType<AchievementManager>();
+    RegisterType<AchievementView>();
     RegisterType<ButtonChecker>();
     RegisterType<ButtonGroup>();
     RegisterType<MainUI>();
     RegisterType<MasterUI>();
     RegisterType<MenuSwitch>();
     RegisterType<MoneyTextUpdater>();
+    RegisterType<PurchaseMaster>();
+    RegisterType<RestorePurchaseUI>();
     RegisterType<RewardCompleteUI>();
     RegisterType<RewardVideoMaster>();
     RegisterType<RewardVideoUI>();
     RegisterType<RewardVideoWheel>();
+    RegisterType<ShopReal>();
+    RegisterType<ShopRealControl>();
 
     RegisterUiHolders();
     InstallMenuHooks();

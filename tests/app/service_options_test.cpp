@@ -79,5 +79,20 @@ TEST(ServiceOptionsTest, TheUsageNamesTheServiceOptions) {
         EXPECT_NE(Usage().find(option), std::string::npos) << option;
 }
 
+TEST(ServiceOptionsTest, TheApplicationIdNamesThePacks) {
+    Options o;
+    std::string error;
+    ASSERT_TRUE(Parse({}, o, error));
+    EXPECT_TRUE(o.applicationId.empty()) << "the game's own identifier";
+    ASSERT_TRUE(Parse({"--app-id", "com.example.shop"}, o, error)) << error;
+    EXPECT_EQ(o.applicationId, "com.example.shop");
+    for (std::string_view bad : {"--app-id=", "--app-id=two words"}) {
+        Options refused;
+        EXPECT_FALSE(Parse({bad}, refused, error)) << bad;
+        EXPECT_TRUE(error.starts_with("--app-id needs an identifier without spaces")) << error;
+    }
+    EXPECT_NE(Usage().find("--app-id ID"), std::string::npos);
+}
+
 } // namespace
 } // namespace aisle

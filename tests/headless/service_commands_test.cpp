@@ -7,7 +7,9 @@
 #include "service/service_host.h"
 
 #include <gtest/gtest.h>
+
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -24,6 +26,10 @@ class ServiceCommandsTest : public ::testing::Test {
         DeviceData().reachability = NetworkReachability::ReachableViaLocalArea;
         service_.settings().analyticsFile =
             std::filesystem::temp_directory_path() / "aisle_command_analytics.jsonl";
+        service_.settings().purchasesFile =
+            std::filesystem::temp_directory_path() /
+            ("aisle_command_purchases_" + std::to_string(::getpid()) + ".json");
+        std::filesystem::remove(service_.settings().purchasesFile);
         InstallOfflineService(&service_);
     }
     void TearDown() override {

@@ -18,6 +18,7 @@
 #include "support/installed_service.h"
 #include "support/shipped_game.h"
 #include "ui/main_ui.h"
+#include "ui/shop_real_ledger.h"
 #include "wardrobe/clothes_library.h"
 #include "wardrobe/clothes_picker.h"
 #include "wardrobe/loot_vault.h"
@@ -136,8 +137,8 @@ TEST_F(WardrobeFlowTest, ABoxBoughtIsOpenedThroughTheRollerAndItsPrizeTaken) {
     Press(map_paths::kPrizeButton);
     EXPECT_TRUE(piece.isUnlocked);
     EXPECT_EQ(GamePlay::globalMoney, 750);
-    // A box from the shop returns to the real-money shop; this map has none, so play.
-    EXPECT_EQ(Menu(), MainMenuEnum::PLAY);
+    // A box from the shop returns to the shops, through the real-money shop's page.
+    EXPECT_EQ(Menu(), MainMenuEnum::SHOPREAL);
 }
 
 TEST_F(WardrobeFlowTest, ADuplicateSellsForItsRaritysValue) {
@@ -254,9 +255,13 @@ TEST_F(WardrobeFlowTest, AfterEachWonRunTheBotOpensABoxAndKeepsOnlyWhatRaisesThe
         score = report.fashionScore;
         owned = report.clothesOwned;
         EXPECT_NE(Autoplay::FormatRun(report).find("fashion " + std::to_string(score)), std::string::npos);
+        // One pack from the real-money shop, in the first run only, and a restore that paid nothing again.
+        EXPECT_EQ(report.packBought.empty(), run > 1) << Autoplay::FormatRun(report);
+        EXPECT_EQ(report.purchasesRestored, run == 1) << Autoplay::FormatRun(report);
     }
-    // The thousand bought boxes on the way, and nothing waits unopened.
-    EXPECT_LT(GamePlay::globalMoney, money + 3 * 200);
+    EXPECT_EQ(ShopRealLedger::grantedIds.size(), 1u);
+    // The thousand and the pack's 300 bought boxes on the way, and nothing waits unopened.
+    EXPECT_LT(GamePlay::globalMoney, money + 300 + 3 * 200);
     EXPECT_EQ(LootVault::lootBoxCount, (std::array<int32_t, 4>{0, 0, 0, 0}));
     EXPECT_GE(owned, 5);
 }

@@ -25,6 +25,7 @@ class OfflineServiceTest : public ::testing::Test {
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         service_.settings().analyticsFile = dir_ / "analytics.jsonl";
+        service_.settings().purchasesFile = dir_ / "purchases.json";
     }
     void TearDown() override {
         DeviceData().reachability = NetworkReachability::ReachableViaLocalArea;
@@ -153,6 +154,57 @@ TEST_F(OfflineServiceTest, PurchaseCompletesOrFailsWithItsProduct) {
     service_.RestorePurchases([&](bool ok) { restored = ok; });
     MainThread::Drain();
     EXPECT_EQ(restored, false);
+}
+
+// The store keeps what it sold on the disk: an unfinished purchase reaches the
+// receiver of the next start once, a restore delivers everything with the
+// same ids, a finished one is not delivered at a start again, and a damaged
+// record is a store that knows of no purchases.
+TEST_F(OfflineServiceTest, PurchasesOutliveTheServiceUntilFinishedAndARestoreBringsAllBack) {
+    StartUp();
+    service_.Purchase("com.aisle.pack1", {});
+    service_.ConfirmPurchase();
+    service_.Purchase("com.aisle.pack2", {});
+    service_.ConfirmPurchase();
+    ASSERT_EQ(service_.transactions().size(), 2u);
+    const std::string first = service_.transactions()[0].id, second = service_.transactions()[1].id;
+    EXPECT_NE(first, second);
+    service_.FinishPurchase(first);
+    MainThread::Drain();
+
+    std::vector<PurchaseResult> heard;
+    OfflineService next(service_.settings());
+    next.SetPurchaseListener([&](const PurchaseResult& r) { heard.push_back(r); });
+    next.Initialize();
+    next.CompleteStartup();
+    MainThread::Drain();
+    ASSERT_EQ(heard.size(), 1u) << "only the unfinished purchase";
+    EXPECT_EQ(heard[0].transactionId, second);
+    EXPECT_EQ(heard[0].productId, "com.aisle.pack2");
+    EXPECT_TRUE(heard[0].success);
+
+    heard.clear();
+    bool restored = false;
+    next.RestorePurchases([&](bool ok) { restored = ok; });
+    MainThread::Drain();
+    EXPECT_TRUE(restored);
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[0].transactionId, first);
+    EXPECT_EQ(heard[1].transactionId, second);
+
+    // A third purchase gets an id of its own, though the counter lives in the file.
+    next.Purchase("com.aisle.pack3", {});
+    next.ConfirmPurchase();
+    MainThread::Drain();
+    EXPECT_EQ(heard.back().transactionId, next.transactions().back().id);
+    EXPECT_NE(next.transactions().back().id, first);
+    EXPECT_NE(next.transactions().back().id, second);
+
+    for (const char* damaged : {"{", "[1,2]", "{\"transactions\": [{\"id\": 3}, 7, {\"product\": \"x\"}]}"}) {
+        std::ofstream(service_.settings().purchasesFile, std::ios::trunc) << damaged;
+        OfflineService fresh(service_.settings());
+        EXPECT_TRUE(fresh.transactions().empty()) << damaged;
+    }
 }
 
 TEST_F(OfflineServiceTest, AnalyticsAppendAfterADamagedLastLine) {

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -29,6 +31,10 @@ class OverlayPresenterTest : public ::testing::Test {
         DeviceData().reachability = NetworkReachability::ReachableViaLocalArea;
         service_.settings().analyticsFile =
             std::filesystem::temp_directory_path() / "aisle_overlay_analytics.jsonl";
+        service_.settings().purchasesFile =
+            std::filesystem::temp_directory_path() /
+            ("aisle_overlay_purchases_" + std::to_string(::getpid()) + ".json");
+        std::filesystem::remove(service_.settings().purchasesFile);
         InstallOfflineService(&service_);
         service_.Initialize();
         service_.CompleteStartup();

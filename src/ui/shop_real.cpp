@@ -1,0 +1,144 @@
+#include "ui/shop_real.h"
+
+#include "core/game.h"
+#include "core/game_play.h"
+#include "core/registry.h"
+#include "core/save_file.h"
+#include "platform/log.h"
+#include "platform/object.h"
+#include "platform/scene.h"
+#include "ui/main_ui.h"
+#include "ui/shop_real_ledger.h"
+#include "wardrobe/loot_vault.h"
+
+#include <utility>
+
+namespace aisle {
+
+namespace {
+
+// The one shop of the process; the store's callbacks go to it while it lives.
+Ref<ShopReal> liveShop;
+
+void SetPurchasePanel(bool mode) {
+    if (IsPresent(Game::mainUI)) Game::mainUI->SetPurchasePanelVisible(mode);
+}
+
+// An id the ledger can keep and find again: one line, not too long.
+bool IsRecordable(std::string_view id) {
+    return !id.empty() && id.size() <= kMaxTransactionIdBytes &&
+           id.find_first_of("\r\n") == std::string_view::npos;
+}
+
+} // namespace
+
+std::string ShopReal::ProductIdOf(PURCASETYPE pack) {
+    return applicationId + std::string(kPacks[static_cast<size_t>(pack)].suffix);
+}
+
+std::optional<PURCASETYPE> ShopReal::PackOf(std::string_view productId) {
+    for (size_t i = 0; i < kPackCount; ++i)
+        if (!purchaseID[i].empty() && productId == purchaseID[i]) return static_cast<PURCASETYPE>(i);
+    return std::nullopt;
+}
+
+void ShopReal::Awake() {
+    if (IsPresent(liveShop) && liveShop.get() != this) {
+        // The map loaded again: the shop of its first load goes on serving.
+        Scene::Destroy(&gameObject());
+        return;
+    }
+    liveShop = Ref<ShopReal>(this);
+    Scene::DontDestroyOnLoad(&gameObject());
+    ShopRealLedger::Load();
+    MonetisationService& service = Monetisation();
+    service.SetPurchaseListener([](const PurchaseResult& result) {
+        if (IsPresent(liveShop)) liveShop->OnPurchaseResult(result);
+    });
+    service.AddInitializedListener([](bool success) {
+        if (IsPresent(liveShop)) liveShop->OnInitialized(success);
+    });
+}
+
+void ShopReal::Start() {
+    for (size_t i = 0; i < kPackCount; ++i)
+        purchaseID[i] = ProductIdOf(static_cast<PURCASETYPE>(i));
+}
+
+void ShopReal::OnDestroy() {
+    if (liveShop.get() != this) return;
+    liveShop = Ref<ShopReal>();
+    Monetisation().SetPurchaseListener(nullptr);
+}
+
+void ShopReal::OnInitialized(bool success) {
+    isAvailable = success;
+    Debug::Log(success ? "Init RealShop!" : "Fail init RealShop!");
+}
+
+void ShopReal::OnPurchaseResult(const PurchaseResult& result) {
+    if (result.success) {
+        OnPurchaseComplete(result);
+        return;
+    }
+    // A failed purchase pays nothing.
+    SetPurchasePanel(false);
+    Debug::Log("Purchase Fail in RealShop!");
+}
+
+void ShopReal::OnPurchaseComplete(const PurchaseResult& result) {
+    const std::string& id = result.transactionId;
+    if (!IsRecordable(id)) {
+        // Without an id it can find again the shop could pay it at every
+        // delivery; the store keeps it unfinished instead.
+        Debug::LogWarning("RealShop: purchase of " + result.productId + " has no usable transaction id '" +
+                          ShortForLog(id) + "'; nothing paid");
+    } else if (ShopRealLedger::IsGranted(id)) {
+        // Delivered again (twice, after a restart or by a restore): paid already.
+        Debug::Log("RealShop: " + id + " was paid already");
+        Monetisation().FinishPurchase(id);
+    } else {
+        const std::optional<PURCASETYPE> pack = PackOf(result.productId);
+        if (pack) {
+            PayOut(*pack);
+            // The wallet on the disk before the grant is recorded: a kill in
+            // between costs the studio a pack rather than the player one. Only
+            // what changed is written; every other file keeps its own turn.
+            Game::isNeedSave = true;
+            Game::SaveData(false);
+        } else {
+            Debug::LogWarning("RealShop: no pack is sold as " + result.productId + "; nothing paid");
+        }
+        // A purchase the store could not tie to a pack is finished too, so it
+        // is not delivered again at every start.
+        if (ShopRealLedger::RecordGrant(id))
+            Monetisation().FinishPurchase(id);
+        else
+            Debug::LogWarning("RealShop: " + id + " could not be recorded; the store keeps it unfinished");
+    }
+    SetPurchasePanel(false);
+    Debug::Log("Purchase Complete in RealShop!");
+}
+
+void ShopReal::PayOut(PURCASETYPE pack) {
+    const PackContent& content = kPacks[static_cast<size_t>(pack)];
+    LootVault* vault = IsPresent(GamePlay::lootVault) ? GamePlay::lootVault.get() : nullptr;
+    const std::pair<ITEMRARITY, int32_t> boxes[] = {{ITEMRARITY::MASS, content.massBoxes},
+                                                    {ITEMRARITY::BRAND, content.brandBoxes},
+                                                    {ITEMRARITY::LIMITED, content.limitedBoxes}};
+    bool hasBoxes = false;
+    for (const auto& [rarity, count] : boxes) {
+        if (count <= 0) continue;
+        hasBoxes = true;
+        if (vault)
+            vault->AddLootBox(rarity, count, true);
+        else // delivered away from the map: the boxes wait for the next loot room
+            LootVault::lootBoxCount[static_cast<size_t>(rarity)] += count;
+    }
+    GamePlay::IncreaseGlobalMoney(content.money);
+    if (!hasBoxes || !vault) return;
+    vault->SpawnLootBox();
+    if (IsPresent(Game::mainUI)) Game::mainUI->ActiveLootRoomMenu();
+}
+
+} // namespace aisle
