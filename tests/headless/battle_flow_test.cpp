@@ -28,7 +28,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <optional>
@@ -202,15 +201,11 @@ TEST_F(BattleFlowTest, ThePacksButtonLeavesTheStageForTheRealMoneyShop) {
     Launch("1\n0\nTrue\nTrue\n" + LocalText(0) + "\n");
     EnterAndFight();
     ASSERT_TRUE(Shown(map_paths::kBattleWinRealShop));
-    Debug::ClearHistory();
     Press(map_paths::kBattleWinRealShop);
     EXPECT_EQ(Battle().GetState(), BATTLESTATE::LEFT);
     EXPECT_EQ(Battle().activeEnemy.get(), nullptr);
-    // This map has no real-money panel of its own yet; the menu says so.
-    const auto& log = Debug::History();
-    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& line) {
-        return line.find("No panel for SHOPREAL") != line.npos;
-    }));
+    EXPECT_EQ(Menu(), MainMenuEnum::SHOPREAL);
+    EXPECT_TRUE(Shown(map_paths::kShopRealMenu));
     EXPECT_FALSE(BattlePanel::isUnlocked);
 }
 
