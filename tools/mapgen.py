@@ -28,6 +28,7 @@ from mapgen_play import PLAY_PATHS, entrance_id, play_pieces, spawn_id, zone_id
 from mapgen_town import scenery
 from mapgen_leaderboard import LEADERBOARD_PATHS, add_leaderboard
 from mapgen_wardrobe import WARDROBE_LISTS, WARDROBE_PATHS, add_wardrobe
+from mapgen_freebox import FREEBOX_PATHS, add_freebox
 
 
 def validate(desc):
@@ -61,6 +62,7 @@ def build(desc):
     objects = controller_entries(desc) + play + scenery(desc) + [scene_sound_entry(), canvas(desc, points)]
     add_wardrobe(desc, objects)
     add_leaderboard(desc, objects)
+    add_freebox(objects)
     return {"objects": objects}
 
 
@@ -70,6 +72,7 @@ def render_paths(desc, scene):
     paths.update(MENU_PATHS)
     paths.update(WARDROBE_PATHS)
     paths.update(LEADERBOARD_PATHS)
+    paths.update(FREEBOX_PATHS)
     zones = [zone_id(i) for i in range(len(desc["zones"]))]
     lists = {"kEntrances": [entrance_id(s) for s in desc["shops"]],
              "kEntranceLevels": [entrance_id(s) + "Level" for s in desc["shops"]],

@@ -371,6 +371,7 @@ bool Autoplay::TakeInLine(const std::string& name) {
     int rolls = 0, swipes = 0;
     bool deeper = true; // a step deeper is still worth trying
     for (;;) {
+        if (!TapEggsInReach()) return false;
         const std::vector<ListRow> rows = autoplay::ReadList();
         const auto row =
             std::find_if(rows.begin(), rows.end(), [&](const ListRow& r) { return r.name == name; });
@@ -446,6 +447,39 @@ int Autoplay::StepsToSee(const std::string& name, bool deeper) {
 glm::vec3 Autoplay::CameraPosition() const {
     const Camera* camera = Camera::main();
     return camera ? camera->transform().position() : ShopperPosition();
+}
+
+bool Autoplay::TapEggsInReach() {
+    for (;;) {
+        autoplay::EggsInSight(scratch_);
+        GameObject* egg = nullptr;
+        glm::vec2 point{0.0f};
+        for (GameObject* go : scratch_) {
+            const auto known = [go](const Ref<GameObject>& r) { return r.get() == go; };
+            if (std::any_of(tapped_.begin(), tapped_.end(), known) ||
+                std::any_of(tried_.begin(), tried_.end(), known))
+                continue;
+            float distance = 0.0f;
+            const auto screen = autoplay::OnScreen(go->transform().position(), &distance);
+            if (!screen || distance >= kReach || autoplay::OnInterface(*screen)) continue;
+            egg = go;
+            point = *screen;
+            break;
+        }
+        if (!egg) return true;
+        const Ref<GameObject> target(egg);
+        const glm::vec3 at = egg->transform().position();
+        driver_.Tap(point.x, point.y);
+        if (!Step(kFramesToSeeFlight)) return false;
+        // The egg flies up before the camera; one that stayed was not met by the finger.
+        if (target && glm::distance(target->transform().position(), at) >= kFlownDistance) {
+            tapped_.push_back(target);
+            ++report_.eggsFound;
+            Progress();
+        } else {
+            tried_.push_back(target);
+        }
+    }
 }
 
 bool Autoplay::TapReachable(const std::string& name, bool& tapped) {
@@ -718,7 +752,7 @@ void Autoplay::ReadReceiptMoney() {
 
 int Autoplay::Play(int runs, std::ostream& out) {
     const auto wallStart = std::chrono::steady_clock::now();
-    int won = 0, opened = 0;
+    int won = 0, opened = 0, eggs = 0, freeBoxes = 0;
     double gameSeconds = 0.0;
     struct StoreTally {
         int runs = 0, won = 0, upgrades = 0;
@@ -730,6 +764,8 @@ int Autoplay::Play(int runs, std::ostream& out) {
         last = run;
         gameSeconds += run.gameSeconds;
         opened += run.zonesOpened;
+        eggs += run.eggsFound;
+        freeBoxes += run.freeBoxes;
         out << FormatRun(run) << std::endl;
         if (!run.store.empty()) {
             StoreTally& tally = stores[run.store];
@@ -751,7 +787,7 @@ int Autoplay::Play(int runs, std::ostream& out) {
     if (last.clothesOwned > 0)
         out << ", fashion " << last.fashionScore << ", clothes " << last.clothesOwned << ", rank "
             << last.rank;
-    out << std::endl;
+    out << ", " << eggs << " eggs found, " << freeBoxes << " free boxes" << std::endl;
     // Per store, in the game's store order; a store the runs never reached shows its zeros.
     for (std::string_view name : GamePlay::LevelNames) {
         const auto it = stores.find(std::string(name));
@@ -787,6 +823,8 @@ std::string Autoplay::FormatRun(const RunReport& run) {
         line += "fashion " + std::to_string(run.fashionScore) + ", clothes " +
                 std::to_string(run.clothesOwned) + ", rank " + std::to_string(run.rank) + ", boxes " +
                 std::to_string(run.boxesOpened) + ", ";
+    if (run.eggsFound > 0) line += "eggs " + std::to_string(run.eggsFound) + ", ";
+    if (run.freeBoxes > 0) line += "free boxes " + std::to_string(run.freeBoxes) + ", ";
     line += std::string(seconds) + " s of game time";
     if (!run.won) line += ", NOT WON: " + run.error;
     return line;

@@ -94,6 +94,10 @@ struct RunReport {
     int clothesOwned = 0;
     int rank = 0;
     int boxesOpened = 0;
+    // Store eggs tapped in this run (each flew up rather than into the cart),
+    // and free boxes the map's gift gave for a video on the way to it.
+    int eggsFound = 0;
+    int freeBoxes = 0;
     bool won = false;
     std::string error; // why the run stopped, empty when it was won
 };
@@ -162,11 +166,17 @@ class Autoplay {
     template <class Done> bool WalkTo(const glm::vec3& target, const Done& done, std::string_view what);
     // The map's state for the report, once the map shows after a run.
     bool ReadMapState();
+    // The free box counter's screens, when the map shows one after its camera
+    // move: the counter is passed on (to the gift when it announces one), the
+    // gift's video watched and the box it gives opened in the loot room.
+    bool AnswerFreeBox();
 
     // ---- the wardrobe (autoplay_wardrobe.cpp) ----
     // After a won run: a box bought and opened, new pieces tried on, the rank read.
     bool VisitWardrobe();
     bool BuyAndOpenBox();
+    // In the loot room: every box on the stand opened and its prize taken or sold.
+    bool OpenBoxesOnStand();
     bool TryNewClothes();
     bool ReadLeaderboard();
 
@@ -181,6 +191,9 @@ class Autoplay {
     bool AnswerPopups();
     // Stops the bonus wheel's arrow on the biggest multiplier it sweeps over.
     void SpinWheelAtBest(const GameObject& wheel);
+    // Taps every easter egg the shopper can reach from where it stands; each
+    // one seen flying off counts as found.
+    bool TapEggsInReach();
     // Taps the nearest product named `name` the shopper can reach, if any.
     bool TapReachable(const std::string& name, bool& tapped);
     // A point of the screen where a tap meets the store rather than a panel.

@@ -49,6 +49,7 @@ bool Autoplay::VisitWardrobe() {
     if (autoplay::MapStartShown()) {
         const glm::vec2 centre = autoplay::ScreenCentre();
         driver_.Tap(centre.x, centre.y);
+        if (!AnswerFreeBox()) return false;
     }
     if (!WaitFor([] { return autoplay::MapPlayShown(); }, "the map's play panel before the wardrobe"))
         return false;
@@ -94,6 +95,10 @@ bool Autoplay::BuyAndOpenBox() {
         return WaitFor([] { return autoplay::MapPlayShown(); }, "the map's play panel after the box shop");
     }
     driver_.Press(*buy);
+    return OpenBoxesOnStand();
+}
+
+bool Autoplay::OpenBoxesOnStand() {
     // Box after box, lowest rarity first, until the room lets the player go.
     while (true) {
         if (!WaitFor([] { return autoplay::Shown(map_paths::kOpenButton) || autoplay::MapPlayShown(); },

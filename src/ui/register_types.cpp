@@ -2,9 +2,13 @@
 
 #include "core/core_hooks.h"
 #include "core/game.h"
+#include "core/game_play.h"
 #include "core/menu_hooks.h"
+#include "platform/animator.h"
 #include "platform/camera.h"
 #include "platform/type_registration.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "ui/button_checker.h"
 #include "ui/button_group.h"
 #include "ui/cohort_config.h"
@@ -50,6 +54,9 @@ void InstallMenuHooks() {
     map.activeAfterCameraPlay = [] { Game::mainUI->ActiveAfterCameraPlay(); };
     map.setPurchasePanelVisible = [](bool mode) { Game::mainUI->SetPurchasePanelVisible(mode); };
 
+    // The map's progress credits a win to the counter without naming it.
+    FreeBoxHooks::Get().onWinLevel = [] { GamePlay::freeBoxCounter->OnWinLevel(); };
+
     StoreMenuHooks& store = StoreMenuHooks::Get();
     store.getActiveMenu = [] { return Game::masterUI->GetActiveMenu(); };
     store.activeUI = [](PlayMenuEnum menu) { Game::masterUI->ActiveUI(menu); };
@@ -63,6 +70,7 @@ void InstallMenuHooks() {
 void RegisterUiTypes() {
     RegisterType<ButtonChecker>();
     RegisterType<ButtonGroup>();
+    RegisterType<FreeBoxCounter>();
     RegisterType<MainUI>();
     RegisterType<MasterUI>();
     RegisterType<MenuSwitch>();
