@@ -375,7 +375,7 @@ bool Autoplay::TakeInLine(const std::string& name) {
         const std::vector<ListRow> rows = autoplay::ReadList();
         const auto row =
             std::find_if(rows.begin(), rows.end(), [&](const ListRow& r) { return r.name == name; });
-        if (row == rows.end() || row->missing() <= 0) return true;
+        if (row == rows.end() || row->missing() <= 0) return LookForEggsInLine();
         // Each product that flies off counts at once; its booking follows when it lands.
         int missing = row->missing();
         bool tapped = false;
@@ -424,6 +424,10 @@ bool Autoplay::TakeInLine(const std::string& name) {
 
 int Autoplay::StepsToSee(const std::string& name, bool deeper) {
     autoplay::ProductsNamed(name, scratch_);
+    return StepsToReach(deeper);
+}
+
+int Autoplay::StepsToReach(bool deeper) {
     const float z = ShopperPosition().z;
     // Nearest steps first, deeper before back.
     for (const int steps : {1, -1, 2, -2, 3, -3, 4, -4, 5, -5, 6}) {
@@ -449,6 +453,26 @@ glm::vec3 Autoplay::CameraPosition() const {
     return camera ? camera->transform().position() : ShopperPosition();
 }
 
+bool Autoplay::LookForEggsInLine() {
+    const float lineX = ShopperPosition().x + kRackOffset;
+    autoplay::EggsInSight(scratch_);
+    std::erase_if(scratch_, [&](GameObject* go) {
+        const auto known = [go](const Ref<GameObject>& r) { return r.get() == go; };
+        return std::abs(go->transform().position().x - lineX) > kLineHalfWidth ||
+               std::any_of(tapped_.begin(), tapped_.end(), known) || eggsFound_.contains(go->name);
+    });
+    if (scratch_.empty()) return true;
+    const int steps = StepsToReach(true);
+    for (int i = 0; i < steps; ++i) {
+        const float z = ShopperPosition().z;
+        driver_.Swipe(SwipeDirection::Right);
+        if (!Settle()) return false;
+        if (ShopperPosition().z < z + 0.01f) break; // the line ends here
+    }
+    tried_.clear();
+    return TapEggsInReach();
+}
+
 bool Autoplay::TapEggsInReach() {
     for (;;) {
         autoplay::EggsInSight(scratch_);
@@ -457,7 +481,7 @@ bool Autoplay::TapEggsInReach() {
         for (GameObject* go : scratch_) {
             const auto known = [go](const Ref<GameObject>& r) { return r.get() == go; };
             if (std::any_of(tapped_.begin(), tapped_.end(), known) ||
-                std::any_of(tried_.begin(), tried_.end(), known))
+                std::any_of(tried_.begin(), tried_.end(), known) || eggsFound_.contains(go->name))
                 continue;
             float distance = 0.0f;
             const auto screen = autoplay::OnScreen(go->transform().position(), &distance);
@@ -474,6 +498,7 @@ bool Autoplay::TapEggsInReach() {
         // The egg flies up before the camera; one that stayed was not met by the finger.
         if (target && glm::distance(target->transform().position(), at) >= kFlownDistance) {
             tapped_.push_back(target);
+            eggsFound_.insert(target->name); // the rack's other copies of it are left
             ++report_.eggsFound;
             Progress();
         } else {

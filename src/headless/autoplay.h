@@ -36,6 +36,7 @@
 #include <glm/vec3.hpp>
 #include <iosfwd>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -201,6 +202,11 @@ class Autoplay {
     // How many steps along the line (deeper > 0, back < 0) bring a product
     // of that name into reach; 0 when none does.
     int StepsToSee(const std::string& name, bool deeper);
+    // The same for any of the products in scratch_.
+    int StepsToReach(bool deeper);
+    // With the line's products taken: an egg seen down this line is walked to
+    // and tapped, as a player who hunts eggs does, before the way out.
+    bool LookForEggsInLine();
     glm::vec3 ShopperPosition() const;
     glm::vec3 CameraPosition() const;
     bool InStore() const;
@@ -222,6 +228,8 @@ class Autoplay {
     // Runs begun through each shop's entrance, by its title: with nothing
     // asked for, the shop played least comes next, so every store gets its turns.
     std::map<std::string, int> entered_;
+    // The eggs found so far, by the name they carry; another copy of one is not tapped.
+    std::set<std::string> eggsFound_;
 };
 
 template <class Done> bool Autoplay::WaitFor(const Done& done, std::string_view what) {
