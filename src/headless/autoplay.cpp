@@ -71,6 +71,8 @@ constexpr float kReach = 2.4f;
 // A product that moved this far after a tap is on its way to the cart.
 constexpr float kFlownDistance = 0.01f;
 constexpr int kFramesToSeeFlight = 4;
+// A found egg is photographed once it has had a moment to spin.
+constexpr int kEggShowFrames = 20;
 constexpr int kSettledFrames = 3;
 constexpr int kMaxAisleSwipes = 12;
 constexpr int kMaxLineSwipes = 10;
@@ -500,6 +502,8 @@ bool Autoplay::TapEggsInReach() {
             tapped_.push_back(target);
             eggsFound_.insert(target->name); // the rack's other copies of it are left
             ++report_.eggsFound;
+            if (!Step(kEggShowFrames)) return false;
+            Notice("egg");
             Progress();
         } else {
             tried_.push_back(target);

@@ -51,8 +51,10 @@ struct AutoplaySettings {
     // A run that makes no visible progress for this much game time is stuck.
     float stuckSeconds = 120.0f;
     // Hears the moments a player would photograph as the run reaches them:
-    // "receipt" (the coupons on offer), "wheel" (the bonus wheel sweeping)
-    // and "result" (the count-up done, "Continue" shown). The gallery takes
+    // "receipt" (the coupons on offer), "wheel" (the bonus wheel sweeping),
+    // "result" (the count-up done, "Continue" shown), "egg" (a found egg
+    // before the camera), "freebox_counter" and "freebox_gift" (the map's
+    // free box screens). The gallery takes
     // its pictures here; the bot does not wait on it.
     std::function<void(std::string_view moment)> onMoment = nullptr;
     // After each won run, the wardrobe: a box bought and opened, new clothes

@@ -36,6 +36,7 @@ bool Autoplay::AnswerFreeBox() {
         if (!Step(kSettleFrames)) return false;
         if (!FreeBoxShown()) break;
         if (autoplay::Shown(map_paths::kBoxCounterScreen)) {
+            Notice("freebox_counter");
             // The counter's fill runs on; its button leads on at any time.
             if (!PressShown(autoplay::Shown(map_paths::kCounterButton), "the free box counter's button"))
                 return false;
@@ -51,6 +52,7 @@ bool Autoplay::AnswerFreeBox() {
                 return false;
             continue;
         }
+        Notice("freebox_gift");
         driver_.Press(*video);
         watched = true;
         // The service's panel rises with the next frames.
