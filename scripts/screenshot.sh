@@ -45,28 +45,29 @@ done
 # A player who has won the first store once, in save files as the game writes
 # them: Data.sav (version, level 2, the wallet, the store bar) and MapData.sav
 # (the supermarket played once with 35 experience; the first district with one
-# of its wins).
+# of its wins). The fifth line of Data.sav, the gift screens opened, is 1 in
+# every map shot: the map's one-time gift would otherwise take the screen.
 map_data=$(mktemp -d)
 trap 'rm -rf "$data" "$map_data"' EXIT
-printf '2\n2\n20\n35\n0\n0\n5\n0\n0\n0\n0\n0\n' > "$map_data/Data.sav"
+printf '2\n2\n20\n35\n1\n0\n5\n0\n0\n0\n0\n0\n' > "$map_data/Data.sav"
 printf '1\nLevel6\n1\n35\n1\n1\n0\nFalse\n1\nLevel6\n1\n' > "$map_data/MapData.sav"
 ./build/default/src/app/aisle --data-dir "$map_data" --seed 1 --script scripts/screenshot_map.txt
 
 # The wardrobe and its leaderboard (docs/wardrobe.png, docs/wardrobe_hd.png,
-# docs/leaderboard.png): a player at level 3 owning a few pieces of the 63,
+# docs/leaderboard.png): a player at level 3 owning a few pieces of the 68,
 # one outfit worn at each screen size. ClothesLibrary.sav: the worn saveIDs
 # by slot, then each piece's saveID, owned flag and new flag.
 clothes_save() {
   local worn="$1" owned=" $2 "
   printf '%s\n' $worn
-  echo 63
-  for i in $(seq 0 62); do
+  echo 68
+  for i in $(seq 0 67); do
     if [ "$i" -lt 4 ] || [[ "$owned" == *" $i "* ]]; then printf '%d\nTrue\nFalse\n' $((i + 1)); else printf '%d\nFalse\nTrue\n' $((i + 1)); fi
   done
 }
 for look in small hd; do
   wardrobe_data=$(mktemp -d)
-  printf '2\n3\n40\n0\n0\n0\n5\n0\n0\n0\n0\n0\n' > "$wardrobe_data/Data.sav"
+  printf '2\n3\n40\n0\n1\n0\n5\n0\n0\n0\n0\n0\n' > "$wardrobe_data/Data.sav"
   printf '1\nLevel6\n1\n35\n1\n1\n0\nFalse\n1\nLevel6\n1\n' > "$wardrobe_data/MapData.sav"
   script=$(mktemp)
   if [ "$look" = small ]; then
@@ -86,7 +87,7 @@ done
 # docs/lootroom.png): a player at level 3 with 1000 in the wallet; the clock
 # is held so the strip and the bundle's countdown come out the same each time.
 loot_data=$(mktemp -d)
-printf '2\n3\n1000\n0\n0\n0\n5\n0\n0\n0\n0\n0\n' > "$loot_data/Data.sav"
+printf '2\n3\n1000\n0\n1\n0\n5\n0\n0\n0\n0\n0\n' > "$loot_data/Data.sav"
 printf '1\nLevel6\n1\n35\n1\n1\n0\nFalse\n1\nLevel6\n1\n' > "$loot_data/MapData.sav"
 ./build/default/src/app/aisle --data-dir "$loot_data" --seed 1 --screen 540x960 --clock 2026-12-24T12:00:00 \
   --script scripts/screenshot_lootroom.txt

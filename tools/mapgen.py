@@ -30,6 +30,7 @@ from mapgen_leaderboard import LEADERBOARD_PATHS, add_leaderboard
 from mapgen_battle import BATTLE_LISTS, BATTLE_PATHS, add_battle
 from mapgen_shopreal import SHOPREAL_PATHS, add_shopreal, pack_lists
 from mapgen_wardrobe import WARDROBE_LISTS, WARDROBE_PATHS, add_wardrobe
+from mapgen_freebox import FREEBOX_PATHS, add_freebox
 
 
 def validate(desc):
@@ -65,6 +66,7 @@ def build(desc):
     add_leaderboard(desc, objects)
     add_battle(desc, objects)
     add_shopreal(desc, objects)
+    add_freebox(objects)
     return {"objects": objects}
 
 
@@ -76,6 +78,7 @@ def render_paths(desc, scene):
     paths.update(LEADERBOARD_PATHS)
     paths.update(BATTLE_PATHS)
     paths.update(SHOPREAL_PATHS)
+    paths.update(FREEBOX_PATHS)
     zones = [zone_id(i) for i in range(len(desc["zones"]))]
     lists = {"kEntrances": [entrance_id(s) for s in desc["shops"]],
              "kEntranceLevels": [entrance_id(s) + "Level" for s in desc["shops"]],

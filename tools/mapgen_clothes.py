@@ -64,9 +64,11 @@ def validate(pieces):
         if p["name"] in names:
             problems.append("%s is listed twice" % p["name"])
         names.add(p["name"])
-    # A box of every rarity must find a piece to draw.
+    if any(p.get("egg") for p in pieces[:len(SLOTS)]):
+        problems.append("a piece of the default outfit cannot be an egg's")
+    # A box of every rarity must find a piece to draw; egg pieces are not drawn.
     for r in RARITIES:
-        if not any(p["rarity"] == r for p in pieces):
+        if not any(p["rarity"] == r and not p.get("egg") for p in pieces):
             problems.append("no %s piece" % r)
     if problems:
         raise ValueError("; ".join(problems))
@@ -119,6 +121,8 @@ def clothes_entry(index, piece):
              "itemObject": [piece_id(index)]}
     if "points" in piece:
         entry["fashionPoints"] = piece["points"]
+    if piece.get("egg"):
+        entry["isEasterEgg"] = True
     return entry
 
 

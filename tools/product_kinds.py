@@ -24,6 +24,7 @@ KINDS = {
     "roll": ("ProductRollPack", "RollPack"),  # toilet paper, kitchen towels: rolls three by two
     "tube": ("ProductTube", "Tube"),         # toothpaste, mustard: lying, crimped and capped
     "pack": ("ProductBox", "Pack"),          # anything else in a box
+    "egg": ("ProductEgg", "Egg"),            # a hidden easter egg: painted, banded, on a stand
 }
 
 

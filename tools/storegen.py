@@ -33,6 +33,7 @@ report names the menu panels from the header.
 import sys
 
 import scenepaths
+from mapgen_clothes import load_catalogue
 from product_kinds import product_look
 from store_floor import cart_entry, cash_box_entries, hand_entry, thief_entries, thief_watch_entry
 from store_room import line_dressing, look_of, room_bounds, room_entries
@@ -74,7 +75,7 @@ PATHS = {
     "kContactRow": ("contacts", CONTACT_ROW), "kChat": "chat", "kChatClouds": "clouds", "kBackButton": "back",
     "kSendButton": "send", "kListScreen": "listScreen", "kBudget": "money", "kListRows": "rows",
     "kCheckout": "checkout", "kCashier": "cashier", "kPoliceman": "policeman", "kPayTerminal": "terminal",
-    "kPayText": "payText",
+    "kPayText": "payText", "kEasterEggs": "easterEggs", "kEggFindText": "eggFindText",
 }
 PATHS.update(MENU_PATHS)
 PATHS.update(TUTORIAL_PATHS)
@@ -105,6 +106,9 @@ def product_entry(pid, p, closing=False):
                   # products stand on the shelf rather than sink into it
                   "positionOffset": [0, round(size[1] / 2, 4), 0]},
                  {"type": "MeshRenderer", "shape": shape, "materials": [{"color": p["color"]}], "label": p.get("label", "")}]}
+    if p.get("egg"):
+        # An egg is named after the clothes piece it unlocks and is never sold.
+        entry["components"][0].update({"isEasterEgg": True, "price": 0})
     if closing:
         entry["children"] = [own_price_tag(size)]
     return entry
@@ -174,6 +178,34 @@ def check_description(desc):
         for pid in level:
             if pid not in offered:
                 raise ValueError("the tutorial asks for %r, which no open rack offers" % pid)
+    check_eggs(desc, open_lines)
+
+
+def check_eggs(desc, open_lines):
+    """Every store hides at least one egg where a player walks, each egg
+    names a piece the catalogue keeps for eggs (or finding it would unlock
+    nothing), and no egg is what a rack offers or a message asks for."""
+    products = desc["products"]
+    egg_pieces = {p["name"] for p in load_catalogue() if p.get("egg")}
+    eggs = {pid for pid, p in products.items() if p.get("egg")}
+    for pid in sorted(eggs):
+        if products[pid]["name"] not in egg_pieces:
+            raise ValueError("egg %r is named %r, which is no egg piece of the clothes catalogue"
+                             % (pid, products[pid]["name"]))
+    for c in desc["categories"]:
+        for spec in c["racks"]:
+            if not isinstance(spec, dict) and spec in eggs:
+                raise ValueError("egg %r stands on a rack of its own; eggs hide in closing racks" % spec)
+            if isinstance(spec, dict) and spec.get("closing", [""])[0] in eggs:
+                raise ValueError("line %r offers egg %r to the list" % (c["name"], spec["closing"][0]))
+    asked = {pid for pack in desc["messagePacks"] for m in pack for pid in m["items"]}
+    asked |= {pid for level in desc.get("tutorialBuyList", []) for pid in level}
+    if asked & eggs:
+        raise ValueError("a list asks for egg %r" % sorted(asked & eggs)[0])
+    hidden = {pid for c in open_lines for spec in c["racks"] if isinstance(spec, dict)
+              for pid in spec.get("closing", []) if pid in eggs}
+    if not hidden:
+        raise ValueError("no egg hides on a closing rack of an open line")
 
 
 def build(desc):
@@ -244,7 +276,7 @@ def build(desc):
                                   # The frame rate picks the quality level; the rig's layer carries its effects.
                                   "components": [{"type": "Camera", "fieldOfView": 60}, {"type": "PostProcessLayer"},
                                                  {"type": "DynamicQuality", "postProcessLayer": "rig"}],
-                                  "children": [hand_entry(), arrow_entry(),
+                                  "children": [hand_entry(), arrow_entry(), easter_eggs_entry(),
                                                {"id": "tabletRoot", "name": "TabletRoot",
                                                 "position": [-0.13, -0.23, 0.86], "rotation": [15, 0, 0],
                                                 "components": [{"type": "TabletRoot"}],
@@ -263,12 +295,32 @@ def build(desc):
     return {"objects": objects}
 
 
+# A found egg flies to this fraction of the way to the egg collection's
+# point before the camera: close enough to fill a good part of a portrait view.
+EGG_SHOW_DISTANCE = 0.45
+
+
+def easter_eggs_entry():
+    """The egg collection rides in front of the shopper's camera, so a found
+    egg flies up to the middle of the view wherever the shopper stands."""
+    return {"id": "easterEggs", "name": "EasterEggs", "position": [0, 0, EGG_SHOW_DISTANCE],
+            "components": [{"type": "EasterEggs", "findText": "eggFindText", "foundFX": "EggFoundFX"}]}
+
+
+def egg_find_text():
+    return {"id": "eggFindText", "name": "EggFindText", "active": False,
+            "components": [rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -300), (900, 220)),
+                           rounded("#fff4d6", raycast=False)],
+            "children": [{"name": "Label", "components": [
+                stretch(20), text("You found a hidden egg!\nA new piece waits in your wardrobe.", 50, "#7a4b00")]}]}
+
+
 def build_canvas(desc, racks_by_product):
     tutorial = [[racks_by_product[pid] for pid in level] for level in desc.get("tutorialBuyList", [])]
     return {"id": "canvas", "name": "Canvas",
             "components": [{"type": "RectTransform"}, {"type": "Canvas"}],
             "children": [tablet_entry(desc["messagePacks"], tutorial, price_multiply=desc.get("priceMultiply", 1))]
-            + hint_entries() + menu_entries()}
+            + hint_entries() + menu_entries() + [egg_find_text()]}
 
 
 def tablet_entry(message_packs, tutorial_racks, anchored=True, price_multiply=1):

@@ -72,6 +72,8 @@ constexpr float kReach = 2.4f;
 // A product that moved this far after a tap is on its way to the cart.
 constexpr float kFlownDistance = 0.01f;
 constexpr int kFramesToSeeFlight = 4;
+// A found egg is photographed once it has had a moment to spin.
+constexpr int kEggShowFrames = 20;
 constexpr int kSettledFrames = 3;
 constexpr int kMaxAisleSwipes = 12;
 constexpr int kMaxLineSwipes = 10;
@@ -372,10 +374,11 @@ bool Autoplay::TakeInLine(const std::string& name) {
     int rolls = 0, swipes = 0;
     bool deeper = true; // a step deeper is still worth trying
     for (;;) {
+        if (!TapEggsInReach()) return false;
         const std::vector<ListRow> rows = autoplay::ReadList();
         const auto row =
             std::find_if(rows.begin(), rows.end(), [&](const ListRow& r) { return r.name == name; });
-        if (row == rows.end() || row->missing() <= 0) return true;
+        if (row == rows.end() || row->missing() <= 0) return LookForEggsInLine();
         // Each product that flies off counts at once; its booking follows when it lands.
         int missing = row->missing();
         bool tapped = false;
@@ -424,6 +427,10 @@ bool Autoplay::TakeInLine(const std::string& name) {
 
 int Autoplay::StepsToSee(const std::string& name, bool deeper) {
     autoplay::ProductsNamed(name, scratch_);
+    return StepsToReach(deeper);
+}
+
+int Autoplay::StepsToReach(bool deeper) {
     const float z = ShopperPosition().z;
     // Nearest steps first, deeper before back.
     for (const int steps : {1, -1, 2, -2, 3, -3, 4, -4, 5, -5, 6}) {
@@ -447,6 +454,62 @@ int Autoplay::StepsToSee(const std::string& name, bool deeper) {
 glm::vec3 Autoplay::CameraPosition() const {
     const Camera* camera = Camera::main();
     return camera ? camera->transform().position() : ShopperPosition();
+}
+
+bool Autoplay::LookForEggsInLine() {
+    const float lineX = ShopperPosition().x + kRackOffset;
+    autoplay::EggsInSight(scratch_);
+    std::erase_if(scratch_, [&](GameObject* go) {
+        const auto known = [go](const Ref<GameObject>& r) { return r.get() == go; };
+        return std::abs(go->transform().position().x - lineX) > kLineHalfWidth ||
+               std::any_of(tapped_.begin(), tapped_.end(), known) || eggsFound_.contains(go->name);
+    });
+    if (scratch_.empty()) return true;
+    const int steps = StepsToReach(true);
+    for (int i = 0; i < steps; ++i) {
+        const float z = ShopperPosition().z;
+        driver_.Swipe(SwipeDirection::Right);
+        if (!Settle()) return false;
+        if (ShopperPosition().z < z + 0.01f) break; // the line ends here
+    }
+    tried_.clear();
+    return TapEggsInReach();
+}
+
+bool Autoplay::TapEggsInReach() {
+    for (;;) {
+        autoplay::EggsInSight(scratch_);
+        GameObject* egg = nullptr;
+        glm::vec2 point{0.0f};
+        for (GameObject* go : scratch_) {
+            const auto known = [go](const Ref<GameObject>& r) { return r.get() == go; };
+            if (std::any_of(tapped_.begin(), tapped_.end(), known) ||
+                std::any_of(tried_.begin(), tried_.end(), known) || eggsFound_.contains(go->name))
+                continue;
+            float distance = 0.0f;
+            const auto screen = autoplay::OnScreen(go->transform().position(), &distance);
+            if (!screen || distance >= kReach || autoplay::OnInterface(*screen)) continue;
+            egg = go;
+            point = *screen;
+            break;
+        }
+        if (!egg) return true;
+        const Ref<GameObject> target(egg);
+        const glm::vec3 at = egg->transform().position();
+        driver_.Tap(point.x, point.y);
+        if (!Step(kFramesToSeeFlight)) return false;
+        // The egg flies up before the camera; one that stayed was not met by the finger.
+        if (target && glm::distance(target->transform().position(), at) >= kFlownDistance) {
+            tapped_.push_back(target);
+            eggsFound_.insert(target->name); // the rack's other copies of it are left
+            ++report_.eggsFound;
+            if (!Step(kEggShowFrames)) return false;
+            Notice("egg");
+            Progress();
+        } else {
+            tried_.push_back(target);
+        }
+    }
 }
 
 bool Autoplay::TapReachable(const std::string& name, bool& tapped) {
@@ -722,7 +785,7 @@ void Autoplay::ReadReceiptMoney() {
 
 int Autoplay::Play(int runs, std::ostream& out) {
     const auto wallStart = std::chrono::steady_clock::now();
-    int won = 0, opened = 0, battlesWon = 0, battlesLost = 0;
+    int won = 0, opened = 0, battlesWon = 0, battlesLost = 0, eggs = 0, freeBoxes = 0;
     double gameSeconds = 0.0;
     struct StoreTally {
         int runs = 0, won = 0, upgrades = 0;
@@ -736,6 +799,8 @@ int Autoplay::Play(int runs, std::ostream& out) {
         opened += run.zonesOpened;
         battlesWon += run.battlesWon;
         battlesLost += run.battlesLost;
+        eggs += run.eggsFound;
+        freeBoxes += run.freeBoxes;
         out << FormatRun(run) << std::endl;
         if (!run.store.empty()) {
             StoreTally& tally = stores[run.store];
@@ -758,7 +823,7 @@ int Autoplay::Play(int runs, std::ostream& out) {
         out << ", fashion " << last.fashionScore << ", clothes " << last.clothesOwned << ", rank "
             << last.rank;
     if (battlesWon + battlesLost > 0) out << ", battles won " << battlesWon << " lost " << battlesLost;
-    out << std::endl;
+    out << ", " << eggs << " eggs found, " << freeBoxes << " free boxes" << std::endl;
     // Per store, in the game's store order; a store the runs never reached shows its zeros.
     for (std::string_view name : GamePlay::LevelNames) {
         const auto it = stores.find(std::string(name));
@@ -798,6 +863,8 @@ std::string Autoplay::FormatRun(const RunReport& run) {
         line += std::string(run.battlesWon > 0 ? "battle won" : "battle lost") + ", ";
     if (!run.packBought.empty())
         line += "bought " + run.packBought + (run.purchasesRestored ? ", purchases restored, " : ", ");
+    if (run.eggsFound > 0) line += "eggs " + std::to_string(run.eggsFound) + ", ";
+    if (run.freeBoxes > 0) line += "free boxes " + std::to_string(run.freeBoxes) + ", ";
     line += std::string(seconds) + " s of game time";
     if (!run.won) line += ", NOT WON: " + run.error;
     return line;

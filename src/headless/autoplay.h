@@ -36,6 +36,7 @@
 #include <glm/vec3.hpp>
 #include <iosfwd>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,8 +51,10 @@ struct AutoplaySettings {
     // A run that makes no visible progress for this much game time is stuck.
     float stuckSeconds = 120.0f;
     // Hears the moments a player would photograph as the run reaches them:
-    // "receipt" (the coupons on offer), "wheel" (the bonus wheel sweeping)
-    // and "result" (the count-up done, "Continue" shown). The gallery takes
+    // "receipt" (the coupons on offer), "wheel" (the bonus wheel sweeping),
+    // "result" (the count-up done, "Continue" shown), "egg" (a found egg
+    // before the camera), "freebox_counter" and "freebox_gift" (the map's
+    // free box screens). The gallery takes
     // its pictures here; the bot does not wait on it.
     std::function<void(std::string_view moment)> onMoment = nullptr;
     // After each won run, the wardrobe: a box bought and opened, new clothes
@@ -104,6 +107,10 @@ struct RunReport {
     // (once per bot), and whether the restore that followed completed.
     std::string packBought;
     bool purchasesRestored = false;
+    // Store eggs tapped in this run (each flew up rather than into the cart),
+    // and free boxes the map's gift gave for a video on the way to it.
+    int eggsFound = 0;
+    int freeBoxes = 0;
     bool won = false;
     std::string error; // why the run stopped, empty when it was won
 };
@@ -172,11 +179,17 @@ class Autoplay {
     template <class Done> bool WalkTo(const glm::vec3& target, const Done& done, std::string_view what);
     // The map's state for the report, once the map shows after a run.
     bool ReadMapState();
+    // The free box counter's screens, when the map shows one after its camera
+    // move: the counter is passed on (to the gift when it announces one), the
+    // gift's video watched and the box it gives opened in the loot room.
+    bool AnswerFreeBox();
 
     // ---- the wardrobe (autoplay_wardrobe.cpp) ----
     // After a won run: a box bought and opened, new pieces tried on, the rank read.
     bool VisitWardrobe();
     bool BuyAndOpenBox();
+    // In the loot room: every box on the stand opened and its prize taken or sold.
+    bool OpenBoxesOnStand();
     bool TryNewClothes();
     bool ReadLeaderboard();
     // Once per bot: a pack bought on the real-money shop's page through the
@@ -198,6 +211,9 @@ class Autoplay {
     bool AnswerPopups();
     // Stops the bonus wheel's arrow on the biggest multiplier it sweeps over.
     void SpinWheelAtBest(const GameObject& wheel);
+    // Taps every easter egg the shopper can reach from where it stands; each
+    // one seen flying off counts as found.
+    bool TapEggsInReach();
     // Taps the nearest product named `name` the shopper can reach, if any.
     bool TapReachable(const std::string& name, bool& tapped);
     // A point of the screen where a tap meets the store rather than a panel.
@@ -205,6 +221,11 @@ class Autoplay {
     // How many steps along the line (deeper > 0, back < 0) bring a product
     // of that name into reach; 0 when none does.
     int StepsToSee(const std::string& name, bool deeper);
+    // The same for any of the products in scratch_.
+    int StepsToReach(bool deeper);
+    // With the line's products taken: an egg seen down this line is walked to
+    // and tapped, as a player who hunts eggs does, before the way out.
+    bool LookForEggsInLine();
     glm::vec3 ShopperPosition() const;
     glm::vec3 CameraPosition() const;
     bool InStore() const;
@@ -228,6 +249,8 @@ class Autoplay {
     std::map<std::string, int> entered_;
     bool shopRealVisited_ = false;
     bool confirmPurchase_ = false; // the purchase overlay is answered with "Buy", not "Cancel"
+    // The eggs found so far, by the name they carry; another copy of one is not tapped.
+    std::set<std::string> eggsFound_;
 };
 
 template <class Done> bool Autoplay::WaitFor(const Done& done, std::string_view what) {

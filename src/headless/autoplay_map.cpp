@@ -173,9 +173,9 @@ bool Autoplay::PlayMap() {
         // The start panel takes no touch: the tap is the map's own.
         const glm::vec2 centre = autoplay::ScreenCentre();
         driver_.Tap(centre.x, centre.y);
-        // From level 3 the camera first glides to the district being opened and back.
-        if (!WaitFor([] { return autoplay::MapPlayShown(); }, "the map's play panel after the start tap"))
-            return false;
+        // From level 3 the camera first glides to the district being opened
+        // and back; the free box may take the screen on the way.
+        if (!AnswerFreeBox()) return false;
     }
     if (!Step(kPlaySettleFrames)) return false;
     // After a glide to the district being opened the camera drifts back over the avatar.

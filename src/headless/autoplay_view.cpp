@@ -4,6 +4,7 @@
 #include "platform/application.h"
 #include "platform/camera.h"
 #include "platform/reflect.h"
+#include "platform/renderer.h"
 #include "platform/scene.h"
 #include "platform/strings.h"
 #include "platform/ui/text.h"
@@ -264,6 +265,17 @@ void ProductsNamed(std::string_view name, std::vector<GameObject*>& out) {
     for (GameObject* go : FindActive(kProductType)) {
         if (go->name != name) continue;
         if (shopper && go->transform().IsChildOf(shopper->transform())) continue; // in the cart
+        out.push_back(go);
+    }
+}
+
+void EggsInSight(std::vector<GameObject*>& out) {
+    out.clear();
+    const GameObject* shopper = Shopper();
+    for (GameObject* go : FindActive(kProductType)) {
+        const auto* look = go->GetComponent<MeshRenderer>();
+        if (!look || look->shape != MeshShape::Egg) continue;
+        if (shopper && go->transform().IsChildOf(shopper->transform())) continue;
         out.push_back(go);
     }
 }

@@ -79,6 +79,10 @@ glm::vec2 ScreenCentre();
 // the shopper's cart (the cart rides along under the shopper).
 void ProductsNamed(std::string_view name, std::vector<GameObject*>& out);
 
+// Every shown product on a shelf that looks like an easter egg (its painted
+// egg shape is what gives it away), not in the shopper's cart.
+void EggsInSight(std::vector<GameObject*>& out);
+
 // How many shown products lie inside `holder` (the cart, say); 0 without one.
 int ProductsIn(const GameObject* holder);
 

@@ -49,6 +49,7 @@ bool Autoplay::VisitWardrobe() {
     if (autoplay::MapStartShown()) {
         const glm::vec2 centre = autoplay::ScreenCentre();
         driver_.Tap(centre.x, centre.y);
+        if (!AnswerFreeBox()) return false;
     }
     if (!WaitFor([] { return autoplay::MapPlayShown(); }, "the map's play panel before the wardrobe"))
         return false;
@@ -91,6 +92,10 @@ bool Autoplay::BuyAndOpenBox() {
     }
     if (!buy) return true; // the box shop stays open for the real-money shop's visit
     driver_.Press(*buy);
+    return OpenBoxesOnStand();
+}
+
+bool Autoplay::OpenBoxesOnStand() {
     // Box after box, lowest rarity first, until the room lets the player go.
     while (true) {
         // A box from the shop leads back to the real-money shop's page once the room is empty.

@@ -112,6 +112,17 @@ inline constexpr std::string_view kAchievementView = "Canvas/Achievements/Achiev
 inline constexpr std::string_view kAchievementTitle = "Canvas/Achievements/AchievementView/Title";
 inline constexpr std::string_view kAchievementDescription = "Canvas/Achievements/AchievementView/Description";
 inline constexpr std::string_view kAchievementProgress = "Canvas/Achievements/AchievementView/Progress";
+inline constexpr std::string_view kFreeBoxCounter = "FreeBoxCounter";
+inline constexpr std::string_view kBoxCounterScreen = "Canvas/BoxCounterScreen";
+inline constexpr std::string_view kGiftScreen = "Canvas/GiftScreen";
+inline constexpr std::string_view kLeftLevelsText = "Canvas/BoxCounterScreen/Card/LeftLevels";
+inline constexpr std::string_view kCounterButton = "Canvas/BoxCounterScreen/Card/CounterButton";
+inline constexpr std::string_view kCounterButtonLabel = "Canvas/BoxCounterScreen/Card/CounterButton/Label";
+inline constexpr std::string_view kCounterClose = "Canvas/BoxCounterScreen/Card/CloseButton";
+inline constexpr std::string_view kFillBox = "Canvas/BoxCounterScreen/Card/CounterBox/Body/Fill";
+inline constexpr std::string_view kGiftVideoButton = "Canvas/GiftScreen/Card/VideoButton";
+inline constexpr std::string_view kGiftClose = "Canvas/GiftScreen/Card/CloseButton";
+inline constexpr std::string_view kEggCount = "Canvas/WardrobeMenu/EggCounter/Count";
 inline constexpr std::array<std::string_view, 6> kEntrances = {
     "Entrances/Entrance_level6",
     "Entrances/Entrance_level7",

@@ -84,10 +84,12 @@ enum class MeshShape {
     ShoesHeels,
     ShoesSandals,
     ShoesLoafers,
+    // A store's hidden easter egg (window/product_shapes.cpp): painted, banded, on a little stand.
+    Egg,
 };
 
 template <> struct EnumNames<MeshShape> {
-    static constexpr std::array<const char*, 63> names{"Box",
+    static constexpr std::array<const char*, 64> names{"Box",
                                                        "Cylinder",
                                                        "Sphere",
                                                        "Capsule",
@@ -149,7 +151,8 @@ template <> struct EnumNames<MeshShape> {
                                                        "ShoesTallBoots",
                                                        "ShoesHeels",
                                                        "ShoesSandals",
-                                                       "ShoesLoafers"};
+                                                       "ShoesLoafers",
+                                                       "Egg"};
 };
 
 // A named value a material's shader reads: a number, a colour, or both. What

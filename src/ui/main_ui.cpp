@@ -13,6 +13,7 @@
 #include "platform/log.h"
 #include "platform/object.h"
 #include "ui/bridge/master_control.h"
+#include "ui/free_box_counter.h"
 #include "wardrobe/clothes_library.h"
 #include "wardrobe/fashion_battle.h"
 
@@ -55,11 +56,9 @@ bool IsFeaturePanel(MainMenuEnum menu) {
     }
 }
 
-// Whether the free box counter takes the screen with a gift. No map scene
-// holds a counter yet; the free box's own work answers here through its
-// InitFreeBoxScreen() once the counter is part of the map.
+// Whether the free box counter takes the screen with its counter or gift.
 bool FreeBoxTakesScreen() {
-    return false;
+    return IsPresent(GamePlay::freeBoxCounter) && GamePlay::freeBoxCounter->InitFreeBoxScreen();
 }
 
 } // namespace

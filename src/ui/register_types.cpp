@@ -2,9 +2,13 @@
 
 #include "core/core_hooks.h"
 #include "core/game.h"
+#include "core/game_play.h"
 #include "core/menu_hooks.h"
+#include "platform/animator.h"
 #include "platform/camera.h"
 #include "platform/type_registration.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "ui/achievement_manager.h"
 #include "ui/button_checker.h"
 #include "ui/button_group.h"
@@ -66,6 +70,9 @@ void InstallMenuHooks() {
     map.activeAfterCameraPlay = [] { Game::mainUI->ActiveAfterCameraPlay(); };
     map.setPurchasePanelVisible = [](bool mode) { Game::mainUI->SetPurchasePanelVisible(mode); };
 
+    // The map's progress credits a win to the counter without naming it.
+    FreeBoxHooks::Get().onWinLevel = [] { GamePlay::freeBoxCounter->OnWinLevel(); };
+
     StoreMenuHooks& store = StoreMenuHooks::Get();
     store.getActiveMenu = [] { return Game::masterUI->GetActiveMenu(); };
     store.activeUI = [](PlayMenuEnum menu) { Game::masterUI->ActiveUI(menu); };
@@ -81,6 +88,7 @@ void RegisterUiTypes() {
     RegisterType<AchievementView>();
     RegisterType<ButtonChecker>();
     RegisterType<ButtonGroup>();
+    RegisterType<FreeBoxCounter>();
     RegisterType<MainUI>();
     RegisterType<MasterUI>();
     RegisterType<MenuSwitch>();

@@ -264,7 +264,7 @@ void ClothesLibrary::SaveClothesLibrary(bool isForce) {
 std::vector<int32_t> ClothesLibrary::GetAllClothesListByRarity(ITEMRARITY rarity) const {
     std::vector<int32_t> list;
     for (size_t i = 0; i < clothes.size(); ++i)
-        if (clothes[i].rarity == rarity) list.push_back(static_cast<int32_t>(i));
+        if (clothes[i].rarity == rarity && !clothes[i].isEasterEgg) list.push_back(static_cast<int32_t>(i));
     return list;
 }
 

@@ -65,6 +65,8 @@ struct Clothes {
     std::vector<Material> material;
     Color color = Color::White();            // carried with the entry, drawn by the icon maker only
     std::vector<Ref<GameObject>> itemObject; // the avatar's meshes that make up the piece
+    // Won only by finding the store egg of its name, never from a loot box.
+    bool isEasterEgg = false;
 
     template <class F> static void Reflect(F& f) {
         f.data("saveID", &Clothes::saveID)
@@ -78,7 +80,8 @@ struct Clothes {
             .data("rarity", &Clothes::rarity)
             .data("material", &Clothes::material)
             .data("color", &Clothes::color)
-            .data("itemObject", &Clothes::itemObject);
+            .data("itemObject", &Clothes::itemObject)
+            .data("isEasterEgg", &Clothes::isEasterEgg);
     }
 
     CLOTHESTYPE Category() const { return clothesType.empty() ? CLOTHESTYPE::HEAD : clothesType.front(); }

@@ -26,6 +26,7 @@
 #include "wardrobe/rank_line.h"
 #include "wardrobe/rank_view.h"
 #include "wardrobe/score_panel.h"
+#include "wardrobe/shiny_checker.h"
 #include "wardrobe/shop.h"
 #include "wardrobe/slot_roller.h"
 
@@ -104,6 +105,7 @@ void RegisterWardrobeTypes() {
     RegisterType<LootBoxButton>();
     RegisterType<LootVault>();
     RegisterType<PrizeViewer>();
+    RegisterType<ShinyChecker>();
     RegisterType<Shop>();
     RegisterType<SlotRoller>();
     RegisterClothesHolders();

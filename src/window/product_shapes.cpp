@@ -197,6 +197,23 @@ void LongFruit(MeshBuilder& b) {
     b.AddFrustum({0, 0.42f, 0}, 0.08f, {0.16f, 0.16f}, {0.1f, 0.1f}, 6, false, true);
 }
 
+// The hidden easter egg: a glossy painted egg, narrower at the top, with two
+// gold bands and a gold stand, a silhouette no product on a shelf shares so
+// a player can spot it among the goods.
+void Egg(MeshBuilder& b) {
+    constexpr float kWaist = -0.1f; // the egg's widest ring
+    constexpr float kRadius = 0.36f;
+    b.BeginPart(0, Color::White(), false, 0.8f);
+    b.AddSphere({0, kWaist, 0}, {kRadius, kRadius, kRadius}, kRoundSegments, kSphereRings, -kHalfPi, 0.0f);
+    b.AddSphere({0, kWaist, 0}, {kRadius, 0.56f, kRadius}, kRoundSegments, kSphereRings, 0.0f, kHalfPi);
+    b.BeginPart(kFixed, kGoldLid, false, 0.9f);
+    b.AddFrustum({0, kWaist - 0.04f, 0}, 0.07f, {0.372f, 0.372f}, {0.372f, 0.372f}, kRoundSegments, false,
+                 false);
+    b.AddFrustum({0, kWaist + 0.2f, 0}, 0.06f, {0.346f, 0.346f}, {0.33f, 0.33f}, kRoundSegments, false,
+                 false);
+    b.AddFrustum({0, -0.5f, 0}, 0.1f, {0.22f, 0.22f}, {0.15f, 0.15f}, kRoundSegments, true, true);
+}
+
 } // namespace
 
 bool BuildProductShape(MeshShape shape, MeshBuilder& b) {
@@ -239,6 +256,9 @@ bool BuildProductShape(MeshShape shape, MeshBuilder& b) {
         return true;
     case MeshShape::Pack:
         Pack(b);
+        return true;
+    case MeshShape::Egg:
+        Egg(b);
         return true;
     default:
         return false;

@@ -24,6 +24,8 @@
 #include "support/installed_service.h"
 #include "support/shipped_game.h"
 
+#include "ui/free_box_counter.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -68,6 +70,8 @@ class MapFlowTest : public ::testing::Test {
         service.interstitialSeconds = 0.5f;
         service_.Install(service);
         ASSERT_TRUE(driver_->Load("Boot"));
+        // A player who has had the map's one-time gift: the map opens on play.
+        FreeBoxCounter::showGifts = std::max(FreeBoxCounter::showGifts, 1);
     }
     void Stop() {
         if (!game_) return;
@@ -221,7 +225,8 @@ TEST_F(MapFlowTest, FromLevelThreeTheStartTapGlidesToTheDistrictFillsItsBarThenP
     // A player at level 3 with two of the district's three wins, as saved.
     Relaunch([&] {
         std::ofstream data(game_->dataDir() / "Data.sav");
-        data << "2\n3\n40\n0\n0\n0\n5\n0\n0\n0\n0\n0\n";
+        // The one-time gift already opened (line 5), so no free box takes the screen.
+        data << "2\n3\n40\n0\n1\n0\n5\n0\n0\n0\n0\n0\n";
         std::ofstream map(game_->dataDir() / "MapData.sav");
         map << "1\nLevel6\n2\n70\n1\n1\n0\nFalse\n1\nLevel6\n2\n";
     });

@@ -40,9 +40,9 @@ class WardrobeFlowTest : public ::testing::Test {
   protected:
     void SetUp() override {
         game_.emplace("aisle_wardrobe_", 21);
-        // A player at level 5 with money, past the first store: the map's
-        // wardrobe and shop buttons are open.
-        std::ofstream(game_->dataDir() / "Data.sav") << "0\n5\n1000\n0\n0\n0\n0\n";
+        // A player at level 5 with money, past the first store and the map's
+        // one-time gift: the map's wardrobe and shop buttons are open.
+        std::ofstream(game_->dataDir() / "Data.sav") << "2\n5\n1000\n0\n1\n0\n5\n0\n0\n0\n0\n0\n";
         Start();
     }
     void TearDown() override {

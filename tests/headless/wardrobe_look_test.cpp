@@ -51,7 +51,8 @@ class WardrobeLookTest : public ::testing::Test {
     // A player at level 3 who has won the supermarket and owns the pieces
     // named (besides the default outfit), with the map in play.
     void OpenMapOwning(const std::set<int>& owned, int catalogueSize) {
-        std::ofstream(game_->dataDir() / "Data.sav") << "2\n3\n40\n0\n0\n0\n5\n0\n0\n0\n0\n0\n";
+        // The one-time gift already opened (line 5), so no free box takes the screen.
+        std::ofstream(game_->dataDir() / "Data.sav") << "2\n3\n40\n0\n1\n0\n5\n0\n0\n0\n0\n0\n";
         std::ofstream(game_->dataDir() / "MapData.sav") << "1\nLevel6\n1\n35\n1\n1\n0\nFalse\n1\nLevel6\n1\n";
         std::ofstream clothes(game_->dataDir() / "ClothesLibrary.sav");
         clothes << "1\n2\n3\n4\n" << catalogueSize << "\n";
@@ -121,7 +122,7 @@ class WardrobeLookTest : public ::testing::Test {
     test::InstalledService service_;
 };
 
-constexpr int kCatalogueSize = 63; // assets/maps/Clothes.catalogue.json
+constexpr int kCatalogueSize = 68; // assets/maps/Clothes.catalogue.json
 
 TEST_F(WardrobeLookTest, WearingAPieceChangesTheAvatarAndTheScoreCountsToItUnderTheRightArrow) {
     // The denim jacket (an open top over the undershirt) and the mint tank top.

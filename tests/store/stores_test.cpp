@@ -291,6 +291,11 @@ TEST(StoreGeneratorTest, RefusesAStoreAPlayerCouldNotFinishAndSaysWhy) {
          "\"rack\": \"#e9edf2\", \"skybox\": {}", "look has no section 'skybox'"},
         {"a product of no known kind", "\"kind\": \"fruit\"", "\"kind\": \"blob\"",
          "unknown product kind 'blob'"},
+        {"an egg named after no egg piece of the catalogue", "\"name\": \"Speckled Egg Sun Hat\"",
+         "\"name\": \"Speckled Egg Hat\"", "is no egg piece of the clothes catalogue"},
+        {"no egg on any rack", ", \"egg_sunhat\"", "", "no egg hides on a closing rack of an open line"},
+        {"an egg a closing rack offers to the list", "{ \"closing\": [\"lemons\"",
+         "{ \"closing\": [\"egg_sunhat\", \"lemons\"", "offers egg 'egg_sunhat' to the list"},
         {"not JSON at all", "{", "", "not valid JSON"},
     };
     for (const Case& c : cases) {
