@@ -26,6 +26,8 @@ bool Autoplay::VisitBattle() {
     if (autoplay::MapStartShown()) {
         const glm::vec2 centre = autoplay::ScreenCentre();
         driver_.Tap(centre.x, centre.y);
+        // The free box may take the screen before play, as after any run.
+        if (!AnswerFreeBox()) return false;
     }
     if (!WaitFor([] { return autoplay::MapPlayShown(); }, "the map's play panel before a battle"))
         return false;

@@ -97,7 +97,7 @@ std::string LineOf(const std::filesystem::path& file, int number) {
 
 TEST(ShopRealKillTest, APurchaseKilledBetweenItsGrantAndItsFinishIsPaidOnce) {
     test::ShippedGame game("aisle_shopreal_kill_", 31);
-    std::ofstream(game.dataDir() / "Data.sav") << "0\n5\n1000\n0\n0\n0\n0\n";
+    std::ofstream(game.dataDir() / "Data.sav") << "2\n5\n1000\n0\n1\n0\n5\n0\n0\n0\n0\n0\n";
     const std::filesystem::path script = game.dataDir() / "purchase.script";
     std::ofstream(script) << PurchaseScript();
 

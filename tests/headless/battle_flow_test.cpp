@@ -47,11 +47,11 @@ std::string LocalText(int64_t secondsAfterNoon) {
 class BattleFlowTest : public ::testing::Test {
   protected:
     // A player at level 5 with 1000 in the wallet, wearing the default
-    // outfit (40 points), unless `level` says otherwise; `battleFile` is
-    // FashionBattle.sav when given.
+    // outfit (40 points), past the map's one-time gift (line 5), unless
+    // `level` says otherwise; `battleFile` is FashionBattle.sav when given.
     void Launch(std::optional<std::string> battleFile = std::nullopt, int level = 5) {
         game_.emplace("aisle_battle_", 21);
-        std::ofstream(game_->dataDir() / "Data.sav") << "0\n" << level << "\n1000\n0\n0\n0\n0\n";
+        std::ofstream(game_->dataDir() / "Data.sav") << "2\n" << level << "\n1000\n0\n1\n0\n5\n0\n0\n0\n0\n0\n";
         if (battleFile)
             std::ofstream(game_->dataDir() / "FashionBattle.sav", std::ios::binary) << *battleFile;
         Start();

@@ -38,8 +38,9 @@ class ShopRealFlowTest : public ::testing::Test {
   protected:
     void SetUp() override {
         game_.emplace("aisle_shopreal_", 23);
-        // Level 5 with money: the map's box shop, and the packs beyond it, are open.
-        std::ofstream(game_->dataDir() / "Data.sav") << "0\n5\n" << kStartMoney << "\n0\n0\n0\n0\n";
+        // Level 5 with money, past the map's one-time gift (line 5): the map's
+        // box shop, and the packs beyond it, are open.
+        std::ofstream(game_->dataDir() / "Data.sav") << "2\n5\n" << kStartMoney << "\n0\n1\n0\n5\n0\n0\n0\n0\n0\n";
         Start();
     }
     void TearDown() override {
