@@ -380,5 +380,47 @@ TEST_F(NavigationTest, TheSceneBuildsOnceAndTheSameGroundAgainReusesItsMesh) {
     EXPECT_EQ(NavigationWorld::Get().buildCount(), builds + 1);
 }
 
+// The map and a store in turn, as the game visits them: each keeps its mesh,
+// and a path on a kept mesh is the one its first build gave. A process that
+// sees more grounds than it keeps builds the oldest again.
+TEST_F(NavigationTest, ScenesVisitedInTurnKeepTheirMeshesWithinABound) {
+    const auto makeScene = [](float crateX) {
+        Runtime::Get().Reset();
+        Ground(20);
+        Box("Crate", {crateX, 1, 0}, {4, 2, 4});
+        NavMesh::MarkDirty();
+        EXPECT_TRUE(NavMesh::Build());
+    };
+    const auto pathAcross = [] {
+        NavMeshPath path;
+        EXPECT_TRUE(NavMesh::CalculatePath({-8, 0, 0.5f}, {8, 0, 0.5f}, path));
+        return path.corners();
+    };
+    NavigationWorld& world = NavigationWorld::Get();
+    makeScene(-2.0f);
+    const auto firstOnMap = pathAcross();
+    makeScene(2.0f);
+    const auto firstInStore = pathAcross();
+    const int builds = world.buildCount();
+    for (int visit = 0; visit < 3; ++visit) {
+        makeScene(-2.0f);
+        EXPECT_EQ(pathAcross(), firstOnMap) << "visit " << visit;
+        makeScene(2.0f);
+        EXPECT_EQ(pathAcross(), firstInStore) << "visit " << visit;
+    }
+    EXPECT_EQ(world.buildCount(), builds) << "every visit after the first finds its mesh kept";
+
+    // Grounds enough to push the first two out: each is built once, and the
+    // first is built again when it comes back.
+    for (int i = 0; i < 10; ++i)
+        makeScene(-3.0f + 0.5f * static_cast<float>(i) + 0.25f);
+    EXPECT_LE(world.keptMeshCount(), 8u);
+    const int afterMany = world.buildCount();
+    EXPECT_EQ(afterMany, builds + 10);
+    makeScene(-2.0f);
+    EXPECT_EQ(world.buildCount(), afterMany + 1);
+    EXPECT_EQ(pathAcross(), firstOnMap);
+}
+
 } // namespace
 } // namespace aisle
