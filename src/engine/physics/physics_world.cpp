@@ -148,6 +148,7 @@ void PhysicsWorld::UpdateBoxes() {
         Shape& shape = shapes_[i];
         BoxKey& key = keys_[i];
         shape.isTrigger = c->isTrigger;
+        if (shape.isTrigger) triggerIndices_.push_back(i);
         const Transform& t = c->transform();
         const Transform* parent = t.parent();
         if (parent != runParent) {
@@ -197,10 +198,8 @@ void PhysicsWorld::UpdateTriggers() {
     if (triggers_.empty() && pairs_.empty()) return;
 
     // Find the overlaps first, with no callback running, so the lists cannot change under the search.
-    UpdateBoxes();
     triggerIndices_.clear();
-    for (size_t i = 0; i < shapes_.size(); ++i)
-        if (shapes_[i].isTrigger) triggerIndices_.push_back(i);
+    UpdateBoxes();
     for (Pair& p : pairs_)
         p.seen = false;
     begun_.clear();

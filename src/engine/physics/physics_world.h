@@ -74,7 +74,7 @@ class PhysicsWorld {
     enum class Verdict { Unknown, Holds, Changed };
 
     Pair* FindPair(Handle a, Handle b); // either way round
-    // Brings every shape's box up to its collider's pose.
+    // Brings every shape's box up to its collider's pose and lists the triggers among them.
     void UpdateBoxes();
     static bool ChainHolds(const BoxKey& key, const Transform* from, int level);
     static void Remember(const Collider& collider, BoxKey& key);
