@@ -10,8 +10,9 @@
 #include "platform/time.h"
 #include "platform/type_registration.h"
 
+#include <algorithm>
+#include <algorithm>
 #include <cmath>
-#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
 #include <string>
@@ -378,6 +379,41 @@ TEST_F(NavigationTest, TheSceneBuildsOnceAndTheSameGroundAgainReusesItsMesh) {
     NavMesh::MarkDirty();
     ASSERT_TRUE(NavMesh::Build());
     EXPECT_EQ(NavigationWorld::Get().buildCount(), builds + 1);
+}
+
+// A scene's objects come in another order on each load (a collider that
+// leaves the world takes the last one's place): the same geometry is the
+// same ground, whatever the order.
+TEST_F(NavigationTest, TheSameGroundListedInAnotherOrderTakesItsKeptMesh) {
+    const auto makeScene = [](bool reversed) {
+        Runtime::Get().Reset();
+        std::vector<std::function<void()>> parts = {
+            [] { Ground(20); },
+            [] {
+                Box("Crate", {-4, 1, 0}, {2, 2, 2});
+            },
+            [] {
+                Box("Shelf", {4, 1, 2}, {1, 2, 6});
+            },
+            [] {
+                Box("Far", {30, 1, 0}, {1, 1, 1});
+            },
+        };
+        if (reversed) std::reverse(parts.begin(), parts.end());
+        for (const auto& make : parts)
+            make();
+        NavMesh::MarkDirty();
+        EXPECT_TRUE(NavMesh::Build());
+    };
+    makeScene(false);
+    NavMeshPath path;
+    ASSERT_TRUE(NavMesh::CalculatePath({-8, 0, 0}, {8, 0, 0}, path));
+    const auto corners = path.corners();
+    const int builds = NavigationWorld::Get().buildCount();
+    makeScene(true);
+    EXPECT_EQ(NavigationWorld::Get().buildCount(), builds);
+    ASSERT_TRUE(NavMesh::CalculatePath({-8, 0, 0}, {8, 0, 0}, path));
+    EXPECT_EQ(path.corners(), corners);
 }
 
 // The map and a store in turn, as the game visits them: each keeps its mesh,
