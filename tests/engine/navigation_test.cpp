@@ -11,7 +11,6 @@
 #include "platform/type_registration.h"
 
 #include <algorithm>
-#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
