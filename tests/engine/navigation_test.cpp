@@ -381,6 +381,30 @@ TEST_F(NavigationTest, TheSceneBuildsOnceAndTheSameGroundAgainReusesItsMesh) {
     EXPECT_EQ(NavigationWorld::Get().buildCount(), builds + 1);
 }
 
+// The cheap test a passer-by asks on every step gives the answer of the full
+// measure, all the way along a path around an obstacle, for limits near and
+// far, at the start, on the way and at the end.
+TEST_F(NavigationTest, RemainingDistanceExceedsAnswersAsTheFullMeasure) {
+    Ground(30);
+    Box("Wall", {0, 1, 0}, {2, 2, 12});
+    NavMeshAgent* agent = Agent({-8, 0, 0}, 0.5f);
+    ASSERT_TRUE(agent->SetDestination({8, 0, 0.5f}));
+    const std::vector<float> limits = {-1.0f, 0.0f, 0.1f, 0.5f, 2.0f, 10.0f, 16.0f, 17.0f, 30.0f, 1e9f};
+    int checked = 0;
+    const bool arrived = Steps([&] {
+        for (const float limit : limits) {
+            EXPECT_EQ(agent->RemainingDistanceExceeds(limit), agent->remainingDistance() > limit)
+                << "limit " << limit << " with " << agent->remainingDistance() << " to go";
+            ++checked;
+        }
+        return Arrived(*agent);
+    });
+    EXPECT_TRUE(arrived);
+    EXPECT_GT(checked, 100);
+    for (const float limit : limits)
+        EXPECT_EQ(agent->RemainingDistanceExceeds(limit), agent->remainingDistance() > limit) << limit;
+}
+
 // A scene's objects come in another order on each load (a collider that
 // leaves the world takes the last one's place): the same geometry is the
 // same ground, whatever the order.

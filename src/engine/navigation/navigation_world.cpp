@@ -399,6 +399,21 @@ glm::vec3 NavigationWorld::PathEnd(const NavMeshAgent& agent) const {
     return r && r->submitted ? r->pathEnd : agent.destination_;
 }
 
+bool NavigationWorld::RemainingDistanceExceeds(const NavMeshAgent& agent, float distance) const {
+    // The walk along the corridor's corners to its end is never shorter than
+    // the straight line there; a line well beyond the distance (past any
+    // rounding of the corners' sum) answers without the corner search that
+    // a passer-by would otherwise pay on every step of its walk.
+    constexpr float kRounding = 1e-3f;
+    if (const Record* r = Find(agent))
+        if (const dtCrowdAgent* a = CrowdAgent(*r);
+            a && r->wantsPath && !agent.pending_ && !r->approaching && query_ && std::isfinite(distance)) {
+            const float direct = Across(Vec(a->npos), Vec(a->corridor.getTarget()));
+            if (direct * (1.0f - kRounding) > std::max(distance, 0.0f) + kRounding) return true;
+        }
+    return RemainingDistance(agent) > distance;
+}
+
 float NavigationWorld::RemainingDistance(const NavMeshAgent& agent) const {
     const Record* r = Find(agent);
     if (!r) return 0.0f;

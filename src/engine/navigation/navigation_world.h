@@ -42,6 +42,7 @@ class NavigationWorld {
     bool Warp(NavMeshAgent& agent, const glm::vec3& position);
     bool HasPath(const NavMeshAgent& agent) const;
     float RemainingDistance(const NavMeshAgent& agent) const;
+    bool RemainingDistanceExceeds(const NavMeshAgent& agent, float distance) const;
     glm::vec3 Velocity(const NavMeshAgent& agent) const;
     glm::vec3 PathEnd(const NavMeshAgent& agent) const;
     size_t agentCount() const { return records_.size(); }
