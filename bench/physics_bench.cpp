@@ -52,6 +52,48 @@ void BM_TriggerStep(benchmark::State& state) {
 }
 BENCHMARK(BM_TriggerStep)->Arg(100)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
+// A store as the game builds one: products in rows of 20 on shelves, under
+// racks, under the store, with the shopper walking through the door volume
+// and back, so one box changes every step and the rest stand still.
+void BM_TriggerStepShelvesAndWalker(benchmark::State& state) {
+    Runtime::Get().Reset();
+    const int products = static_cast<int>(state.range(0));
+    GameObject* store = Scene::Create("Store");
+    Transform* shelf = nullptr;
+    for (int i = 0; i < products; ++i) {
+        if (i % 20 == 0) {
+            GameObject* rack = Scene::Create("Rack", &store->transform());
+            rack->transform().localPosition = {0, 0, 2.0f + static_cast<float>(i / 20) * 0.6f};
+            shelf = &Scene::Create("Shelf", &rack->transform())->transform();
+            shelf->localPosition = {0, 0.4f, 0};
+        }
+        GameObject* go = Scene::Create("Product", shelf);
+        go->transform().localPosition = {static_cast<float>(i % 20) * 0.3f, 0, 0};
+        go->AddComponent<BoxCollider>()->size = {0.2f, 0.3f, 0.2f};
+    }
+    auto* door = Scene::Create("Door")->AddComponent<BoxCollider>();
+    door->transform().localPosition = {-3, 0, 0};
+    door->size = {2, 3, 0.5f};
+    door->isTrigger = true;
+    Transform& walker = Scene::Create("Shopper")->transform();
+    walker.gameObject().AddComponent<BoxCollider>();
+    PhysicsWorld& world = PhysicsWorld::Get();
+    int step = 0;
+    const auto walk = [&] {
+        walker.localPosition = {-3.0f + static_cast<float>(step++ % 100) * 0.05f, 0, 0};
+        world.UpdateTriggers();
+    };
+    for (int i = 0; i < 100; ++i) // one walk in and out grows the lists once
+        walk();
+    const uint64_t before = AllocationCount();
+    for (auto _ : state)
+        walk();
+    ReportAllocations(state, before);
+    state.SetItemsProcessed(state.iterations());
+    Runtime::Get().Reset();
+}
+BENCHMARK(BM_TriggerStepShelvesAndWalker)->Arg(100)->Arg(600)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
 void BM_TapRaycast(benchmark::State& state) {
     BuildStore(static_cast<int>(state.range(0)));
     const Ray tap{{1.5f, 0.2f, 0}, {0.05f, 0.02f, 1}};

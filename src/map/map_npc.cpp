@@ -77,7 +77,7 @@ bool MapNPC::ReachedDestinationOrGaveUp() const {
     const NavMeshAgent* agent = navMeshAgent.get();
     if (!agent) return true;
     if (agent->pathPending()) return false;
-    if (agent->remainingDistance() > agent->stoppingDistance) return false;
+    if (agent->RemainingDistanceExceeds(agent->stoppingDistance)) return false;
     if (!agent->hasPath()) return true;
     const glm::vec3 velocity = agent->velocity();
     return glm::dot(velocity, velocity) < kStillSpeedSqr;

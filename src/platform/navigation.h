@@ -160,6 +160,9 @@ class NavMeshAgent : public Component {
     bool hasPath() const;
     // Along the path to its end; 0 without a path.
     float remainingDistance() const;
+    // remainingDistance() > distance, always the same answer; cheaper while
+    // the path's end lies well beyond `distance` as the crow flies.
+    bool RemainingDistanceExceeds(float distance) const;
     glm::vec3 velocity() const;
     // A stopped agent brakes and stands, keeping its path for later.
     bool isStopped() const { return isStopped_; }

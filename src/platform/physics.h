@@ -18,6 +18,7 @@
 #include "platform/object.h"
 #include "platform/ref.h"
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <string_view>
@@ -52,6 +53,10 @@ class Collider : public Component {
                                    const glm::vec3& scale) const = 0;
     // The axis-aligned box around worldBox().
     Bounds bounds() const { return worldBox().bounds(); }
+    // Where the collider keeps its own values, besides its transform's pose,
+    // that the world box is made of: the physics world keeps a box from one
+    // step to the next while these and the poses it follows stay the same.
+    virtual std::array<const glm::vec3*, 2> shapeParameters() const = 0;
 
     // Joining and leaving the physics world; not for subclasses to change.
     void OnEnable() final;
@@ -79,6 +84,7 @@ class BoxCollider : public Collider {
     OrientedBox worldBox() const override;
     OrientedBox worldBoxAt(const glm::vec3& position, const glm::quat& rotation,
                            const glm::vec3& scale) const override;
+    std::array<const glm::vec3*, 2> shapeParameters() const override { return {&center, &size}; }
 };
 
 struct RaycastHit {

@@ -141,9 +141,9 @@ struct TypeInfo {
     uint32_t callbacks = 0;
     // Which interface roles the type plays (rect, graphic, layout, ...), as
     // the engine's user interface works them out the first time it meets
-    // the type; 0xFF until then. Kept here so the per-frame passes look it
+    // the type; 0xFFFF until then. Kept here so the per-frame passes look it
     // up with one load.
-    mutable uint8_t uiKinds = 0xFF;
+    mutable uint16_t uiKinds = 0xFFFF;
 };
 
 // The registered types by name: what scene files may name.

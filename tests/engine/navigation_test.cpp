@@ -10,6 +10,7 @@
 #include "platform/time.h"
 #include "platform/type_registration.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
@@ -378,6 +379,107 @@ TEST_F(NavigationTest, TheSceneBuildsOnceAndTheSameGroundAgainReusesItsMesh) {
     NavMesh::MarkDirty();
     ASSERT_TRUE(NavMesh::Build());
     EXPECT_EQ(NavigationWorld::Get().buildCount(), builds + 1);
+}
+
+// The cheap test a passer-by asks on every step gives the answer of the full
+// measure, all the way along a path around an obstacle, for limits near and
+// far, at the start, on the way and at the end.
+TEST_F(NavigationTest, RemainingDistanceExceedsAnswersAsTheFullMeasure) {
+    Ground(30);
+    Box("Wall", {0, 1, 0}, {2, 2, 12});
+    NavMeshAgent* agent = Agent({-8, 0, 0}, 0.5f);
+    ASSERT_TRUE(agent->SetDestination({8, 0, 0.5f}));
+    const std::vector<float> limits = {-1.0f, 0.0f, 0.1f, 0.5f, 2.0f, 10.0f, 16.0f, 17.0f, 30.0f, 1e9f};
+    int checked = 0;
+    const bool arrived = Steps([&] {
+        for (const float limit : limits) {
+            EXPECT_EQ(agent->RemainingDistanceExceeds(limit), agent->remainingDistance() > limit)
+                << "limit " << limit << " with " << agent->remainingDistance() << " to go";
+            ++checked;
+        }
+        return Arrived(*agent);
+    });
+    EXPECT_TRUE(arrived);
+    EXPECT_GT(checked, 100);
+    for (const float limit : limits)
+        EXPECT_EQ(agent->RemainingDistanceExceeds(limit), agent->remainingDistance() > limit) << limit;
+}
+
+// A scene's objects come in another order on each load (a collider that
+// leaves the world takes the last one's place): the same geometry is the
+// same ground, whatever the order.
+TEST_F(NavigationTest, TheSameGroundListedInAnotherOrderTakesItsKeptMesh) {
+    const auto makeScene = [](bool reversed) {
+        Runtime::Get().Reset();
+        std::vector<std::function<void()>> parts = {
+            [] { Ground(20); },
+            [] {
+                Box("Crate", {-4, 1, 0}, {2, 2, 2});
+            },
+            [] {
+                Box("Shelf", {4, 1, 2}, {1, 2, 6});
+            },
+            [] {
+                Box("Far", {30, 1, 0}, {1, 1, 1});
+            },
+        };
+        if (reversed) std::reverse(parts.begin(), parts.end());
+        for (const auto& make : parts)
+            make();
+        NavMesh::MarkDirty();
+        EXPECT_TRUE(NavMesh::Build());
+    };
+    makeScene(false);
+    NavMeshPath path;
+    ASSERT_TRUE(NavMesh::CalculatePath({-8, 0, 0}, {8, 0, 0}, path));
+    const auto corners = path.corners();
+    const int builds = NavigationWorld::Get().buildCount();
+    makeScene(true);
+    EXPECT_EQ(NavigationWorld::Get().buildCount(), builds);
+    ASSERT_TRUE(NavMesh::CalculatePath({-8, 0, 0}, {8, 0, 0}, path));
+    EXPECT_EQ(path.corners(), corners);
+}
+
+// The map and a store in turn, as the game visits them: each keeps its mesh,
+// and a path on a kept mesh is the one its first build gave. A process that
+// sees more grounds than it keeps builds the oldest again.
+TEST_F(NavigationTest, ScenesVisitedInTurnKeepTheirMeshesWithinABound) {
+    const auto makeScene = [](float crateX) {
+        Runtime::Get().Reset();
+        Ground(20);
+        Box("Crate", {crateX, 1, 0}, {4, 2, 4});
+        NavMesh::MarkDirty();
+        EXPECT_TRUE(NavMesh::Build());
+    };
+    const auto pathAcross = [] {
+        NavMeshPath path;
+        EXPECT_TRUE(NavMesh::CalculatePath({-8, 0, 0.5f}, {8, 0, 0.5f}, path));
+        return path.corners();
+    };
+    NavigationWorld& world = NavigationWorld::Get();
+    makeScene(-2.0f);
+    const auto firstOnMap = pathAcross();
+    makeScene(2.0f);
+    const auto firstInStore = pathAcross();
+    const int builds = world.buildCount();
+    for (int visit = 0; visit < 3; ++visit) {
+        makeScene(-2.0f);
+        EXPECT_EQ(pathAcross(), firstOnMap) << "visit " << visit;
+        makeScene(2.0f);
+        EXPECT_EQ(pathAcross(), firstInStore) << "visit " << visit;
+    }
+    EXPECT_EQ(world.buildCount(), builds) << "every visit after the first finds its mesh kept";
+
+    // Grounds enough to push the first two out: each is built once, and the
+    // first is built again when it comes back.
+    for (int i = 0; i < 10; ++i)
+        makeScene(-3.0f + 0.5f * static_cast<float>(i) + 0.25f);
+    EXPECT_LE(world.keptMeshCount(), 8u);
+    const int afterMany = world.buildCount();
+    EXPECT_EQ(afterMany, builds + 10);
+    makeScene(-2.0f);
+    EXPECT_EQ(world.buildCount(), afterMany + 1);
+    EXPECT_EQ(pathAcross(), firstOnMap);
 }
 
 } // namespace

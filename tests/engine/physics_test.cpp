@@ -241,6 +241,109 @@ TEST_F(PhysicsTest, EnterOnceThenExitWhenMovedAway) {
     EXPECT_EQ(PhysicsWorld::Get().pairCount(), 0u);
 }
 
+// The world keeps each collider's box between steps while nothing it is made
+// of changes; every kind of change must still reach the trigger pass. Two
+// products stand on one shelf (the second judged by the first's parent
+// chain), under an aisle, under the store, beside a zone that holds neither;
+// each case moves one or both into it.
+struct KeptBoxCase {
+    const char* what;
+    std::function<void(BoxCollider& product, BoxCollider& sibling)> change;
+    Lines expected;
+};
+
+TEST_F(PhysicsTest, AKeptBoxFollowsEverythingItIsMadeOf) {
+    const auto parentOf = [](BoxCollider& c) -> Transform& { return *c.transform().parent(); };
+    const std::vector<KeptBoxCase> cases = {
+        {"own position",
+         [](BoxCollider& p, BoxCollider&) {
+             p.transform().localPosition = {-1.5f, 0, 0};
+         },
+         {"Zone+Product", "Product+Zone"}},
+        {"own rotation: a long box turned into the zone",
+         [](BoxCollider& p, BoxCollider&) {
+             p.transform().SetLocalEulerAngles({0, 90, 0});
+         },
+         {"Zone+Product", "Product+Zone"}},
+        {"own scale",
+         [](BoxCollider& p, BoxCollider&) {
+             p.transform().localScale = {12, 1, 1};
+         },
+         {"Zone+Product", "Product+Zone"}},
+        {"centre",
+         [](BoxCollider& p, BoxCollider&) {
+             p.center = {-3, 0, 0};
+         },
+         {"Zone+Product", "Product+Zone"}},
+        {"size",
+         [](BoxCollider& p, BoxCollider&) {
+             p.size = {6, 0.5f, 0.5f};
+         },
+         {"Zone+Product", "Product+Zone"}},
+        {"the shelf moves both products",
+         [&](BoxCollider& p, BoxCollider&) {
+             parentOf(p).localPosition = {-1.5f, 0, 0};
+         },
+         {"Zone+Product", "Product+Zone", "Zone+Sibling", "Sibling+Zone"}},
+        {"the shelf turns",
+         [&](BoxCollider& p, BoxCollider&) {
+             parentOf(p).SetLocalEulerAngles({0, 180, 0});
+         },
+         {"Zone+Product", "Product+Zone", "Zone+Sibling", "Sibling+Zone"}},
+        {"the store moves everything",
+         [&](BoxCollider& p, BoxCollider&) {
+             parentOf(p).parent()->parent()->localPosition = {-3, 0, 0};
+         },
+         {"Zone+Product", "Product+Zone", "Zone+Sibling", "Sibling+Zone"}},
+        {"the sibling alone moves to another shelf standing in the zone",
+         [](BoxCollider&, BoxCollider& sibling) {
+             GameObject* other = Scene::Create("OtherShelf");
+             other->transform().localPosition = {-1.5f, 0, 0};
+             sibling.transform().SetParent(&other->transform(), false);
+         },
+         {"Zone+Sibling", "Sibling+Zone"}},
+    };
+    for (const KeptBoxCase& c : cases) {
+        Runtime::Get().Reset();
+        TriggerJournal::lines.clear();
+        Box("Zone", {0, 0, 0}, {2, 2, 2}, true);
+        GameObject* store = Scene::Create("Store");
+        GameObject* aisle = Scene::Create("Aisle", &store->transform());
+        GameObject* shelf = Scene::Create("Shelf", &aisle->transform());
+        shelf->transform().localPosition = {1.5f, 0, 0};
+        // A long box across the zone's side, beside it; the sibling a small one behind.
+        BoxCollider* product = Box("Product", {1.5f, 0, 0}, {0.5f, 0.5f, 6.0f});
+        product->transform().SetParent(&shelf->transform(), false);
+        BoxCollider* sibling = Box("Sibling", {1.5f, 0, 0.5f}, {0.5f, 0.5f, 0.5f});
+        sibling->transform().SetParent(&shelf->transform(), false);
+        for (int i = 0; i < 3; ++i)
+            Step();
+        EXPECT_EQ(TakeLines(), Lines{}) << c.what;
+        c.change(*product, *sibling);
+        Step();
+        EXPECT_EQ(TakeLines(), c.expected) << c.what;
+    }
+}
+
+TEST_F(PhysicsTest, AChainDeeperThanTheWorldKeepsStillFollowsItsRoot) {
+    Box("Zone", {0, 0, 0}, {2, 2, 2}, true);
+    Transform* parent = nullptr;
+    GameObject* root = nullptr;
+    for (int level = 0; level < 8; ++level) {
+        GameObject* go = Scene::Create("Level", parent);
+        if (!root) root = go;
+        parent = &go->transform();
+    }
+    root->transform().localPosition = {5, 0, 0};
+    BoxCollider* deep = Box("Deep", {0, 0, 0});
+    deep->transform().SetParent(parent, false);
+    Step();
+    EXPECT_EQ(TakeLines(), Lines{});
+    root->transform().localPosition = {0, 0, 0};
+    Step();
+    EXPECT_EQ(TakeLines(), (Lines{"Zone+Deep", "Deep+Zone"}));
+}
+
 TEST_F(PhysicsTest, NoEventsBetweenTwoSolidColliders) {
     Box("A", {0, 0, 0});
     Box("B", {0.2f, 0, 0});

@@ -51,7 +51,8 @@ class BattleFlowTest : public ::testing::Test {
     // `level` says otherwise; `battleFile` is FashionBattle.sav when given.
     void Launch(std::optional<std::string> battleFile = std::nullopt, int level = 5) {
         game_.emplace("aisle_battle_", 21);
-        std::ofstream(game_->dataDir() / "Data.sav") << "2\n" << level << "\n1000\n0\n1\n0\n5\n0\n0\n0\n0\n0\n";
+        std::ofstream(game_->dataDir() / "Data.sav") << "2\n"
+                                                     << level << "\n1000\n0\n1\n0\n5\n0\n0\n0\n0\n0\n";
         if (battleFile)
             std::ofstream(game_->dataDir() / "FashionBattle.sav", std::ios::binary) << *battleFile;
         Start();

@@ -40,7 +40,8 @@ class ShopRealFlowTest : public ::testing::Test {
         game_.emplace("aisle_shopreal_", 23);
         // Level 5 with money, past the map's one-time gift (line 5): the map's
         // box shop, and the packs beyond it, are open.
-        std::ofstream(game_->dataDir() / "Data.sav") << "2\n5\n" << kStartMoney << "\n0\n1\n0\n5\n0\n0\n0\n0\n0\n";
+        std::ofstream(game_->dataDir() / "Data.sav") << "2\n5\n"
+                                                     << kStartMoney << "\n0\n1\n0\n5\n0\n0\n0\n0\n0\n";
         Start();
     }
     void TearDown() override {

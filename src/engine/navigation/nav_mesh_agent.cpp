@@ -23,6 +23,9 @@ bool NavMeshAgent::hasPath() const {
 float NavMeshAgent::remainingDistance() const {
     return NavigationWorld::Get().RemainingDistance(*this);
 }
+bool NavMeshAgent::RemainingDistanceExceeds(float distance) const {
+    return NavigationWorld::Get().RemainingDistanceExceeds(*this, distance);
+}
 glm::vec3 NavMeshAgent::velocity() const {
     return NavigationWorld::Get().Velocity(*this);
 }

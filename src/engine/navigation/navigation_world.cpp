@@ -73,21 +73,34 @@ bool NavigationWorld::EnsureMesh() {
     return hasMesh();
 }
 
-void NavigationWorld::Rebuild() {
-    dirty_ = false;
+void NavigationWorld::DropCrowd() {
     for (Record& r : records_) {
-        r.crowdIndex = -1; // the crowd goes with the mesh it walks
+        r.crowdIndex = -1;
         r.submitted = false;
         r.approaching = false;
     }
     crowd_.reset();
+}
+
+void NavigationWorld::ForgetKeptMeshes() {
+    DropCrowd();
+    mesh_ = nullptr;
+    query_ = nullptr;
+    polygons_ = 0;
+    kept_.clear();
+    dirty_ = true;
+}
+
+void NavigationWorld::Rebuild() {
+    dirty_ = false;
+    DropCrowd();
 
     settings_ = SceneBuildSettings();
     CollectSceneInput(input_);
     const uint64_t fingerprint = input_.Fingerprint(settings_);
-    // The map is loaded again after every store run: the same ground takes
-    // the mesh already built for it.
-    if (!mesh_ || fingerprint != meshFingerprint_) BuildMesh(fingerprint);
+    // The map is loaded again after every store run, and each store again
+    // and again: the same ground takes the mesh already built for it.
+    if ((!mesh_ || fingerprint != meshFingerprint_) && !UseKept(fingerprint)) BuildMesh(fingerprint);
     if (!mesh_) {
         for (Record& r : records_)
             if (r.wantsPath) Fail(r);
@@ -99,9 +112,22 @@ void NavigationWorld::Rebuild() {
     MakeCrowd(std::max(kInitialCrowdCapacity, static_cast<int>(records_.size())), radius);
 }
 
+bool NavigationWorld::UseKept(uint64_t fingerprint) {
+    for (KeptMesh& kept : kept_) {
+        if (kept.fingerprint != fingerprint) continue;
+        kept.lastUse = ++uses_;
+        mesh_ = kept.mesh.get();
+        query_ = kept.query.get();
+        polygons_ = kept.polygons;
+        meshFingerprint_ = fingerprint;
+        return true;
+    }
+    return false;
+}
+
 void NavigationWorld::BuildMesh(uint64_t fingerprint) {
-    query_.reset();
-    mesh_.reset();
+    query_ = nullptr;
+    mesh_ = nullptr;
     polygons_ = 0;
     if (!input_.hasGround()) {
         Debug::LogWarning(
@@ -112,20 +138,32 @@ void NavigationWorld::BuildMesh(uint64_t fingerprint) {
     ++builds_;
     BuiltNavMesh built = BuildNavMesh(input_, settings_);
     if (!built.mesh) return;
-    query_.reset(dtAllocNavMeshQuery());
-    if (!query_ || dtStatusFailed(query_->init(built.mesh.get(), kQueryNodes))) {
+    NavMeshQueryPtr query(dtAllocNavMeshQuery());
+    if (!query || dtStatusFailed(query->init(built.mesh.get(), kQueryNodes))) {
         Debug::LogWarning("NavMesh: the path search could not be set up");
-        query_.reset();
         return;
     }
-    mesh_ = std::move(built.mesh);
-    polygons_ = built.polygons;
+    // The crowd that walked any kept mesh is gone already (Rebuild), so
+    // the oldest may go to make room.
+    if (kept_.size() >= kMaxKeptMeshes)
+        kept_.erase(std::min_element(kept_.begin(), kept_.end(), [](const KeptMesh& a, const KeptMesh& b) {
+            return a.lastUse < b.lastUse;
+        }));
+    KeptMesh& kept = kept_.emplace_back();
+    kept.fingerprint = fingerprint;
+    kept.mesh = std::move(built.mesh);
+    kept.query = std::move(query);
+    kept.polygons = built.polygons;
+    kept.lastUse = ++uses_;
+    mesh_ = kept.mesh.get();
+    query_ = kept.query.get();
+    polygons_ = kept.polygons;
     meshFingerprint_ = fingerprint;
 }
 
 void NavigationWorld::MakeCrowd(int capacity, float maxRadius) {
     crowd_.reset(dtAllocCrowd());
-    if (!crowd_ || !crowd_->init(capacity, maxRadius, mesh_.get())) {
+    if (!crowd_ || !crowd_->init(capacity, maxRadius, mesh_)) {
         Debug::LogWarning("NavMesh: the crowd could not be set up");
         crowd_.reset();
         crowdCapacity_ = 0;
@@ -359,6 +397,21 @@ glm::vec3 NavigationWorld::Velocity(const NavMeshAgent& agent) const {
 glm::vec3 NavigationWorld::PathEnd(const NavMeshAgent& agent) const {
     const Record* r = Find(agent);
     return r && r->submitted ? r->pathEnd : agent.destination_;
+}
+
+bool NavigationWorld::RemainingDistanceExceeds(const NavMeshAgent& agent, float distance) const {
+    // The walk along the corridor's corners to its end is never shorter than
+    // the straight line there; a line well beyond the distance (past any
+    // rounding of the corners' sum) answers without the corner search that
+    // a passer-by would otherwise pay on every step of its walk.
+    constexpr float kRounding = 1e-3f;
+    if (const Record* r = Find(agent))
+        if (const dtCrowdAgent* a = CrowdAgent(*r);
+            a && r->wantsPath && !agent.pending_ && !r->approaching && query_ && std::isfinite(distance)) {
+            const float direct = Across(Vec(a->npos), Vec(a->corridor.getTarget()));
+            if (direct * (1.0f - kRounding) > std::max(distance, 0.0f) + kRounding) return true;
+        }
+    return RemainingDistance(agent) > distance;
 }
 
 float NavigationWorld::RemainingDistance(const NavMeshAgent& agent) const {

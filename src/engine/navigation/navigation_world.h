@@ -25,6 +25,10 @@ class NavigationWorld {
     bool hasMesh() const { return mesh_ != nullptr; }
     int polygonCount() const { return polygons_; }
     int buildCount() const { return builds_; } // meshes built since the process started
+    size_t keptMeshCount() const { return kept_.size(); }
+    // Lets go of every kept mesh, so the next scene builds as the first one
+    // a process sees does (for measuring that first build).
+    void ForgetKeptMeshes();
 
     // ---- queries ----
     bool CalculatePath(const glm::vec3& from, const glm::vec3& to, NavMeshPath& path);
@@ -38,6 +42,7 @@ class NavigationWorld {
     bool Warp(NavMeshAgent& agent, const glm::vec3& position);
     bool HasPath(const NavMeshAgent& agent) const;
     float RemainingDistance(const NavMeshAgent& agent) const;
+    bool RemainingDistanceExceeds(const NavMeshAgent& agent, float distance) const;
     glm::vec3 Velocity(const NavMeshAgent& agent) const;
     glm::vec3 PathEnd(const NavMeshAgent& agent) const;
     size_t agentCount() const { return records_.size(); }
@@ -77,6 +82,8 @@ class NavigationWorld {
 
     // The scene's input again, and the mesh for it, built or kept; then a new crowd.
     void Rebuild();
+    // The crowd goes with the mesh it walks; its agents are placed again on the next.
+    void DropCrowd();
     void BuildMesh(uint64_t fingerprint);
     void MakeCrowd(int capacity, float maxRadius);
     // Puts the record's agent on the mesh at its object's position.
@@ -95,8 +102,24 @@ class NavigationWorld {
 
     NavMeshBuildSettings settings_;
     NavMeshInput input_;
-    NavMeshPtr mesh_;
-    NavMeshQueryPtr query_;
+    // Meshes built in this process, by the fingerprint of their input: the
+    // map and each store are visited again and again, and each visit after
+    // the first finds its mesh kept. Bounded; the one used longest ago goes.
+    struct KeptMesh {
+        uint64_t fingerprint = 0;
+        NavMeshPtr mesh;
+        NavMeshQueryPtr query;
+        int polygons = 0;
+        uint64_t lastUse = 0;
+    };
+    static constexpr size_t kMaxKeptMeshes = 8;
+    // Takes the kept mesh for the fingerprint; false when none is kept.
+    bool UseKept(uint64_t fingerprint);
+    std::vector<KeptMesh> kept_;
+    uint64_t uses_ = 0;
+    // The scene's mesh and its path search, owned by their entry in `kept_`.
+    dtNavMesh* mesh_ = nullptr;
+    dtNavMeshQuery* query_ = nullptr;
     CrowdPtr crowd_;
     dtQueryFilter filter_;
     int crowdCapacity_ = 0;

@@ -10,8 +10,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <glm/gtc/quaternion.hpp>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace aisle {
 
@@ -193,30 +197,54 @@ uint64_t NavMeshInput::Fingerprint(const NavMeshBuildSettings& s) const {
     return fnv.value();
 }
 
+namespace {
+using SceneBox = std::pair<OrientedBox, const GameObject*>;
+
+// By the boxes' own values, bit for bit: the order the scene lists its
+// objects in changes from one load to the next (a collider that leaves the
+// world takes the last one's place), and the same geometry must make the
+// same input, fingerprint and mesh whatever the order.
+void SortByGeometry(std::vector<SceneBox>& boxes) {
+    std::sort(boxes.begin(), boxes.end(), [](const SceneBox& a, const SceneBox& b) {
+        static_assert(sizeof(OrientedBox) % sizeof(uint32_t) == 0);
+        std::array<uint32_t, sizeof(OrientedBox) / sizeof(uint32_t)> x, y;
+        std::memcpy(x.data(), &a.first, sizeof(OrientedBox));
+        std::memcpy(y.data(), &b.first, sizeof(OrientedBox));
+        return x < y;
+    });
+}
+} // namespace
+
 void CollectSceneInput(NavMeshInput& input) {
     input.Clear();
+    std::vector<SceneBox> ground, blocking;
     for (const Collider* c : PhysicsWorld::Get().colliders()) {
         if (c->isTrigger) continue;
         const GameObject& go = c->gameObject();
-        if (go.layer == Layers::Ground) {
-            if (!input.AddGround(c->worldBox())) Refused(go);
-        } else if (!go.GetComponentInParent<NavMeshAgent>()) {
-            if (!input.AddObstacle(c->worldBox())) Refused(go);
-        }
+        if (go.layer == Layers::Ground)
+            ground.emplace_back(c->worldBox(), &go);
+        else if (!go.GetComponentInParent<NavMeshAgent>())
+            blocking.emplace_back(c->worldBox(), &go);
     }
     for (const Renderer* r : Renderer::All()) {
         const GameObject& go = r->gameObject();
         if (go.layer != Layers::Ground) continue;
         const Bounds local = r->localBounds();
-        if (!input.AddGround(BoxOf(go.transform(), local.center, local.size))) Refused(go);
+        ground.emplace_back(BoxOf(go.transform(), local.center, local.size), &go);
     }
     std::vector<NavMeshObstacle*> obstacles;
     Scene::FindObjectsOfType(obstacles);
     for (const NavMeshObstacle* o : obstacles) {
         if (!o->enabled()) continue;
         const GameObject& go = o->gameObject();
-        if (!input.AddObstacle(BoxOf(go.transform(), o->center, o->size))) Refused(go);
+        blocking.emplace_back(BoxOf(go.transform(), o->center, o->size), &go);
     }
+    SortByGeometry(ground);
+    SortByGeometry(blocking);
+    for (const auto& [box, go] : ground)
+        if (!input.AddGround(box)) Refused(*go);
+    for (const auto& [box, go] : blocking)
+        if (!input.AddObstacle(box)) Refused(*go);
 }
 
 NavMeshBuildSettings SceneBuildSettings() {

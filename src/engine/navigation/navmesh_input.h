@@ -62,7 +62,8 @@ class NavMeshInput {
 
 // Gathers the live scene: the Ground layer's colliders and renderers as
 // ground; the other solid colliders, but those of agents, and the enabled
-// NavMeshObstacles as obstacles. Logs and skips what it refuses.
+// NavMeshObstacles as obstacles. Logs and skips what it refuses. The boxes
+// go in by their geometry, not by the order the scene happens to list them.
 void CollectSceneInput(NavMeshInput& input);
 // The build settings of the live scene: its NavMeshSurface's, a value that is
 // not finite taking the default; the defaults without a surface.

@@ -4,6 +4,7 @@
 #include "engine/runtime.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 
 namespace aisle {
@@ -35,6 +36,11 @@ void PhysicsWorld::Add(Collider& collider) {
     if (collider.worldIndex_ >= 0) return;
     collider.worldIndex_ = static_cast<int>(colliders_.size());
     colliders_.push_back(&collider);
+    Shape& shape = shapes_.emplace_back();
+    shape.collider = &collider;
+    shape.owner = &collider.gameObject();
+    corners_.emplace_back();
+    keys_.emplace_back().shapeAt = collider.shapeParameters();
     joined_.push_back(&collider);
 }
 
@@ -45,6 +51,12 @@ void PhysicsWorld::Remove(Collider& collider) {
     colliders_[static_cast<size_t>(index)] = last;
     last->worldIndex_ = index;
     colliders_.pop_back();
+    shapes_[static_cast<size_t>(index)] = shapes_.back();
+    shapes_.pop_back();
+    corners_[static_cast<size_t>(index)] = corners_.back();
+    corners_.pop_back();
+    keys_[static_cast<size_t>(index)] = keys_.back();
+    keys_.pop_back();
     collider.worldIndex_ = -1;
     std::erase(triggers_, &collider);
     std::erase(joined_, &collider);
@@ -91,6 +103,92 @@ PhysicsWorld::Pair* PhysicsWorld::FindPair(Handle a, Handle b) {
     return nullptr;
 }
 
+namespace {
+template <class T> bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+} // namespace
+
+bool PhysicsWorld::ChainHolds(const BoxKey& key, const Transform* t, int level) {
+    for (; t && level < key.depth; t = t->parent(), ++level) {
+        const LocalPose& kept = key.chain[static_cast<size_t>(level)];
+        if (kept.transform != t || !SameBits(kept.position, t->localPosition) ||
+            !SameBits(kept.rotation, t->localRotation) || !SameBits(kept.scale, t->localScale))
+            return false;
+    }
+    return !t && level == key.depth;
+}
+
+void PhysicsWorld::Remember(const Collider& collider, BoxKey& key) {
+    key.shape = {*key.shapeAt[0], *key.shapeAt[1]};
+    key.depth = 0;
+    for (const Transform* t = &collider.transform(); t; t = t->parent()) {
+        if (key.depth == kMaxKeptDepth) {
+            key.depth = 0; // too deep to keep: worked out again at every step
+            return;
+        }
+        key.chain[static_cast<size_t>(key.depth++)] = {t, t->localPosition, t->localRotation, t->localScale};
+    }
+}
+
+void PhysicsWorld::UpdateBoxes() {
+    // After every search each kept key matches its collider as it stood
+    // then, so two keys naming the same parent hold the same parent chain:
+    // the chain is compared once for the run of products of one shelf.
+    const Transform* runParent = nullptr;
+    Verdict runVerdict = Verdict::Unknown;
+    // The shelf's world pose, likewise, is worked out once for the run; the
+    // child's pose then follows the same formulas as Transform's own, to the bit.
+    const Transform* lastParent = nullptr;
+    glm::mat4 parentMatrix{1.0f};
+    glm::quat parentRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 parentScale{1.0f};
+    for (size_t i = 0; i < colliders_.size(); ++i) {
+        Collider* c = colliders_[i];
+        Shape& shape = shapes_[i];
+        BoxKey& key = keys_[i];
+        shape.isTrigger = c->isTrigger;
+        if (shape.isTrigger) triggerIndices_.push_back(i);
+        const Transform& t = c->transform();
+        const Transform* parent = t.parent();
+        if (parent != runParent) {
+            runParent = parent;
+            runVerdict = Verdict::Unknown;
+        }
+        const LocalPose& own = key.chain[0];
+        bool holds = key.depth > 0 && SameBits(own.position, t.localPosition) &&
+                     SameBits(own.rotation, t.localRotation) && SameBits(own.scale, t.localScale) &&
+                     SameBits(key.shape[0], *key.shapeAt[0]) && SameBits(key.shape[1], *key.shapeAt[1]);
+        if (key.depth > 0) {
+            // Whether this key's chain above its own transform holds, judged
+            // once per run (a key that names another parent, or none, is
+            // judged on its own).
+            const bool sameParent = key.depth > 1 ? key.chain[1].transform == parent : parent == nullptr;
+            if (!sameParent) {
+                holds = false;
+            } else if (holds) {
+                if (runVerdict == Verdict::Unknown)
+                    runVerdict = ChainHolds(key, parent, 1) ? Verdict::Holds : Verdict::Changed;
+                holds = runVerdict == Verdict::Holds;
+            }
+        }
+        if (holds) continue;
+
+        Remember(*c, key);
+        if (parent && parent != lastParent) {
+            lastParent = parent;
+            parentMatrix = parent->localToWorld();
+            parentRotation = parent->rotation();
+            parentScale = parent->lossyScale();
+        }
+        shape.box = parent ? c->worldBoxAt(glm::vec3(parentMatrix * glm::vec4(t.localPosition, 1.0f)),
+                                           parentRotation * t.localRotation, parentScale * t.localScale)
+                           : c->worldBoxAt(t.localPosition, t.localRotation, t.localScale);
+        const Bounds bounds = shape.box.bounds();
+        corners_[i] = {bounds.min(), bounds.max()};
+    }
+}
+
 void PhysicsWorld::UpdateTriggers() {
     for (Collider* c : joined_)
         if (c->isTrigger && std::find(triggers_.begin(), triggers_.end(), c) == triggers_.end())
@@ -100,38 +198,21 @@ void PhysicsWorld::UpdateTriggers() {
     if (triggers_.empty() && pairs_.empty()) return;
 
     // Find the overlaps first, with no callback running, so the lists cannot change under the search.
-    shapes_.clear();
-    // The products of one shelf share their parent, so its world pose is
-    // worked out once for the run of colliders under it; the child's pose then
-    // follows the same formulas as Transform's own, to the bit.
-    const Transform* lastParent = nullptr;
-    glm::mat4 parentMatrix{1.0f};
-    glm::quat parentRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    glm::vec3 parentScale{1.0f};
-    for (Collider* c : colliders_) {
-        const Transform& t = c->transform();
-        const Transform* parent = t.parent();
-        if (parent && parent != lastParent) {
-            lastParent = parent;
-            parentMatrix = parent->localToWorld();
-            parentRotation = parent->rotation();
-            parentScale = parent->lossyScale();
-        }
-        const OrientedBox box =
-            parent ? c->worldBoxAt(glm::vec3(parentMatrix * glm::vec4(t.localPosition, 1.0f)),
-                                   parentRotation * t.localRotation, parentScale * t.localScale)
-                   : c->worldBoxAt(t.localPosition, t.localRotation, t.localScale);
-        shapes_.push_back({c, &c->gameObject(), c->isTrigger, box, box.bounds()});
-    }
+    triggerIndices_.clear();
+    UpdateBoxes();
     for (Pair& p : pairs_)
         p.seen = false;
     begun_.clear();
-    for (size_t i = 0; i < shapes_.size(); ++i) {
+    for (const size_t i : triggerIndices_) {
         const Shape& trigger = shapes_[i];
-        if (!trigger.isTrigger) continue;
+        const Corners bounds = corners_[i];
         for (size_t j = 0; j < shapes_.size(); ++j) {
+            // Bounds::Intersects, on the corners worked out once per box.
+            const Corners& candidate = corners_[j];
+            if (!glm::all(glm::lessThanEqual(bounds.min, candidate.max)) ||
+                !glm::all(glm::lessThanEqual(candidate.min, bounds.max)))
+                continue;
             const Shape& other = shapes_[j];
-            if (!trigger.bounds.Intersects(other.bounds)) continue;
             if (j == i || (other.isTrigger && j < i)) continue; // two triggers are tested once
             if (other.owner == trigger.owner || !physics::BoxesOverlap(trigger.box, other.box)) continue;
             const Handle a = trigger.collider->handle(), b = other.collider->handle();

@@ -2,6 +2,8 @@
 // The colliders that take part in physics and the trigger pairs among them.
 #include "platform/physics.h"
 
+#include <array>
+#include <glm/gtc/quaternion.hpp>
 #include <utility>
 #include <vector>
 
@@ -38,15 +40,44 @@ class PhysicsWorld {
         bool bEntered = false;
         bool seen = false; // found overlapping in this step
     };
-    struct Shape {
-        Collider* collider;
-        const GameObject* owner;
-        bool isTrigger;
-        OrientedBox box;
-        Bounds bounds;
+    // What a collider's world box was made of when it was last worked out:
+    // the collider's own values and the local pose of its transform and of
+    // each parent up to the root. The same inputs, bit for bit, give the same
+    // box, so a shelf of products standing still costs a comparison per step
+    // rather than the pose arithmetic.
+    struct LocalPose {
+        const Transform* transform = nullptr; // compared, never followed
+        glm::vec3 position{0.0f};
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::vec3 scale{1.0f};
     };
+    static constexpr int kMaxKeptDepth = 4; // deeper chains are worked out at every step
+    struct BoxKey {
+        std::array<const glm::vec3*, 2> shapeAt{}; // where the collider keeps them
+        std::array<glm::vec3, 2> shape{};
+        std::array<LocalPose, kMaxKeptDepth> chain{}; // the collider's transform first
+        int depth = 0; // poses kept; 0 when nothing is (a new collider, a deep chain)
+    };
+    // One per collider, at the collider's own place in `colliders_`; the
+    // corners apart, packed, for the overlap search.
+    struct Shape {
+        Collider* collider = nullptr;
+        const GameObject* owner = nullptr;
+        bool isTrigger = false;
+        OrientedBox box;
+    };
+    struct Corners {
+        glm::vec3 min{0.0f}, max{0.0f}; // of the box's bounds, as Bounds::min() and max() give them
+    };
+    // Whether the key's parent chain (below its own transform) still holds,
+    // once per run of colliders under one parent; see UpdateBoxes.
+    enum class Verdict { Unknown, Holds, Changed };
 
     Pair* FindPair(Handle a, Handle b); // either way round
+    // Brings every shape's box up to its collider's pose and lists the triggers among them.
+    void UpdateBoxes();
+    static bool ChainHolds(const BoxKey& key, const Transform* from, int level);
+    static void Remember(const Collider& collider, BoxKey& key);
     void SendExits(const Pair& pair);
     void SendEnters(Handle a, Handle b);
 
@@ -57,8 +88,11 @@ class PhysicsWorld {
     std::vector<Collider*> triggers_;
     std::vector<Collider*> joined_;
     std::vector<Pair> pairs_;
-    // Scratch lists kept between steps so a steady scene allocates nothing.
     std::vector<Shape> shapes_;
+    std::vector<Corners> corners_;
+    std::vector<BoxKey> keys_;
+    // Scratch lists kept between steps so a steady scene allocates nothing.
+    std::vector<size_t> triggerIndices_;
     std::vector<Pair> ended_;
     std::vector<std::pair<Handle, Handle>> begun_;
 };

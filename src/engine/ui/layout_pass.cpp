@@ -19,8 +19,7 @@ std::vector<Component*>& Controllers() {
     return controllers;
 }
 
-bool CarriesController(const GameObject& go) {
-    const UiParts parts = UiPartsOf(go);
+bool CarriesController(const UiParts& parts) {
     return (parts.group && parts.group->enabled()) || (parts.fitter && parts.fitter->enabled());
 }
 
@@ -36,8 +35,9 @@ struct LayoutRoot {
 const Canvas* RootCanvasOf(const GameObject& go) {
     for (const Transform* t = go.transform().parent(); t; t = t->parent()) {
         const GameObject& above = t->gameObject();
-        if (const Canvas* canvas = above.GetComponent<Canvas>()) return canvas;
-        if (CarriesController(above)) return nullptr;
+        const UiParts parts = UiPartsOf(above);
+        if (parts.canvas) return parts.canvas;
+        if (CarriesController(parts)) return nullptr;
     }
     return nullptr;
 }
@@ -121,7 +121,7 @@ void RunLayout() {
     path.clear();
     for (const Component* c : controllers)
         for (const Transform* t = &c->gameObject().transform(); t; t = t->parent()) {
-            if (t->gameObject().GetComponent<Canvas>()) break;
+            if (UiPartsOf(t->gameObject()).canvas) break;
             path.push_back(&t->gameObject());
         }
     for (const Canvas* canvas : CanvasesInDrawOrder()) {

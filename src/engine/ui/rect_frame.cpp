@@ -105,7 +105,7 @@ RectFrame ChildFrame(const RectFrame& parent, const GameObject& child, const Rec
 const Canvas* OutermostCanvas(const GameObject& go) {
     const Canvas* found = nullptr;
     for (const Transform* t = &go.transform(); t; t = t->parent())
-        if (const Canvas* c = t->gameObject().GetComponent<Canvas>()) found = c;
+        if (const Canvas* c = UiPartsOf(t->gameObject()).canvas) found = c;
     return found;
 }
 

@@ -5,6 +5,7 @@
 // a dynamic_cast per wanted kind.
 #include "platform/object.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/content_size_fitter.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/image.h"
@@ -25,6 +26,7 @@ struct UiParts {
     Slider* slider = nullptr;
     LayoutGroup* group = nullptr;
     ContentSizeFitter* fitter = nullptr;
+    Canvas* canvas = nullptr;
 };
 
 UiParts UiPartsOf(const GameObject& go);
