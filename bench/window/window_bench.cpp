@@ -121,9 +121,9 @@ void BuildAisle() {
 double Seconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
-double CpuSeconds() {
+double CpuSeconds(clockid_t clock = CLOCK_PROCESS_CPUTIME_ID) {
     timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    clock_gettime(clock, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 double Median(std::vector<double>& v) {
@@ -172,6 +172,7 @@ void TimeFrames(
     total.reserve(kFrames);
     const uint64_t allocationsBefore = AllocationCount();
     const double cpuBefore = CpuSeconds();
+    const double mainBefore = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
     for (auto _ : state) {
         const double start = Seconds();
         Runtime::Get().Frame(HeadlessBackend::kFrameSeconds);
@@ -185,12 +186,16 @@ void TimeFrames(
         total.push_back(drawn - start);
     }
     const double cpu = CpuSeconds() - cpuBefore;
+    const double mainThread = CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - mainBefore;
     const uint64_t allocations = AllocationCount() - allocationsBefore;
     const double frames = static_cast<double>(state.iterations());
     state.counters["logic_ms"] = Median(logic) * 1e3;
     state.counters["render_ms"] = Median(render) * 1e3;
     state.counters["fps"] = 1.0 / Median(total);
     state.counters["cpu_ms_per_frame"] = cpu / frames * 1e3; // all threads, the driver's included
+    // The game's own thread, which also feeds the driver every vertex and
+    // triangle: the part of a frame the rasteriser's threads cannot share.
+    state.counters["main_thread_ms"] = mainThread / frames * 1e3;
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
     state.counters["renderers"] = static_cast<double>(window.renderer().scene().drawnRenderers());
     state.counters["shadow_casters"] = static_cast<double>(window.renderer().scene().shadowCasters());

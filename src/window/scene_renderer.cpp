@@ -26,6 +26,23 @@ uniform vec3 uLightColor;
 uniform vec3 uSky;
 uniform vec3 uGround;
 uniform bool uTwoSided;
+// What differs from draw to draw is given to the vertex stage and handed on
+// flat: the software rasteriser copies the whole of a fragment stage's state
+// for every draw whose fragment uniforms change, but not for vertex ones.
+uniform vec4 uColor;
+uniform vec4 uLabelInk;   // alpha 0: no label
+uniform vec4 uArtRect;    // the picture in the atlas: u0, v0, u1, v1; u1 < u0 for none
+uniform vec2 uArtFit;     // label coordinates to the picture's square
+uniform vec2 uArtFitSide; // the same on the left and right faces
+uniform float uGloss;
+uniform float uEmission; // 1: shows its own colour whatever the light (lamps, screens)
+uniform bool uSticker;
+uniform bool uWrapLabel; // the band repeats round the part
+flat out vec4 vColor;
+flat out vec4 vLabelInk;
+flat out vec4 vArtRect;
+flat out vec4 vArtFit;  // front in xy, sides in zw
+flat out vec4 vSurface; // gloss, emission, sticker, wrapping label
 out vec3 vNormal;
 out vec3 vWorld;
 out vec2 vUv;
@@ -35,6 +52,11 @@ out vec3 vLight;
 out vec3 vObjNormal;
 #endif
 void main() {
+    vColor = uColor;
+    vLabelInk = uLabelInk;
+    vArtRect = uArtRect;
+    vArtFit = vec4(uArtFit, uArtFitSide);
+    vSurface = vec4(uGloss, uEmission, uSticker ? 1.0 : 0.0, uWrapLabel ? 1.0 : 0.0);
 #ifdef LABELS
     vObjNormal = aNormal;
 #endif
@@ -64,18 +86,14 @@ in vec3 vLight;
 #ifdef LABELS
 in vec3 vObjNormal;
 #endif
-uniform vec4 uColor;
-uniform vec4 uLabelInk; // alpha 0: no label
+flat in vec4 vColor;
+flat in vec4 vLabelInk;
+flat in vec4 vArtRect;
+flat in vec4 vArtFit;
+flat in vec4 vSurface;
 uniform sampler2D uTexture;
 uniform sampler2D uLabel;
 uniform sampler2D uArt;
-uniform vec4 uArtRect; // the picture in the atlas: u0, v0, u1, v1; u1 < u0 for none
-uniform vec2 uArtFit;  // label coordinates to the picture's square
-uniform vec2 uArtFitSide; // the same on the left and right faces
-uniform bool uWrapLabel;  // the band repeats round the part
-uniform float uGloss;
-uniform float uEmission; // 1: shows its own colour whatever the light (lamps, screens)
-uniform bool uSticker;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uSky;
@@ -99,27 +117,27 @@ bool inside(vec2 p) { return p.x >= 0.0 && p.x <= 1.0 && p.y >= 0.0 && p.y <= 1.
 
 void main() {
 #ifdef TEXTURED
-    vec4 base = uColor * texture(uTexture, vUv);
+    vec4 base = vColor * texture(uTexture, vUv);
 #else
-    vec4 base = uColor;
+    vec4 base = vColor;
 #endif
 #ifdef LABELS
-    vec2 labelUv = uWrapLabel ? vec2(fract(vLabelUv.x), vLabelUv.y) : vLabelUv;
+    vec2 labelUv = (vSurface.w > 0.5) ? vec2(fract(vLabelUv.x), vLabelUv.y) : vLabelUv;
     if (inside(labelUv)) {
-        if (uArtRect.z > uArtRect.x) {
+        if (vArtRect.z > vArtRect.x) {
             // The picture keeps its square whatever the label's shape, with a margin round it.
-            vec2 fit = !uWrapLabel && abs(vObjNormal.x) > 0.7 ? uArtFitSide : uArtFit;
+            vec2 fit = !(vSurface.w > 0.5) && abs(vObjNormal.x) > 0.7 ? vArtFit.zw : vArtFit.xy;
             vec2 p = (labelUv - 0.5) * fit + 0.5;
-            vec4 art = inside(p) ? texture(uArt, mix(uArtRect.xy, uArtRect.zw, p)) : vec4(0.0);
+            vec4 art = inside(p) ? texture(uArt, mix(vArtRect.xy, vArtRect.zw, p)) : vec4(0.0);
             // A sticker is the picture alone; it is drawn blended, after the opaque
             // meshes, as a shader that may discard would lose the early depth test.
-            if (uSticker) base.a *= art.a;
+            if (vSurface.z > 0.5) base.a *= art.a;
             base.rgb = mix(base.rgb, art.rgb, art.a);
-        } else if (uSticker) {
+        } else if (vSurface.z > 0.5) {
             base.a = 0.0;
-        } else if (uLabelInk.a > 0.0) {
-            float ink = texture(uLabel, labelUv).a * uLabelInk.a;
-            base.rgb = mix(base.rgb, uLabelInk.rgb, ink);
+        } else if (vLabelInk.a > 0.0) {
+            float ink = texture(uLabel, labelUv).a * vLabelInk.a;
+            base.rgb = mix(base.rgb, vLabelInk.rgb, ink);
         }
     }
 #endif
@@ -157,17 +175,17 @@ void main() {
 #endif
     vec3 color = base.rgb * (ambient + uLightColor * direct);
 #ifdef SPECULAR
-    if (uGloss > 0.0 && direct > 0.0) {
+    if (vSurface.x > 0.0 && direct > 0.0) {
         vec3 view = normalize(uCameraPos - vWorld);
         vec3 halfway = normalize(view + uLightDir);
-        color += uLightColor * (0.6 * uGloss) * pow(max(dot(n, halfway), 0.0), mix(12.0, 80.0, uGloss)) *
+        color += uLightColor * (0.6 * vSurface.x) * pow(max(dot(n, halfway), 0.0), mix(12.0, 80.0, vSurface.x)) *
                  min(direct * 4.0, 1.0);
     }
 #endif
 #else
     vec3 color = base.rgb * vLight;
 #endif
-    color = mix(color, base.rgb, uEmission);
+    color = mix(color, base.rgb, vSurface.y);
     fragColor = vec4(color, base.a);
 }
 )";
@@ -274,6 +292,14 @@ SceneRenderer::Shader SceneRenderer::MakeShader(const QualityPreset& preset, uns
     return s;
 }
 
+void SceneRenderer::Bind(int unit, GLuint texture) {
+    GLuint& bound = bound_[static_cast<size_t>(unit)];
+    if (bound == texture) return;
+    bound = texture;
+    glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
+    glBindTexture(GL_TEXTURE_2D, texture);
+}
+
 void SceneRenderer::DrawRenderer(const MeshRenderer& r, const Shader& shader, bool seeThroughPass) {
     const MeshCache::Shape& shape = meshes_.shape(r.shape);
     const Transform& t = r.transform();
@@ -283,10 +309,14 @@ void SceneRenderer::DrawRenderer(const MeshRenderer& r, const Shader& shader, bo
     glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(model));
     glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
     glUniform1i(u.twoSided, shape.doubleSided ? 1 : 0);
-    if (shape.doubleSided)
-        glDisable(GL_CULL_FACE);
-    else
-        glEnable(GL_CULL_FACE);
+    // Only changes reach the driver: each one it sees makes it copy the draw state anew.
+    if (cullOff_ != static_cast<int>(shape.doubleSided)) {
+        cullOff_ = shape.doubleSided ? 1 : 0;
+        if (shape.doubleSided)
+            glDisable(GL_CULL_FACE);
+        else
+            glEnable(GL_CULL_FACE);
+    }
 
     // The label's area on this renderer: the art when the atlas has it, else the text.
     GLuint label = 0;
@@ -309,8 +339,7 @@ void SceneRenderer::DrawRenderer(const MeshRenderer& r, const Shader& shader, bo
             if (!r.label.empty()) label = textures_.Label(r.label, aspect);
         }
     }
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, label ? label : textures_.White());
+    Bind(1, label ? label : textures_.White());
 
     for (const MeshPart& part : shape.parts) {
         const bool hasMaterial = part.materialSlot < static_cast<int>(r.materials.size());
@@ -319,8 +348,7 @@ void SceneRenderer::DrawRenderer(const MeshRenderer& r, const Shader& shader, bo
         const Color color = material ? material->color : part.fallbackColor;
         if ((color.a < 1.0f || part.sticker) != seeThroughPass) continue;
         const bool textured = material && part.textured && !material->texture.empty();
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, textured ? textures_.Surface(material->texture) : textures_.White());
+        Bind(0, textured ? textures_.Surface(material->texture) : textures_.White());
         if (textured)
             glUniform4f(u.texTransform, material->textureScale.x, material->textureScale.y,
                         material->textureOffset.x, material->textureOffset.y);
@@ -427,6 +455,8 @@ void SceneRenderer::Render(const Camera& camera, const RenderSettings& settings)
     drawnRenderers_ = culledRenderers_ = 0;
     ++frame_;
     current_ = nullptr;
+    bound_ = {0, 0};
+    cullOff_ = -1;
 
     // The shadow pass has its own target; the scene's comes back after it.
     GLint target = 0;

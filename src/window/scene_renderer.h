@@ -73,6 +73,8 @@ class SceneRenderer {
     unsigned FeaturesOf(const MeshRenderer& r) const;
     // Makes the variant current, with this frame's values set on it.
     const Shader* Use(unsigned features);
+    // Binds a texture to unit 0 (the surface) or 1 (the label) unless it is bound already.
+    void Bind(int unit, GLuint texture);
     void DrawRenderer(const MeshRenderer& r, const Shader& shader, bool seeThroughPass);
     void DrawList();
 
@@ -83,6 +85,8 @@ class SceneRenderer {
     const Shader* current_ = nullptr;                                   // the program in use
     uint64_t frame_ = 0;
     FrameValues frameValues_;
+    std::array<GLuint, 2> bound_{}; // this frame's textures on units 0 and 1
+    int cullOff_ = -1;              // whether face culling is off; -1 not known yet
     ShadowMap shadows_;
     bool shadowed_ = false;   // this frame's scene has a shadow map
     std::vector<Draw> draws_; // reused every frame
