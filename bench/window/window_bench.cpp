@@ -8,7 +8,8 @@
 // interface); BM_WindowFrameFirstStore renders the game's first store scene
 // as it opens, its shoppers walking; BM_WindowFrameStoreLine the same store
 // from inside its dairy line, the racks filling the view. The third argument
-// is the screen's width: 540 (x 960) or 1080 (x 1920).
+// is the screen's width: 540 (x 960) or 1080 (x 1920). BM_WindowFirstStoreFrame
+// times a start: the window opened to the first store frame shown.
 #include "../allocation_counter.h"
 #include "engine/runtime.h"
 #include "headless/backend.h"
@@ -257,6 +258,54 @@ BENCHMARK(BM_WindowFrameStoreLine)
     ->Apply(PresetsAndScales)
     ->Iterations(kFrames)
     ->Unit(benchmark::kMillisecond);
+
+// From nothing to the first store frame on screen, as a player's first
+// start goes once the process runs: the window and its GL context opened
+// (the renderer's shaders, meshes and generated textures made), the first
+// store loaded, one frame of its logic and its picture drawn and shown. The
+// first iteration is the process's first, which also reads the store's file
+// and compiles every shader the frame needs; later ones find the driver's
+// shader cache warm, as a second start of the game would.
+void BM_WindowFirstStoreFrame(benchmark::State& state) {
+    std::vector<double> open, load, draw, total;
+    double first = 0.0;
+    for (auto _ : state) {
+        Runtime::Get().Reset();
+        if (!SDL_getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        const double start = Seconds();
+        HeadlessBackend core;
+        Window window(core);
+        WindowSettings settings;
+        settings.vsync = false;
+        std::string error;
+        if (!window.Open(settings, error)) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        const double opened = Seconds();
+        if (!Runtime::Get().SceneExists("Level6") || !Runtime::Get().LoadNow("Level6")) {
+            state.SkipWithError("the first store does not exist");
+            return;
+        }
+        const double loaded = Seconds();
+        Runtime::Get().Frame(HeadlessBackend::kFrameSeconds);
+        window.Draw();
+        glFinish();
+        const double shown = Seconds();
+        open.push_back(opened - start);
+        load.push_back(loaded - opened);
+        draw.push_back(shown - loaded);
+        total.push_back(shown - start);
+        if (total.size() == 1) first = total.front();
+        Runtime::Get().Reset();
+    }
+    state.counters["first_start_ms"] = first * 1e3;
+    state.counters["open_ms"] = Median(open) * 1e3;
+    state.counters["load_ms"] = Median(load) * 1e3;
+    state.counters["first_frame_ms"] = Median(draw) * 1e3;
+    state.counters["total_ms"] = Median(total) * 1e3;
+}
+BENCHMARK(BM_WindowFirstStoreFrame)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace aisle::bench
