@@ -8,7 +8,8 @@
 // interface); BM_WindowFrameFirstStore renders the game's first store scene
 // as it opens, its shoppers walking; BM_WindowFrameStoreLine the same store
 // from inside its dairy line, the racks filling the view. The third argument
-// is the screen's width: 540 (x 960) or 1080 (x 1920).
+// is the screen's width: 540 (x 960) or 1080 (x 1920). BM_WindowFirstStoreFrame
+// times a start: the window opened to the first store frame shown.
 #include "../allocation_counter.h"
 #include "engine/runtime.h"
 #include "headless/backend.h"
@@ -121,9 +122,9 @@ void BuildAisle() {
 double Seconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
-double CpuSeconds() {
+double CpuSeconds(clockid_t clock = CLOCK_PROCESS_CPUTIME_ID) {
     timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    clock_gettime(clock, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 double Median(std::vector<double>& v) {
@@ -172,6 +173,7 @@ void TimeFrames(
     total.reserve(kFrames);
     const uint64_t allocationsBefore = AllocationCount();
     const double cpuBefore = CpuSeconds();
+    const double mainBefore = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
     for (auto _ : state) {
         const double start = Seconds();
         Runtime::Get().Frame(HeadlessBackend::kFrameSeconds);
@@ -185,12 +187,16 @@ void TimeFrames(
         total.push_back(drawn - start);
     }
     const double cpu = CpuSeconds() - cpuBefore;
+    const double mainThread = CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - mainBefore;
     const uint64_t allocations = AllocationCount() - allocationsBefore;
     const double frames = static_cast<double>(state.iterations());
     state.counters["logic_ms"] = Median(logic) * 1e3;
     state.counters["render_ms"] = Median(render) * 1e3;
     state.counters["fps"] = 1.0 / Median(total);
     state.counters["cpu_ms_per_frame"] = cpu / frames * 1e3; // all threads, the driver's included
+    // The game's own thread, which also feeds the driver every vertex and
+    // triangle: the part of a frame the rasteriser's threads cannot share.
+    state.counters["main_thread_ms"] = mainThread / frames * 1e3;
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
     state.counters["renderers"] = static_cast<double>(window.renderer().scene().drawnRenderers());
     state.counters["shadow_casters"] = static_cast<double>(window.renderer().scene().shadowCasters());
@@ -252,6 +258,54 @@ BENCHMARK(BM_WindowFrameStoreLine)
     ->Apply(PresetsAndScales)
     ->Iterations(kFrames)
     ->Unit(benchmark::kMillisecond);
+
+// From nothing to the first store frame on screen, as a player's first
+// start goes once the process runs: the window and its GL context opened
+// (the renderer's shaders, meshes and generated textures made), the first
+// store loaded, one frame of its logic and its picture drawn and shown. The
+// first iteration is the process's first, which also reads the store's file
+// and compiles every shader the frame needs; later ones find the driver's
+// shader cache warm, as a second start of the game would.
+void BM_WindowFirstStoreFrame(benchmark::State& state) {
+    std::vector<double> open, load, draw, total;
+    double first = 0.0;
+    for (auto _ : state) {
+        Runtime::Get().Reset();
+        if (!SDL_getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        const double start = Seconds();
+        HeadlessBackend core;
+        Window window(core);
+        WindowSettings settings;
+        settings.vsync = false;
+        std::string error;
+        if (!window.Open(settings, error)) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        const double opened = Seconds();
+        if (!Runtime::Get().SceneExists("Level6") || !Runtime::Get().LoadNow("Level6")) {
+            state.SkipWithError("the first store does not exist");
+            return;
+        }
+        const double loaded = Seconds();
+        Runtime::Get().Frame(HeadlessBackend::kFrameSeconds);
+        window.Draw();
+        glFinish();
+        const double shown = Seconds();
+        open.push_back(opened - start);
+        load.push_back(loaded - opened);
+        draw.push_back(shown - loaded);
+        total.push_back(shown - start);
+        if (total.size() == 1) first = total.front();
+        Runtime::Get().Reset();
+    }
+    state.counters["first_start_ms"] = first * 1e3;
+    state.counters["open_ms"] = Median(open) * 1e3;
+    state.counters["load_ms"] = Median(load) * 1e3;
+    state.counters["first_frame_ms"] = Median(draw) * 1e3;
+    state.counters["total_ms"] = Median(total) * 1e3;
+}
+BENCHMARK(BM_WindowFirstStoreFrame)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace aisle::bench

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
@@ -12,7 +13,22 @@
 
 namespace aisle {
 
+PixelImage ArtAtlas::Decode(const std::filesystem::path& imagePath) {
+    int w = 0, h = 0, channels = 0;
+    stbi_uc* pixels = stbi_load(imagePath.string().c_str(), &w, &h, &channels, 4);
+    if (!pixels) return {};
+    PixelImage image(w, h);
+    std::memcpy(image.rgba.data(), pixels, image.rgba.size());
+    stbi_image_free(pixels);
+    return image;
+}
+
 void ArtAtlas::Load(const std::filesystem::path& imagePath, const std::filesystem::path& indexPath) {
+    Load(Decode(imagePath), imagePath, indexPath);
+}
+
+void ArtAtlas::Load(PixelImage decoded, const std::filesystem::path& imagePath,
+                    const std::filesystem::path& indexPath) {
     cells_.clear();
     products_.clear();
     image_ = {};
@@ -23,15 +39,13 @@ void ArtAtlas::Load(const std::filesystem::path& imagePath, const std::filesyste
         return;
     }
     const nlohmann::json index = nlohmann::json::parse(in, nullptr, false);
-    int w = 0, h = 0, channels = 0;
-    stbi_uc* pixels = stbi_load(imagePath.string().c_str(), &w, &h, &channels, 4);
+    const int w = decoded.width, h = decoded.height;
     const auto fail = [&](const std::string& why) {
-        if (pixels) stbi_image_free(pixels);
         cells_.clear();
         products_.clear();
         Debug::LogWarning("Art atlas not loaded: " + why);
     };
-    if (!pixels) return fail("cannot read " + imagePath.string());
+    if (w <= 0 || h <= 0) return fail("cannot read " + imagePath.string());
     if (!index.is_object() || !index.value("cell", 0) || !index.contains("art") || !index["art"].is_object())
         return fail("damaged index " + indexPath.string());
     cell_ = index.value("cell", 0);
@@ -49,9 +63,7 @@ void ArtAtlas::Load(const std::filesystem::path& imagePath, const std::filesyste
         for (const auto& [product, art] : index["products"].items())
             if (art.is_string() && cells_.count(art.get<std::string>()))
                 products_.emplace(product, art.get<std::string>());
-    image_ = PixelImage(w, h);
-    std::memcpy(image_.rgba.data(), pixels, image_.rgba.size());
-    stbi_image_free(pixels);
+    image_ = std::move(decoded);
     flipped_ = PixelImage(w, h);
     const size_t row = static_cast<size_t>(w) * 4;
     for (int y = 0; y < h; ++y)

@@ -18,6 +18,11 @@ class ArtAtlas {
     // Reads the atlas and its index; a missing or damaged file leaves the
     // atlas empty (and says so in the log), so labels fall back to text.
     void Load(const std::filesystem::path& image, const std::filesystem::path& index);
+    // The same in two steps: the picture decoded, which touches nothing
+    // shared and may run on any thread (empty when it cannot be read), then
+    // the index read and checked against it, on the thread that logs.
+    static PixelImage Decode(const std::filesystem::path& image);
+    void Load(PixelImage decoded, const std::filesystem::path& image, const std::filesystem::path& index);
 
     bool empty() const { return cells_.empty(); }
     // The picture's rectangle in the atlas's texture coordinates: u from the

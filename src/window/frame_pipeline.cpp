@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace aisle {
 
@@ -19,14 +20,14 @@ void main() {
 }
 )";
 
+// Each effect is compiled in or out rather than switched by a uniform: a
+// software rasteriser runs both sides of a branch, so every sample of an
+// effect that is off would still be paid for on every pixel.
 constexpr const char* kFragmentShader = R"(
 in vec2 vUv;
 uniform sampler2D uScene;
 uniform sampler2D uMask;
 uniform vec2 uTexel;
-uniform bool uFilter;
-uniform bool uSmooth;
-uniform bool uPost;
 uniform float uWeight;
 uniform float uThreshold;
 uniform int uThickness;
@@ -36,6 +37,7 @@ out vec4 fragColor;
 float luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 float luma(vec2 uv) { return luma(texture(uScene, uv).rgb); }
 
+#ifdef SMOOTH
 // Edge smoothing: the brightness of the four diagonal neighbours gives the
 // direction across an edge; the pixel is blended with samples along the
 // edge, unless that blend leaves the neighbourhood's range (a detail, not
@@ -55,10 +57,16 @@ vec3 smoothed(vec2 uv) {
     float f = luma(far);
     return (f < lo || f > hi) ? near : far;
 }
+#endif
 
 void main() {
-    vec3 c = uSmooth ? smoothed(vUv) : texture(uScene, vUv).rgb;
-    if (uFilter) {
+#ifdef SMOOTH
+    vec3 c = smoothed(vUv);
+#else
+    vec3 c = texture(uScene, vUv).rgb;
+#endif
+#ifdef FILTER
+    {
         // Posterise, then ink the edges a Sobel operator finds at the given reach.
         float steps = float(max(uColorCount, 2) - 1);
         vec3 poster = floor(c * steps + 0.5) / steps;
@@ -73,7 +81,9 @@ void main() {
         float amount = clamp(uWeight, 0.0, 1.0) * texture(uMask, vUv).r;
         c = mix(c, filtered, amount);
     }
-    if (uPost) {
+#endif
+#ifdef POST
+    {
         // A gentle grade: a little more contrast and colour, a warm tint,
         // and a vignette darkening the corners.
         c = (c - 0.5) * 1.08 + 0.5;
@@ -82,28 +92,40 @@ void main() {
         float r = length((vUv - 0.5) * vec2(1.0, 1.2));
         c *= mix(1.0, 0.6, smoothstep(0.35, 0.85, r));
     }
+#endif
     fragColor = vec4(clamp(c, 0.0, 1.0), 1.0);
 }
 )";
 
 } // namespace
 
-FramePipeline::FramePipeline()
-    : composite_(gl::LinkProgram("composite", kVertexShader, kFragmentShader)),
-      emptyVao_(gl::MakeVertexArray()) {
-    if (!composite_) return;
-    const GLuint p = composite_.id();
+FramePipeline::FramePipeline() : emptyVao_(gl::MakeVertexArray()) {
+    // The stores' grade is built now, the other combinations when first asked for.
+    Variant(kPost);
+}
+
+const FramePipeline::Composite* FramePipeline::Variant(unsigned effects) {
+    Composite& c = composites_[effects];
+    if (c.program || c.failed) return c.program ? &c : nullptr;
+    std::string defines;
+    if (effects & kSmooth) defines += "#define SMOOTH 1\n";
+    if (effects & kFilter) defines += "#define FILTER 1\n";
+    if (effects & kPost) defines += "#define POST 1\n";
+    c.program = gl::LinkProgram("composite", kVertexShader, defines + kFragmentShader);
+    if (!c.program) {
+        c.failed = true;
+        return nullptr;
+    }
+    const GLuint p = c.program.id();
     glUseProgram(p);
     glUniform1i(glGetUniformLocation(p, "uScene"), 0);
     glUniform1i(glGetUniformLocation(p, "uMask"), 1);
-    filterLoc_ = glGetUniformLocation(p, "uFilter");
-    smoothLoc_ = glGetUniformLocation(p, "uSmooth");
-    postLoc_ = glGetUniformLocation(p, "uPost");
-    texelLoc_ = glGetUniformLocation(p, "uTexel");
-    weightLoc_ = glGetUniformLocation(p, "uWeight");
-    thresholdLoc_ = glGetUniformLocation(p, "uThreshold");
-    thicknessLoc_ = glGetUniformLocation(p, "uThickness");
-    colorCountLoc_ = glGetUniformLocation(p, "uColorCount");
+    c.texelLoc = glGetUniformLocation(p, "uTexel");
+    c.weightLoc = glGetUniformLocation(p, "uWeight");
+    c.thresholdLoc = glGetUniformLocation(p, "uThreshold");
+    c.thicknessLoc = glGetUniformLocation(p, "uThickness");
+    c.colorCountLoc = glGetUniformLocation(p, "uColorCount");
+    return &c;
 }
 
 void FramePipeline::Allocate(int width, int height) {
@@ -164,17 +186,17 @@ void FramePipeline::Finish(int screenWidth, int screenHeight, const RenderSettin
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
-    if (!composite_) return;
-    glUseProgram(composite_.id());
     const CameraFilterSettings& f = settings.cameraFilter;
-    glUniform1i(filterLoc_, f.enabled ? 1 : 0);
-    glUniform1i(smoothLoc_, settings.preset().smoothEdges ? 1 : 0);
-    glUniform1i(postLoc_, settings.postProcessing ? 1 : 0);
-    glUniform2f(texelLoc_, 1.0f / static_cast<float>(width_), 1.0f / static_cast<float>(height_));
-    glUniform1f(weightLoc_, f.weight);
-    glUniform1f(thresholdLoc_, f.threshold);
-    glUniform1i(thicknessLoc_, f.thickness);
-    glUniform1i(colorCountLoc_, f.colorCount);
+    const unsigned effects = (settings.preset().smoothEdges ? kSmooth : 0u) | (f.enabled ? kFilter : 0u) |
+                             (settings.postProcessing ? kPost : 0u);
+    const Composite* c = Variant(effects);
+    if (!c) return;
+    glUseProgram(c->program.id());
+    glUniform2f(c->texelLoc, 1.0f / static_cast<float>(width_), 1.0f / static_cast<float>(height_));
+    glUniform1f(c->weightLoc, f.weight);
+    glUniform1f(c->thresholdLoc, f.threshold);
+    glUniform1i(c->thicknessLoc, f.thickness);
+    glUniform1i(c->colorCountLoc, f.colorCount);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, maskTexture);
     glActiveTexture(GL_TEXTURE0);

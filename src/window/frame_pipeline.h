@@ -8,13 +8,15 @@
 #include "window/gl.h"
 #include "window/render_settings.h"
 
+#include <array>
+
 namespace aisle {
 
 class FramePipeline {
   public:
     FramePipeline();
 
-    bool ok() const { return static_cast<bool>(composite_); }
+    bool ok() const { return static_cast<bool>(composites_[kPost].program); }
     // Prepares this frame's target (the scene buffer is reallocated only
     // when its size changes), binds it, sets the viewport and clears it.
     void BeginScene(int screenWidth, int screenHeight, const RenderSettings& settings);
@@ -27,12 +29,19 @@ class FramePipeline {
     bool direct() const { return direct_; }
 
   private:
+    // The full-screen pass with the effects a frame asks for compiled in.
+    enum Effect : unsigned { kSmooth = 1, kFilter = 2, kPost = 4 };
+    struct Composite {
+        gl::Program program;
+        bool failed = false; // logged once, not retried every frame
+        GLint texelLoc = -1, weightLoc = -1, thresholdLoc = -1, thicknessLoc = -1, colorCountLoc = -1;
+    };
     void Allocate(int width, int height);
+    // Links the combination on first use; null when it does not build.
+    const Composite* Variant(unsigned effects);
 
-    gl::Program composite_;
-    GLint filterLoc_ = -1, smoothLoc_ = -1, postLoc_ = -1, texelLoc_ = -1, weightLoc_ = -1,
-          thresholdLoc_ = -1, thicknessLoc_ = -1, colorCountLoc_ = -1;
-    gl::VertexArray emptyVao_; // the full-screen triangle comes from gl_VertexID
+    std::array<Composite, 8> composites_; // indexed by a set of Effect bits
+    gl::VertexArray emptyVao_;            // the full-screen triangle comes from gl_VertexID
     gl::Framebuffer sceneFbo_;
     gl::Texture sceneColor_;
     gl::Renderbuffer sceneDepth_;

@@ -2,7 +2,10 @@
 
 #include "platform/log.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace aisle::gl {
 
@@ -100,6 +103,34 @@ Program LinkProgram(std::string_view name, std::string_view vertexSource, std::s
     return program;
 }
 
+namespace {
+
+// The next smaller level of a mipmap chain: each texel the mean of the 2 x 2
+// above it (the last row or column repeated where a size is odd).
+std::vector<uint8_t> HalveRgba(const uint8_t* src, int width, int height, int& outWidth, int& outHeight) {
+    outWidth = std::max(1, width / 2);
+    outHeight = std::max(1, height / 2);
+    std::vector<uint8_t> out(static_cast<size_t>(outWidth) * static_cast<size_t>(outHeight) * 4);
+    const auto at = [&](int x, int y, int c) {
+        return static_cast<unsigned>(
+            src[(static_cast<size_t>(std::min(y, height - 1)) * static_cast<size_t>(width) +
+                 static_cast<size_t>(std::min(x, width - 1))) *
+                    4 +
+                static_cast<size_t>(c)]);
+    };
+    for (int y = 0; y < outHeight; ++y)
+        for (int x = 0; x < outWidth; ++x)
+            for (int c = 0; c < 4; ++c) {
+                const unsigned sum = at(2 * x, 2 * y, c) + at(2 * x + 1, 2 * y, c) + at(2 * x, 2 * y + 1, c) +
+                                     at(2 * x + 1, 2 * y + 1, c);
+                out[(static_cast<size_t>(y) * static_cast<size_t>(outWidth) + static_cast<size_t>(x)) * 4 +
+                    static_cast<size_t>(c)] = static_cast<uint8_t>((sum + 2) / 4);
+            }
+    return out;
+}
+
+} // namespace
+
 Texture MakeRgbaTexture(int width, int height, const void* pixels, GLenum wrap, bool mipmaps) {
     Texture texture = MakeTexture();
     glBindTexture(GL_TEXTURE_2D, texture.id());
@@ -109,7 +140,25 @@ Texture MakeRgbaTexture(int width, int height, const void* pixels, GLenum wrap, 
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, static_cast<GLint>(wrap));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
-    if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    // The smaller levels are made here rather than by glGenerateMipmap: a
+    // software driver makes them with shaders of its own, which it must
+    // first compile, and that delays the first frame.
+    if (mipmaps && pixels) {
+        std::vector<uint8_t> level;
+        const auto* above = static_cast<const uint8_t*>(pixels);
+        int w = width, h = height;
+        for (GLint index = 1; w > 1 || h > 1; ++index) {
+            int nw = 0, nh = 0;
+            std::vector<uint8_t> next = HalveRgba(above, w, h, nw, nh);
+            level.swap(next);
+            w = nw;
+            h = nh;
+            above = level.data();
+            glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, above);
+        }
+    } else if (mipmaps) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
     return texture;
 }
 

@@ -26,14 +26,40 @@ uniform vec3 uLightColor;
 uniform vec3 uSky;
 uniform vec3 uGround;
 uniform bool uTwoSided;
+// What differs from draw to draw is given to the vertex stage and handed on
+// flat: the software rasteriser copies the whole of a fragment stage's state
+// for every draw whose fragment uniforms change, but not for vertex ones.
+uniform vec4 uColor;
+uniform vec4 uLabelInk;   // alpha 0: no label
+uniform vec4 uArtRect;    // the picture in the atlas: u0, v0, u1, v1; u1 < u0 for none
+uniform vec2 uArtFit;     // label coordinates to the picture's square
+uniform vec2 uArtFitSide; // the same on the left and right faces
+uniform float uGloss;
+uniform float uEmission; // 1: shows its own colour whatever the light (lamps, screens)
+uniform bool uSticker;
+uniform bool uWrapLabel; // the band repeats round the part
+flat out vec4 vColor;
+flat out vec4 vLabelInk;
+flat out vec4 vArtRect;
+flat out vec4 vArtFit;  // front in xy, sides in zw
+flat out vec4 vSurface; // gloss, emission, sticker, wrapping label
 out vec3 vNormal;
 out vec3 vWorld;
 out vec2 vUv;
 out vec2 vLabelUv;
 out vec3 vLight;
+#ifdef LABELS
 out vec3 vObjNormal;
+#endif
 void main() {
+    vColor = uColor;
+    vLabelInk = uLabelInk;
+    vArtRect = uArtRect;
+    vArtFit = vec4(uArtFit, uArtFitSide);
+    vSurface = vec4(uGloss, uEmission, uSticker ? 1.0 : 0.0, uWrapLabel ? 1.0 : 0.0);
+#ifdef LABELS
     vObjNormal = aNormal;
+#endif
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vNormal = normalize(uNormalMatrix * aNormal);
@@ -57,19 +83,17 @@ in vec3 vWorld;
 in vec2 vUv;
 in vec2 vLabelUv;
 in vec3 vLight;
+#ifdef LABELS
 in vec3 vObjNormal;
-uniform vec4 uColor;
-uniform vec4 uLabelInk; // alpha 0: no label
+#endif
+flat in vec4 vColor;
+flat in vec4 vLabelInk;
+flat in vec4 vArtRect;
+flat in vec4 vArtFit;
+flat in vec4 vSurface;
 uniform sampler2D uTexture;
 uniform sampler2D uLabel;
 uniform sampler2D uArt;
-uniform vec4 uArtRect; // the picture in the atlas: u0, v0, u1, v1; u1 < u0 for none
-uniform vec2 uArtFit;  // label coordinates to the picture's square
-uniform vec2 uArtFitSide; // the same on the left and right faces
-uniform bool uWrapLabel;  // the band repeats round the part
-uniform float uGloss;
-uniform float uEmission; // 1: shows its own colour whatever the light (lamps, screens)
-uniform bool uSticker;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uSky;
@@ -86,28 +110,37 @@ uniform float uNormalOffset; // receivers look up their shadow this far out alon
 #endif
 out vec4 fragColor;
 
+// What a renderer does not use is compiled out (see Variant): a software
+// rasteriser runs both sides of a branch, so a texture lookup skipped by a
+// uniform would still be paid for on every pixel.
 bool inside(vec2 p) { return p.x >= 0.0 && p.x <= 1.0 && p.y >= 0.0 && p.y <= 1.0; }
 
 void main() {
-    vec4 base = uColor * texture(uTexture, vUv);
-    vec2 labelUv = uWrapLabel ? vec2(fract(vLabelUv.x), vLabelUv.y) : vLabelUv;
+#ifdef TEXTURED
+    vec4 base = vColor * texture(uTexture, vUv);
+#else
+    vec4 base = vColor;
+#endif
+#ifdef LABELS
+    vec2 labelUv = (vSurface.w > 0.5) ? vec2(fract(vLabelUv.x), vLabelUv.y) : vLabelUv;
     if (inside(labelUv)) {
-        if (uArtRect.z > uArtRect.x) {
+        if (vArtRect.z > vArtRect.x) {
             // The picture keeps its square whatever the label's shape, with a margin round it.
-            vec2 fit = !uWrapLabel && abs(vObjNormal.x) > 0.7 ? uArtFitSide : uArtFit;
+            vec2 fit = !(vSurface.w > 0.5) && abs(vObjNormal.x) > 0.7 ? vArtFit.zw : vArtFit.xy;
             vec2 p = (labelUv - 0.5) * fit + 0.5;
-            vec4 art = inside(p) ? texture(uArt, mix(uArtRect.xy, uArtRect.zw, p)) : vec4(0.0);
+            vec4 art = inside(p) ? texture(uArt, mix(vArtRect.xy, vArtRect.zw, p)) : vec4(0.0);
             // A sticker is the picture alone; it is drawn blended, after the opaque
             // meshes, as a shader that may discard would lose the early depth test.
-            if (uSticker) base.a *= art.a;
+            if (vSurface.z > 0.5) base.a *= art.a;
             base.rgb = mix(base.rgb, art.rgb, art.a);
-        } else if (uSticker) {
+        } else if (vSurface.z > 0.5) {
             base.a = 0.0;
-        } else if (uLabelInk.a > 0.0) {
-            float ink = texture(uLabel, labelUv).a * uLabelInk.a;
-            base.rgb = mix(base.rgb, uLabelInk.rgb, ink);
+        } else if (vLabelInk.a > 0.0) {
+            float ink = texture(uLabel, labelUv).a * vLabelInk.a;
+            base.rgb = mix(base.rgb, vLabelInk.rgb, ink);
         }
     }
+#endif
 #ifdef PIXEL_LIGHTING
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
@@ -142,17 +175,17 @@ void main() {
 #endif
     vec3 color = base.rgb * (ambient + uLightColor * direct);
 #ifdef SPECULAR
-    if (uGloss > 0.0 && direct > 0.0) {
+    if (vSurface.x > 0.0 && direct > 0.0) {
         vec3 view = normalize(uCameraPos - vWorld);
         vec3 halfway = normalize(view + uLightDir);
-        color += uLightColor * (0.6 * uGloss) * pow(max(dot(n, halfway), 0.0), mix(12.0, 80.0, uGloss)) *
+        color += uLightColor * (0.6 * vSurface.x) * pow(max(dot(n, halfway), 0.0), mix(12.0, 80.0, vSurface.x)) *
                  min(direct * 4.0, 1.0);
     }
 #endif
 #else
     vec3 color = base.rgb * vLight;
 #endif
-    color = mix(color, base.rgb, uEmission);
+    color = mix(color, base.rgb, vSurface.y);
     fragColor = vec4(color, base.a);
 }
 )";
@@ -191,17 +224,28 @@ void SetColor(GLint loc, const Color& c) {
 } // namespace
 
 SceneRenderer::SceneRenderer(TextureCache& textures) : textures_(textures) {
-    for (size_t i = 0; i < shaders_.size(); ++i)
-        shaders_[i] = MakeShader(kQualityPresets[i]);
+    // The fullest variant shows now whether the sources build; the others
+    // are linked when a frame first needs them, which keeps them off the start.
+    Variant(kQualityPresets.size() - 1, kTextured | kLabels);
 }
 
 bool SceneRenderer::ok() const {
-    return shadows_.ok() && std::all_of(shaders_.begin(), shaders_.end(),
-                                        [](const Shader& s) { return static_cast<bool>(s.program); });
+    return shadows_.ok() && static_cast<bool>(shaders_.back()[kTextured | kLabels].program);
 }
 
-SceneRenderer::Shader SceneRenderer::MakeShader(const QualityPreset& preset) {
+SceneRenderer::Shader* SceneRenderer::Variant(size_t preset, unsigned features) {
+    Shader& s = shaders_[preset][features];
+    if (!s.program && !s.failed) {
+        s = MakeShader(kQualityPresets[preset], features);
+        s.failed = !s.program;
+    }
+    return s.program ? &s : nullptr;
+}
+
+SceneRenderer::Shader SceneRenderer::MakeShader(const QualityPreset& preset, unsigned features) {
     std::string defines;
+    if (features & kTextured) defines += "#define TEXTURED 1\n";
+    if (features & kLabels) defines += "#define LABELS 1\n";
     if (preset.pixelLighting) defines += "#define PIXEL_LIGHTING 1\n";
     if (preset.pixelLighting && preset.specular) defines += "#define SPECULAR 1\n";
     if (preset.pixelLighting && preset.shadowMapSize > 0) {
@@ -248,6 +292,14 @@ SceneRenderer::Shader SceneRenderer::MakeShader(const QualityPreset& preset) {
     return s;
 }
 
+void SceneRenderer::Bind(int unit, GLuint texture) {
+    GLuint& bound = bound_[static_cast<size_t>(unit)];
+    if (bound == texture) return;
+    bound = texture;
+    glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
+    glBindTexture(GL_TEXTURE_2D, texture);
+}
+
 void SceneRenderer::DrawRenderer(const MeshRenderer& r, const Shader& shader, bool seeThroughPass) {
     const MeshCache::Shape& shape = meshes_.shape(r.shape);
     const Transform& t = r.transform();
@@ -257,10 +309,14 @@ void SceneRenderer::DrawRenderer(const MeshRenderer& r, const Shader& shader, bo
     glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(model));
     glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
     glUniform1i(u.twoSided, shape.doubleSided ? 1 : 0);
-    if (shape.doubleSided)
-        glDisable(GL_CULL_FACE);
-    else
-        glEnable(GL_CULL_FACE);
+    // Only changes reach the driver: each one it sees makes it copy the draw state anew.
+    if (cullOff_ != static_cast<int>(shape.doubleSided)) {
+        cullOff_ = shape.doubleSided ? 1 : 0;
+        if (shape.doubleSided)
+            glDisable(GL_CULL_FACE);
+        else
+            glEnable(GL_CULL_FACE);
+    }
 
     // The label's area on this renderer: the art when the atlas has it, else the text.
     GLuint label = 0;
@@ -283,8 +339,7 @@ void SceneRenderer::DrawRenderer(const MeshRenderer& r, const Shader& shader, bo
             if (!r.label.empty()) label = textures_.Label(r.label, aspect);
         }
     }
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, label ? label : textures_.White());
+    Bind(1, label ? label : textures_.White());
 
     for (const MeshPart& part : shape.parts) {
         const bool hasMaterial = part.materialSlot < static_cast<int>(r.materials.size());
@@ -293,8 +348,7 @@ void SceneRenderer::DrawRenderer(const MeshRenderer& r, const Shader& shader, bo
         const Color color = material ? material->color : part.fallbackColor;
         if ((color.a < 1.0f || part.sticker) != seeThroughPass) continue;
         const bool textured = material && part.textured && !material->texture.empty();
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, textured ? textures_.Surface(material->texture) : textures_.White());
+        Bind(0, textured ? textures_.Surface(material->texture) : textures_.White());
         if (textured)
             glUniform4f(u.texTransform, material->textureScale.x, material->textureScale.y,
                         material->textureOffset.x, material->textureOffset.y);
@@ -324,25 +378,85 @@ void SceneRenderer::DrawRenderer(const MeshRenderer& r, const Shader& shader, bo
     }
 }
 
-void SceneRenderer::DrawList(const Shader& shader) {
-    std::sort(draws_.begin(), draws_.end(), [](const Draw& a, const Draw& b) { return a.depth < b.depth; });
-    for (const Draw& d : draws_)
-        DrawRenderer(*d.renderer, shader, false);
-    if (std::none_of(draws_.begin(), draws_.end(), [](const Draw& d) { return d.seeThrough; })) return;
+// Features a renderer's pixels need: its material's texture, and its label,
+// picture or sticker.
+unsigned SceneRenderer::FeaturesOf(const MeshRenderer& r) const {
+    const MeshCache::Shape& shape = meshes_.shape(r.shape);
+    unsigned features = 0;
+    if (!r.label.empty() || !r.art.empty() || shape.hasSticker) features |= kLabels;
+    for (const MeshPart& part : shape.parts) {
+        const auto slot = static_cast<size_t>(part.materialSlot);
+        if (part.textured && slot < r.materials.size() && !r.materials[slot].texture.empty()) {
+            features |= kTextured;
+            break;
+        }
+    }
+    return features;
+}
+
+const SceneRenderer::Shader* SceneRenderer::Use(unsigned features) {
+    Shader* shader = Variant(presetIndex_, features);
+    if (!shader || shader == current_) return shader;
+    current_ = shader;
+    glUseProgram(shader->program.id());
+    if (shader->frame == frame_) return shader;
+    // The frame's own values, once per frame on each variant that draws.
+    shader->frame = frame_;
+    const Uniforms& u = shader->u;
+    const FrameValues& f = frameValues_;
+    glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, glm::value_ptr(f.viewProj));
+    glUniform3f(u.lightDir, f.toLight.x, f.toLight.y, f.toLight.z);
+    SetColor(u.lightColor, f.lightColor);
+    SetColor(u.sky, f.sky);
+    SetColor(u.ground, f.ground);
+    glUniform3f(u.cameraPos, f.cameraPos.x, f.cameraPos.y, f.cameraPos.z);
+    glUniform1i(u.shadowOn, shadowed_ ? 1 : 0);
+    if (shadowed_) {
+        glUniformMatrix4fv(u.shadowMatrix, 1, GL_FALSE, glm::value_ptr(shadows_.worldToShadow()));
+        glUniform2f(u.shadowTexel, f.shadowTexel, f.shadowTexel);
+        glUniform2f(u.shadowFade, shadows_.distance() * 0.8f, shadows_.distance());
+        // Two texels out along the normal: lit faces never shadow themselves.
+        glUniform1f(u.normalOffset, 2.0f * shadows_.texelWorldSize());
+        // The ambient looks for cover about 25 cm away.
+        const float reach =
+            std::min(0.25f / std::max(shadows_.texelWorldSize(), 1e-6f), 64.0f) * f.shadowTexel;
+        glUniform2f(u.ambientReach, reach, reach);
+    }
+    return shader;
+}
+
+void SceneRenderer::DrawList() {
+    // Each variant's renderers together, front to back within it; the
+    // labelled packs first, as they stand in front of the racks and walls.
+    std::sort(draws_.begin(), draws_.end(), [](const Draw& a, const Draw& b) {
+        return a.features != b.features ? a.features > b.features : a.depth < b.depth;
+    });
+    bool anySeeThrough = false;
+    for (const Draw& d : draws_) {
+        anySeeThrough = anySeeThrough || d.seeThrough;
+        if (const Shader* shader = Use(d.features)) DrawRenderer(*d.renderer, *shader, false);
+    }
+    if (!anySeeThrough) return;
+    // See-through parts blend over what is behind them, so they go from back to front whatever their variant.
+    std::sort(draws_.begin(), draws_.end(), [](const Draw& a, const Draw& b) { return a.depth > b.depth; });
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (auto it = draws_.rbegin(); it != draws_.rend(); ++it)
-        if (it->seeThrough) DrawRenderer(*it->renderer, shader, true);
+    for (const Draw& d : draws_)
+        if (d.seeThrough)
+            if (const Shader* shader = Use(d.features)) DrawRenderer(*d.renderer, *shader, true);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 }
 
 void SceneRenderer::Render(const Camera& camera, const RenderSettings& settings) {
     const QualityPreset& preset = settings.preset();
-    const Shader& shader = shaders_[static_cast<size_t>(&preset - kQualityPresets.data())];
+    presetIndex_ = static_cast<size_t>(&preset - kQualityPresets.data());
     drawnRenderers_ = culledRenderers_ = 0;
-    if (!shader.program) return;
+    ++frame_;
+    current_ = nullptr;
+    bound_ = {0, 0};
+    cullOff_ = -1;
 
     // The shadow pass has its own target; the scene's comes back after it.
     GLint target = 0;
@@ -356,10 +470,15 @@ void SceneRenderer::Render(const Camera& camera, const RenderSettings& settings)
     glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
 
     const glm::mat4 view = camera.worldToCameraMatrix();
-    const glm::mat4 viewProj = camera.projectionMatrix() * view;
-    ExtractPlanes(viewProj, frustum_);
-    const glm::vec3 toLight = -glm::normalize(settings.lightDirection);
-    const glm::vec3 cameraPos = camera.transform().position();
+    FrameValues& f = frameValues_;
+    f.viewProj = camera.projectionMatrix() * view;
+    ExtractPlanes(f.viewProj, frustum_);
+    f.toLight = -glm::normalize(settings.lightDirection);
+    f.cameraPos = camera.transform().position();
+    f.lightColor = settings.lightColor;
+    f.sky = settings.ambientSky;
+    f.ground = settings.ambientGround;
+    f.shadowTexel = preset.shadowMapSize > 0 ? 1.0f / static_cast<float>(preset.shadowMapSize) : 0.0f;
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -370,26 +489,6 @@ void SceneRenderer::Render(const Camera& camera, const RenderSettings& settings)
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
 
-    glUseProgram(shader.program.id());
-    const Uniforms& u = shader.u;
-    glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
-    glUniform3f(u.lightDir, toLight.x, toLight.y, toLight.z);
-    SetColor(u.lightColor, settings.lightColor);
-    SetColor(u.sky, settings.ambientSky);
-    SetColor(u.ground, settings.ambientGround);
-    glUniform3f(u.cameraPos, cameraPos.x, cameraPos.y, cameraPos.z);
-    glUniform1i(u.shadowOn, shadowed_ ? 1 : 0);
-    if (shadowed_) {
-        glUniformMatrix4fv(u.shadowMatrix, 1, GL_FALSE, glm::value_ptr(shadows_.worldToShadow()));
-        const float texel = 1.0f / static_cast<float>(preset.shadowMapSize);
-        glUniform2f(u.shadowTexel, texel, texel);
-        glUniform2f(u.shadowFade, shadows_.distance() * 0.8f, shadows_.distance());
-        // Two texels out along the normal: lit faces never shadow themselves.
-        glUniform1f(u.normalOffset, 2.0f * shadows_.texelWorldSize());
-        // The ambient looks for cover about 25 cm away.
-        const float reach = std::min(0.25f / std::max(shadows_.texelWorldSize(), 1e-6f), 64.0f) * texel;
-        glUniform2f(u.ambientReach, reach, reach);
-    }
     glActiveTexture(GL_TEXTURE2);
     glBindTexture(GL_TEXTURE_2D, textures_.ArtTexture());
     glActiveTexture(GL_TEXTURE3);
@@ -411,9 +510,9 @@ void SceneRenderer::Render(const Camera& camera, const RenderSettings& settings)
         const bool seeThrough = meshes_.shape(r->shape).hasSticker ||
                                 std::any_of(r->materials.begin(), r->materials.end(),
                                             [](const Material& m) { return m.color.a < 1.0f; });
-        draws_.push_back({r, depth, seeThrough});
+        draws_.push_back({r, depth, seeThrough, FeaturesOf(*r)});
     }
-    DrawList(shader);
+    DrawList();
     glBindVertexArray(0);
 }
 

@@ -15,6 +15,7 @@
 #include "window/texture_cache.h"
 
 #include <array>
+#include <cstdint>
 #include <glm/mat4x4.hpp>
 #include <vector>
 
@@ -45,22 +46,47 @@ class SceneRenderer {
         GLint shadowMatrix = -1, shadowTexel = -1, shadowFade = -1, ambientReach = -1, shadowOn = -1,
               normalOffset = -1;
     };
+    // What a variant of the mesh shader has compiled in.
+    enum Feature : unsigned { kTextured = 1, kLabels = 2 };
     struct Shader {
         gl::Program program;
         Uniforms u;
+        bool failed = false; // logged once, not linked again every frame
+        uint64_t frame = 0;  // the frame whose own values it holds
+    };
+    // The values every draw of a frame shares.
+    struct FrameValues {
+        glm::mat4 viewProj{1.0f};
+        glm::vec3 toLight{0.0f, 1.0f, 0.0f}, cameraPos{0.0f};
+        Color lightColor, sky, ground;
+        float shadowTexel = 0.0f;
     };
     struct Draw {
         const MeshRenderer* renderer;
         float depth; // along the camera's view
         bool seeThrough;
+        unsigned features; // Feature bits of the variant it draws with
     };
-    Shader MakeShader(const QualityPreset& preset);
+    Shader MakeShader(const QualityPreset& preset, unsigned features);
+    // The preset's variant with these features, linked on first use; null when it does not build.
+    Shader* Variant(size_t preset, unsigned features);
+    unsigned FeaturesOf(const MeshRenderer& r) const;
+    // Makes the variant current, with this frame's values set on it.
+    const Shader* Use(unsigned features);
+    // Binds a texture to unit 0 (the surface) or 1 (the label) unless it is bound already.
+    void Bind(int unit, GLuint texture);
     void DrawRenderer(const MeshRenderer& r, const Shader& shader, bool seeThroughPass);
-    void DrawList(const Shader& shader);
+    void DrawList();
 
     TextureCache& textures_;
     MeshCache meshes_;
-    std::array<Shader, kQualityPresets.size()> shaders_; // one per preset
+    std::array<std::array<Shader, 4>, kQualityPresets.size()> shaders_; // per preset, per Feature set
+    size_t presetIndex_ = 0;                                            // this frame's preset
+    const Shader* current_ = nullptr;                                   // the program in use
+    uint64_t frame_ = 0;
+    FrameValues frameValues_;
+    std::array<GLuint, 2> bound_{}; // this frame's textures on units 0 and 1
+    int cullOff_ = -1;              // whether face culling is off; -1 not known yet
     ShadowMap shadows_;
     bool shadowed_ = false;   // this frame's scene has a shadow map
     std::vector<Draw> draws_; // reused every frame

@@ -50,6 +50,26 @@ ShadowMap::ShadowMap() : depthProgram_(gl::LinkProgram("shadow depth", kDepthVer
     modelLoc_ = glGetUniformLocation(depthProgram_.id(), "uModel");
 }
 
+// The texels a caster's bounds can cover in the map, with a texel to spare
+// on each side for the rasteriser's rounding.
+ShadowMap::Rect ShadowMap::TexelRect(const glm::mat4& viewProj, const Bounds& b) const {
+    glm::vec2 lo(1e30f), hi(-1e30f);
+    const glm::vec3 e = b.extents();
+    for (int i = 0; i < 8; ++i) {
+        const glm::vec3 corner =
+            b.center + glm::vec3(i & 1 ? e.x : -e.x, i & 2 ? e.y : -e.y, i & 4 ? e.z : -e.z);
+        const glm::vec2 p = glm::vec2(viewProj * glm::vec4(corner, 1.0f)); // orthographic: w is 1
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+    }
+    const float texels = static_cast<float>(size_);
+    const auto toTexel = [&](float ndc, float pad) {
+        const float t = std::floor((ndc * 0.5f + 0.5f) * texels + pad);
+        return static_cast<int>(std::clamp(t, 0.0f, texels));
+    };
+    return {toTexel(lo.x, -1.0f), toTexel(lo.y, -1.0f), toTexel(hi.x, 2.0f), toTexel(hi.y, 2.0f)};
+}
+
 void ShadowMap::Layer::Allocate(int size) {
     depth = gl::MakeTexture();
     glBindTexture(GL_TEXTURE_2D, depth.id());
@@ -78,6 +98,8 @@ void ShadowMap::Allocate(int size) {
     size_ = size;
     still_.Allocate(size);
     full_.Allocate(size);
+    fullBase_ = 0;
+    drawnRects_.clear();
 }
 
 void ShadowMap::Draw(Layer& layer, const std::vector<Caster>& casters, bool clear, const glm::mat4& viewProj,
@@ -165,6 +187,9 @@ bool ShadowMap::Render(const Camera& camera, glm::vec3 lightDirection, float dis
     // move since the last frame is not drawn again.
     stillCasters_.clear();
     movingCasters_.clear();
+    movingRects_.clear();
+    movingRects_.reserve(Renderer::All().size());
+    drawnRects_.reserve(Renderer::All().size());
     // Room for every renderer in either list, so a caster changing lists never grows one mid-game.
     stillCasters_.reserve(Renderer::All().size());
     movingCasters_.reserve(Renderer::All().size());
@@ -204,6 +229,7 @@ bool ShadowMap::Render(const Camera& camera, glm::vec3 lightDirection, float dis
         Mix(hash, caster.model);
         Mix(hash, caster.firstIndex);
         (moving ? movingCasters_ : stillCasters_).push_back(caster);
+        if (moving) movingRects_.push_back(TexelRect(viewProj, b));
     }
     casters_ = static_cast<int>(stillCasters_.size() + movingCasters_.size());
     // Renderers gone for a while are forgotten; their places are only freed, never made, here.
@@ -222,9 +248,25 @@ bool ShadowMap::Render(const Camera& camera, glm::vec3 lightDirection, float dis
     if (!movingCasters_.empty() && fullHash != full_.hash) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, still_.fbo.id());
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, full_.fbo.id());
-        glBlitFramebuffer(0, 0, size_, size_, 0, 0, size_, size_, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        const auto copy = [](const Rect& t) {
+            glBlitFramebuffer(t.x0, t.y0, t.x1, t.y1, t.x0, t.y0, t.x1, t.y1, GL_DEPTH_BUFFER_BIT,
+                              GL_NEAREST);
+        };
+        if (fullBase_ != still_.hash) {
+            copy({0, 0, size_, size_});
+        } else {
+            // The full layer is the still one but where the moving casters
+            // were drawn last time: only there, and where they are now, does
+            // it need the still layer back.
+            for (const Rect& t : drawnRects_)
+                copy(t);
+            for (const Rect& t : movingRects_)
+                copy(t);
+        }
         Draw(full_, movingCasters_, false, viewProj, meshes);
         full_.hash = fullHash;
+        fullBase_ = still_.hash;
+        drawnRects_.swap(movingRects_);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     return true;

@@ -49,8 +49,18 @@ class ShadowMap {
         gl::Framebuffer fbo;
         gl::Texture depth;
         uint64_t hash = 0;
+        // A rectangle of texels, x0 and y0 in, x1 and y1 out.
+        struct Rect {
+            int x0, y0, x1, y1;
+        };
+        Rect TexelRect(const glm::mat4& viewProj, const Bounds& b) const;
         void Allocate(int size);
     };
+    // A rectangle of texels, x0 and y0 in, x1 and y1 out.
+    struct Rect {
+        int x0, y0, x1, y1;
+    };
+    Rect TexelRect(const glm::mat4& viewProj, const Bounds& b) const;
     void Allocate(int size);
     void Draw(Layer& layer, const std::vector<Caster>& casters, bool clear, const glm::mat4& viewProj,
               const MeshCache& meshes);
@@ -66,6 +76,10 @@ class ShadowMap {
     float distance_ = 0.0f;
     int casters_ = 0;
     std::vector<Caster> stillCasters_, movingCasters_; // reused every frame
+    // Where this frame's moving casters fall in the map, and where those
+    // the full layer holds were drawn; the still layer the full one copies.
+    std::vector<Rect> movingRects_, drawnRects_;
+    uint64_t fullBase_ = 0;
     struct Pose {
         glm::mat4 model{0.0f};
         int64_t seen = -2;   // the frame it was last a caster

@@ -17,8 +17,15 @@ constexpr uint64_t kLabelLifetimeFrames = 600;
 TextureCache::TextureCache() {
     const uint8_t white[4] = {255, 255, 255, 255};
     white_ = gl::MakeRgbaTexture(1, 1, white, GL_REPEAT, false);
-    const std::filesystem::path index = Runtime::Get().FindAsset("art", "atlas");
-    if (!index.empty()) art_.Load(std::filesystem::path(index).replace_extension(".png"), index);
+    artIndex_ = Runtime::Get().FindAsset("art", "atlas");
+    if (!artIndex_.empty())
+        artDecoding_ = std::async(std::launch::async, &ArtAtlas::Decode,
+                                  std::filesystem::path(artIndex_).replace_extension(".png"));
+}
+
+void TextureCache::FinishArt() {
+    if (!artDecoding_.valid()) return;
+    art_.Load(artDecoding_.get(), std::filesystem::path(artIndex_).replace_extension(".png"), artIndex_);
     if (!art_.empty()) {
         const PixelImage& image = art_.flippedImage();
         artTexture_ =
@@ -50,6 +57,7 @@ const TextureCache::Sprite& TextureCache::UiSprite(std::string_view name) {
     // A map task names the product it asks for ("task_apples"): its art is the product's.
     constexpr std::string_view kTaskPrefix = "task_";
     const std::string_view artName = name.starts_with(kTaskPrefix) ? name.substr(kTaskPrefix.size()) : name;
+    FinishArt();
     if (!art_.Cut(artName, sprite.image)) sprite = GenerateSprite(name);
     SpriteTexture entry;
     entry.texture = Upload(sprite.image, false, false);

@@ -8,6 +8,8 @@
 #include "window/pixel_image.h"
 
 #include <cstdint>
+#include <filesystem>
+#include <future>
 #include <map>
 #include <string>
 #include <string_view>
@@ -30,8 +32,14 @@ class TextureCache {
     // The label texture for a text on an area of the given width over height.
     GLuint Label(std::string_view text, float aspect);
     // The products' pictures; interface sprites named like a picture are cut from it too.
-    const ArtAtlas& art() const { return art_; }
-    GLuint ArtTexture() const { return artTexture_ ? artTexture_.id() : white_.id(); }
+    const ArtAtlas& art() {
+        FinishArt();
+        return art_;
+    }
+    GLuint ArtTexture() {
+        FinishArt();
+        return artTexture_ ? artTexture_.id() : white_.id();
+    }
     // A plain white texel, for untextured draws through textured shaders.
     GLuint White() const { return white_.id(); }
 
@@ -53,12 +61,19 @@ class TextureCache {
         Sprite info;
     };
 
+    // Waits for the atlas's picture, then reads its index and uploads it; once.
+    void FinishArt();
+
     std::map<std::string, gl::Texture, std::less<>> surfaces_;
     std::map<std::string, SpriteTexture, std::less<>> sprites_;
     std::map<std::string, std::vector<LabelTexture>, std::less<>> labels_;
     gl::Texture white_;
     ArtAtlas art_;
     gl::Texture artTexture_;
+    // The atlas's picture, decoded on a thread of its own from the start while
+    // the renderer builds its meshes and shaders and the store loads.
+    std::filesystem::path artIndex_;
+    std::future<PixelImage> artDecoding_;
     uint64_t frame_ = 0;
     size_t labelCount_ = 0;
 };

@@ -8,6 +8,7 @@
 #include "window_fixture.h"
 
 #include <glm/geometric.hpp>
+#include <tuple>
 
 namespace aisle::test {
 namespace {
@@ -122,6 +123,30 @@ TEST_F(ShadowRenderTest, StillCastersAreDrawnOnceAndAMovingOneFollowsItsShadow) 
         EXPECT_LT(Luma(shadow), Luma(lit) * 0.8) << "step " << step;
     }
     EXPECT_EQ(window_->renderer().scene().shadowRedraws(), drawn + 1);
+}
+
+// While a caster moves, the map is brought back to the still casters only
+// where moving ones were drawn: the place a moving box has left is lit again
+// on the next frame, and stays so.
+TEST_F(ShadowRenderTest, AMovingCasterLeavesNoShadowBehind) {
+    Build();
+    settings().qualityPreset = 1;
+    for (int frame = 0; frame < 62; ++frame)
+        Render();
+    // The first steps redraw the still casters without the box; from then
+    // on only the box's own places are brought back. The last steps jump
+    // clear of where it was.
+    glm::ivec2 left(0), lit(0);
+    for (int step = 1; step <= 6; ++step) {
+        box_->transform().localPosition.x = step <= 4 ? -0.4f * static_cast<float>(step) : 1.5f;
+        Render();
+        const auto [shadow, litNow] = ShadowAndLit();
+        EXPECT_LT(Luma(shadow), Luma(litNow) * 0.8) << "step " << step;
+        if (step == 4) std::tie(left, lit) = std::pair{shadow, litNow};
+        if (step >= 5) {
+            EXPECT_NEAR(Luma(left), Luma(lit), 6) << "the old shadow stays at step " << step;
+        }
+    }
 }
 
 TEST_F(ShadowRenderTest, ThePlatformsQualityReachesTheWindow) {
