@@ -15,7 +15,9 @@
 #include "wardrobe/clothes_library.h"
 
 #include <charconv>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace aisle {
@@ -28,6 +30,8 @@ constexpr std::string_view kWardrobeCaption = "Wardrobe";
 constexpr std::string_view kLeaderboardCaption = "Top";
 // A view switch swallows the frame's tap; the first press after one waits this long.
 constexpr int kSettleFrames = 4;
+// Reads of the fashion score, each kSettleFrames apart, before its count must have settled.
+constexpr int kScoreCountFrames = 120;
 
 // The whole number a label starts with ("250$", "1042"); none without one.
 std::optional<int> LeadingNumber(const std::string& text) {
@@ -120,12 +124,49 @@ bool Autoplay::OpenBoxesOnStand() {
 }
 
 bool Autoplay::TryNewClothes() {
-    std::vector<GameObject*> cells;
-    for (std::string_view tab : map_paths::kWardrobeTabs) {
+    // The score the panel reads once its count has run out: no arrow, and the
+    // same number over a few frames (a change's arrow comes a frame late).
+    const auto shownScore = [this]() -> std::optional<int> {
+        const auto read = [] {
+            const GameObject* number = autoplay::Shown(map_paths::kScoreNumber);
+            const bool counting =
+                autoplay::Shown(map_paths::kScoreUp) || autoplay::Shown(map_paths::kScoreDown);
+            return number && !counting ? LeadingNumber(autoplay::LabelOf(*number)) : std::nullopt;
+        };
+        std::optional<int> last;
+        for (int frame = 0; frame < kScoreCountFrames; ++frame) {
+            if (!Step(kSettleFrames)) return std::nullopt;
+            const std::optional<int> now = read();
+            if (now && now == last) return now;
+            last = now;
+        }
+        Fail("the fashion score's count does not settle");
+        return std::nullopt;
+    };
+    const auto openTab = [this](std::string_view tab) {
         GameObject* tabButton = autoplay::Shown(tab);
-        if (!tabButton) continue;
+        if (!tabButton) return false;
         driver_.Press(*tabButton);
-        if (!Step(kSettleFrames)) return false;
+        return Step(kSettleFrames);
+    };
+    std::vector<GameObject*> cells;
+    // What is worn when the wardrobe opens, tab by tab: a piece that fills two
+    // slots takes another tab's piece off when it goes on, and taking it off
+    // again leaves that slot empty, so the start outfit is put back when the
+    // tries below end lower than it.
+    // A tab's cells are made anew each time it opens, so a piece is kept by its place in the grid.
+    std::vector<std::pair<std::string_view, size_t>> startOutfit;
+    for (std::string_view tab : map_paths::kWardrobeTabs) {
+        if (!openTab(tab)) continue;
+        autoplay::AllShownOfType("ClothesPicker", cells);
+        for (size_t i = 0; i < cells.size(); ++i)
+            if (ChildShown(*cells[i], "Outline")) startOutfit.emplace_back(tab, i);
+    }
+    const std::optional<int> startScore = shownScore();
+    if (!startScore) return false;
+
+    for (std::string_view tab : map_paths::kWardrobeTabs) {
+        if (!openTab(tab)) continue;
         autoplay::AllShownOfType("ClothesPicker", cells);
         std::vector<Ref<GameObject>> fresh;
         Ref<GameObject> worn;
@@ -146,7 +187,27 @@ bool Autoplay::TryNewClothes() {
             }
         }
     }
-    return true;
+
+    const std::optional<int> endScore = shownScore();
+    if (!endScore) return false;
+    if (*endScore >= *startScore) return true;
+    // Worn together once, the start pieces go back on together; a kept new
+    // piece in a slot they leave free only adds to them.
+    for (const auto& [tab, place] : startOutfit) {
+        if (!openTab(tab)) continue;
+        autoplay::AllShownOfType("ClothesPicker", cells);
+        // Pressed even when outlined: the outline stays on a piece another
+        // took off with its second slot, and wearing a worn piece again keeps it.
+        if (place >= cells.size()) continue;
+        driver_.Press(*cells[place]);
+        if (!Step(kSettleFrames)) return false;
+    }
+    const std::optional<int> restored = shownScore();
+    if (!restored) return false;
+    return *restored >= *startScore ||
+           Fail("the wardrobe's start outfit does not come back (" + std::to_string(*startScore) +
+                " at the start, " + std::to_string(*endScore) + " after the tries, " +
+                std::to_string(*restored) + " put back)");
 }
 
 bool Autoplay::ReadLeaderboard() {

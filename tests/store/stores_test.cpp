@@ -33,6 +33,7 @@
 #include <set>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace aisle {
@@ -266,7 +267,9 @@ INSTANTIATE_TEST_SUITE_P(EveryStore, StoresTest, ::testing::ValuesIn(kStores),
 // scene is written for it.
 TEST(StoreGeneratorTest, RefusesAStoreAPlayerCouldNotFinishAndSaysWhy) {
     if (std::system("python3 --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "python3 is not installed";
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "aisle_storegen_broken";
+    // A folder of this process's own: other builds' suites may run beside it.
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("aisle_storegen_broken_" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     std::ifstream in(Root() + "/assets/stores/Level6.store.json");
