@@ -96,11 +96,11 @@ rm -rf "$loot_data"
 # The fashion battle: both scores, then the win card (docs/battle.png,
 # docs/battle_win.png), at the two screen sizes.
 battle_data=$(mktemp -d)
-printf '0\n5\n1000\n0\n0\n0\n0\n' > "$battle_data/Data.sav"
+printf '2\n5\n1000\n0\n1\n0\n5\n0\n0\n0\n0\n0\n' > "$battle_data/Data.sav"
 ./build/default/src/app/aisle --data-dir "$battle_data" --seed 1 --screen 540x960 --clock 2026-12-24T12:00:00 \
   --script <(sed '/battle_win.png/d' scripts/screenshot_battle.txt)
 rm -rf "$battle_data"; mkdir -p "$battle_data"
-printf '0\n5\n1000\n0\n0\n0\n0\n' > "$battle_data/Data.sav"
+printf '2\n5\n1000\n0\n1\n0\n5\n0\n0\n0\n0\n0\n' > "$battle_data/Data.sav"
 ./build/default/src/app/aisle --data-dir "$battle_data" --seed 1 --screen 1080x1920 --clock 2026-12-24T12:00:00 \
   --script <(sed '/battle.png/d' scripts/screenshot_battle.txt)
 rm -rf "$battle_data"
@@ -110,7 +110,7 @@ rm -rf "$battle_data"
 mkdir -p docs/shopreal
 for size in 540x960 1080x1920; do
   packs_data=$(mktemp -d)
-  printf '2\n3\n1000\n0\n0\n0\n5\n0\n0\n0\n0\n0\n' > "$packs_data/Data.sav"
+  printf '2\n3\n1000\n0\n1\n0\n5\n0\n0\n0\n0\n0\n' > "$packs_data/Data.sav"
   printf '1\nLevel6\n1\n35\n1\n1\n0\nFalse\n1\nLevel6\n1\n' > "$packs_data/MapData.sav"
   script=$(mktemp)
   sed "s/SIZE/$size/g" scripts/screenshot_shopreal.txt > "$script"
