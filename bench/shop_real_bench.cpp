@@ -12,6 +12,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace {
@@ -46,7 +47,7 @@ void BM_FullLedgerSaveAndLoad(benchmark::State& state) {
     FillLedger();
     for (auto _ : state) {
         SaveWriter writer;
-        WriteGrantedPurchases(writer, ShopRealLedger::grantedIds);
+        WriteGrantedPurchases(writer, ShopRealLedger::grantedIds, std::nullopt);
         if (!writer.Commit(SaveFilePath(kShopRealFileName))) {
             state.SkipWithError("save failed");
             break;

@@ -25,6 +25,7 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -187,16 +188,21 @@ void FashionBattleFile(const std::filesystem::path& folder, std::string_view byt
 void ShopRealFile(std::string_view bytes) {
     SaveReader reader{std::string(kShopRealFileName), std::string(bytes)};
     std::vector<std::string> ids;
-    ReadGrantedPurchases(reader, ids);
+    std::optional<PendingGrant> pending;
+    ReadGrantedPurchases(reader, ids, pending);
     Check(ids.size() <= kMaxGrantedPurchases, "no more grants than the bound");
     for (const std::string& id : ids)
         Check(!id.empty() && id.size() <= kMaxTransactionIdBytes, "each grant is a usable id");
+    if (pending)
+        Check(!pending->transactionId.empty() && pending->transactionId.size() <= kMaxTransactionIdBytes,
+              "a pending grant names a usable id");
     SaveWriter writer;
-    WriteGrantedPurchases(writer, ids);
+    WriteGrantedPurchases(writer, ids, pending);
     SaveReader again{std::string(kShopRealFileName), writer.content()};
     std::vector<std::string> idsAgain;
-    ReadGrantedPurchases(again, idsAgain);
-    Check(idsAgain == ids, "ShopReal.sav reads back as it was loaded");
+    std::optional<PendingGrant> pendingAgain;
+    ReadGrantedPurchases(again, idsAgain, pendingAgain);
+    Check(idsAgain == ids && pendingAgain == pending, "ShopReal.sav reads back as it was loaded");
 }
 
 // Achievements.sav is only read: whatever it holds, every entry's progress

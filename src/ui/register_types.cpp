@@ -54,7 +54,10 @@ void RegisterUiHolders() {
         f.field("achievements", &AchievementManager::achievements);
     });
     RegisterStaticHolder("ShopRealLedger", [](StaticHolderFields& f) {
-        f.field("isLoaded", &ShopRealLedger::isLoaded).field("grantedIds", &ShopRealLedger::grantedIds);
+        f.field("isLoaded", &ShopRealLedger::isLoaded)
+            .field("grantedIds", &ShopRealLedger::grantedIds)
+            .field("pendingId", &ShopRealLedger::pendingId)
+            .field("pendingWallet", &ShopRealLedger::pendingWallet);
     });
 }
 

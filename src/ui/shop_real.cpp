@@ -11,6 +11,9 @@
 #include "ui/shop_real_ledger.h"
 #include "wardrobe/loot_vault.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 namespace aisle {
@@ -51,6 +54,9 @@ void ShopReal::Awake() {
     liveShop = Ref<ShopReal>(this);
     Scene::DontDestroyOnLoad(&gameObject());
     ShopRealLedger::Load();
+    // The store may deliver an unfinished purchase as soon as there is a
+    // listener, before this starts: the packs must be known by then.
+    FillPurchaseIds();
     MonetisationService& service = Monetisation();
     service.SetPurchaseListener([](const PurchaseResult& result) {
         if (IsPresent(liveShop)) liveShop->OnPurchaseResult(result);
@@ -61,6 +67,10 @@ void ShopReal::Awake() {
 }
 
 void ShopReal::Start() {
+    FillPurchaseIds();
+}
+
+void ShopReal::FillPurchaseIds() {
     for (size_t i = 0; i < kPackCount; ++i)
         purchaseID[i] = ProductIdOf(static_cast<PURCASETYPE>(i));
 }
@@ -100,10 +110,24 @@ void ShopReal::OnPurchaseComplete(const PurchaseResult& result) {
     } else {
         const std::optional<PURCASETYPE> pack = PackOf(result.productId);
         if (pack) {
+            // Data.sav first holds the wallet before the pay-out and the
+            // ledger the wallet after it, so that after a kill the wallet on
+            // the disk says whether the pay-out was saved: paid exactly once
+            // either way. Only what changed is written; every other file
+            // keeps its own turn.
+            Game::isNeedSave = true;
+            Game::SaveData(false);
+            const int64_t after = int64_t{GamePlay::globalMoney} + kPacks[static_cast<size_t>(*pack)].money;
+            const int32_t walletAfter = static_cast<int32_t>(std::clamp<int64_t>(
+                after, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+            if (!ShopRealLedger::BeginGrant(id, walletAfter)) {
+                Debug::LogWarning("RealShop: " + id + " could not be begun in " +
+                                  std::string(kShopRealFileName) +
+                                  "; nothing paid, the store keeps it unfinished");
+                SetPurchasePanel(false);
+                return;
+            }
             PayOut(*pack);
-            // The wallet on the disk before the grant is recorded: a kill in
-            // between costs the studio a pack rather than the player one. Only
-            // what changed is written; every other file keeps its own turn.
             Game::isNeedSave = true;
             Game::SaveData(false);
         } else {

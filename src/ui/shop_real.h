@@ -69,7 +69,8 @@ class ShopReal : public Component {
     static inline std::string applicationId = "town.aisle.game";
     // The store reported that purchasing is ready.
     static inline bool isAvailable = false;
-    // Each pack's product identifier, in PURCASETYPE order, filled at Start.
+    // Each pack's product identifier, in PURCASETYPE order, filled when the
+    // shop is made (before the store's first delivery) and again at Start.
     static inline std::array<std::string, kPackCount> purchaseID{};
 
     void Awake() override;
@@ -85,6 +86,7 @@ class ShopReal : public Component {
     static std::string ProductIdOf(PURCASETYPE pack);
 
   private:
+    static void FillPurchaseIds();
     void OnPurchaseComplete(const PurchaseResult& result);
     static void PayOut(PURCASETYPE pack);
 };

@@ -241,6 +241,44 @@ TEST_F(ShopRealFlowTest, APurchaseLeftUnfinishedIsDeliveredAfterARelaunchAndPays
     ASSERT_EQ(driver_->Run("service pending"), "0");
 }
 
+// A kill between a pay-out's two writes leaves the ledger's pending grant on
+// the disk, and Data.sav with the wallet either before or after the pay-out;
+// the store delivers the unfinished purchase again at the next start, and the
+// pack is paid exactly once either way.
+TEST_F(ShopRealFlowTest, AKillBetweenThePayOutsTwoWritesStillPaysOnce) {
+    struct Case {
+        const char* name;
+        bool payOutSaved; // Data.sav holds the wallet after the pay-out
+    };
+    for (const Case c :
+         {Case{"after the wallet was saved", true}, Case{"before the wallet was saved", false}}) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        OpenPacks();
+        ASSERT_EQ(driver_->Run("service finish off"), "ok");
+        Buy(2);
+        ASSERT_EQ(GamePlay::globalMoney, kStartMoney + 1700);
+        const std::string id = ShopRealLedger::grantedIds.back();
+        driver_->Quit();
+        driver_->Frames(1);
+        Stop();
+        // The disk as the kill left it: the grant still pending, the wallet as the case says.
+        const int32_t wallet = c.payOutSaved ? kStartMoney + 1700 : kStartMoney;
+        std::ofstream(game_->dataDir() / "ShopReal.sav") << "2\n0\n"
+                                                         << id << "\n"
+                                                         << kStartMoney + 1700 << "\n";
+        std::ofstream(game_->dataDir() / "Data.sav") << "2\n5\n" << wallet << "\n0\n1\n0\n5\n0\n0\n0\n0\n0\n";
+        game_->Relaunch();
+        Start();
+        driver_->Frames(3);
+        EXPECT_EQ(GamePlay::globalMoney, kStartMoney + 1700);
+        EXPECT_EQ(Unfinished(), 0) << "the delivery at the start was finished";
+        EXPECT_TRUE(ShopRealLedger::IsGranted(id));
+        EXPECT_TRUE(ShopRealLedger::pendingId.empty());
+    }
+}
+
 // The cohort that sees the box packs first gets the page's alternative order;
 // everyone else the scene's.
 TEST_F(ShopRealFlowTest, TheTilesFollowTheAlternativeOrderOnlyForItsCohort) {

@@ -7,16 +7,19 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace aisle {
 namespace {
 
-std::vector<std::string> Read(const std::string& content) {
+std::vector<std::string> Read(const std::string& content, std::optional<PendingGrant>* pending = nullptr) {
     SaveReader reader{std::string(kShopRealFileName), content};
     std::vector<std::string> ids{"left over"};
-    ReadGrantedPurchases(reader, ids);
+    std::optional<PendingGrant> read = PendingGrant{"left over", 1};
+    ReadGrantedPurchases(reader, ids, read);
+    if (pending) *pending = read;
     return ids;
 }
 
@@ -54,11 +57,33 @@ TEST(ShopRealLedgerTest, TheWriterKeepsTheNewestIdsWithinTheBound) {
     for (size_t i = 0; i < kMaxGrantedPurchases + 3; ++i)
         ids.push_back("t" + std::to_string(i));
     SaveWriter writer;
-    WriteGrantedPurchases(writer, ids);
-    const std::vector<std::string> back = Read(writer.content());
+    WriteGrantedPurchases(writer, ids, PendingGrant{"t9", 1300});
+    std::optional<PendingGrant> pending;
+    const std::vector<std::string> back = Read(writer.content(), &pending);
     ASSERT_EQ(back.size(), kMaxGrantedPurchases);
     EXPECT_EQ(back.front(), "t3");
     EXPECT_EQ(back.back(), ids.back());
+    EXPECT_EQ(pending, (PendingGrant{"t9", 1300}));
+}
+
+TEST(ShopRealLedgerTest, APendingGrantIsReadOnlyWithItsIdAndWallet) {
+    struct Case {
+        std::string content;
+        std::optional<PendingGrant> pending;
+    };
+    const Case cases[] = {
+        {"1\n1\na\n", std::nullopt}, // a first version's file ends with its ids
+        {"2\n1\na\nt9\n1300\n", PendingGrant{"t9", 1300}},
+        {"2\n1\na\n\n0\n", std::nullopt},      // none pending
+        {"2\n1\na\nt9\n", std::nullopt},       // its wallet cut off
+        {"2\n1\na\nt9\nlots\n", std::nullopt}, // no wallet
+        {"2\n1\na\n" + std::string(kMaxTransactionIdBytes + 1, 'x') + "\n5\n", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        std::optional<PendingGrant> pending;
+        EXPECT_EQ(Read(c.content, &pending), std::vector<std::string>{"a"}) << c.content;
+        EXPECT_EQ(pending, c.pending) << c.content;
+    }
 }
 
 } // namespace
