@@ -192,6 +192,11 @@ std::string Clock::ToLocalText(TimePoint when) {
     return text;
 }
 
+namespace {
+constexpr int kFirstYear = 1970;
+constexpr int kLastYear = 2200;
+} // namespace
+
 std::optional<Clock::TimePoint> Clock::FromLocalText(std::string_view text) {
     // Exactly the written form; 'T' between date and time is taken too.
     if (text.size() != 19) return std::nullopt;
@@ -216,6 +221,10 @@ std::optional<Clock::TimePoint> Clock::FromLocalText(std::string_view text) {
     local.tm_sec = fields[5];
     local.tm_isdst = -1;
     const int month = local.tm_mon, day = local.tm_mday;
+    // The clock's time points count nanoseconds in 64 bits (years 1678 to
+    // 2262), and waits are differences of two of them: a year outside what a
+    // device clock shows could not be held or subtracted.
+    if (fields[0] < kFirstYear || fields[0] > kLastYear) return std::nullopt;
     if (month < 0 || month > 11 || day < 1 || day > 31 || local.tm_hour > 23 || local.tm_min > 59 ||
         local.tm_sec > 60)
         return std::nullopt;

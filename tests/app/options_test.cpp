@@ -70,6 +70,8 @@ TEST(OptionsTest, BadCommandLinesSayWhy) {
          "--clock needs a local time as YYYY-MM-DDTHH:MM:SS, got '2026-13-01T10:00:00'"},
         {{"--clock", "2026-06-31T10:00:00"},
          "--clock needs a local time as YYYY-MM-DDTHH:MM:SS, got '2026-06-31T10:00:00'"},
+        {{"--clock", "2602-12-24T12:05:00"},
+         "--clock needs a local time as YYYY-MM-DDTHH:MM:SS, got '2602-12-24T12:05:00'"},
     };
     for (const Case& c : cases) {
         Options o;
