@@ -5,10 +5,14 @@
 # the script with the input that caused it in <build>/fuzz-runs/failed/;
 # copy that file to tests/fixtures/fuzz/<name>/ and the test suite replays
 # it from then on. AISLE_FUZZ_SCALE (default 1) stretches every budget.
+# The mutations follow a fixed seed (AISLE_FUZZ_SEED, default 1), so a test
+# run walks the start of the same path a longer run here has already walked,
+# rather than a new random one each time; another seed explores elsewhere.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/fuzz}
 scale=${AISLE_FUZZ_SCALE:-1}
+seed=${AISLE_FUZZ_SEED:-1}
 runs=$build/fuzz-runs
 mkdir -p "$runs/failed"
 # Seconds per harness: the ones that start a game per input get the most.
@@ -20,7 +24,7 @@ for entry in "${budgets[@]}"; do
   seconds=$(( ${entry##*:} * scale ))
   mkdir -p "$runs/corpus/$name"
   echo "fuzz: $name for $seconds s"
-  if ! "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 \
+  if ! "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -seed="$seed" -timeout=20 -rss_limit_mb=2048 \
       -print_final_stats=1 -artifact_prefix="$runs/failed/$name-" \
       "$runs/corpus/$name" "fuzz/corpus/$name" > "$runs/$name.log" 2>&1; then
     tail -n 60 "$runs/$name.log"
