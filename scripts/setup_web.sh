@@ -1,11 +1,18 @@
 #!/usr/bin/env bash
 # Installs what the browser build builds and is tested with (Debian 12):
-# emscripten, Chromium with its WebDriver and, with --recast-sources,
-# Recast/Detour's sources from Debian's source package, unpacked into
-# build/web-deps for scripts/web.sh.
-# Safe to run again. Without the sources (an archive mirror that serves no
-# source packages) the browser build cannot boot; this says so and goes on,
-# and the browser tests then skip saying why.
+# emscripten, Chromium with its WebDriver, and Recast/Detour's sources from
+# Debian's source package, unpacked into build/web-deps for scripts/web.sh
+# (the page compiles them itself: Debian ships them only as native
+# libraries). The sources come from Debian's archive through apt, which
+# checks them as it checks packages: the archive's signed Release file gives
+# the hash of its source index, the index gives the hashes of the .dsc and
+# the tarballs, and a file that does not match is refused; dpkg-source then
+# checks the tarballs against the .dsc's own checksums. (The maintainer's
+# signature on the .dsc needs the debian-keyring package to check, and the
+# archive's signature already vouches for that file.)
+# Safe to run again. Where the mirror serves no source packages the browser
+# build cannot boot; this says so and goes on, and the browser tests then
+# skip saying why.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 packages=(emscripten chromium chromium-driver dpkg-dev)
@@ -43,16 +50,23 @@ if [ ${#missing[@]} -gt 0 ]; then
   $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
-# Recast/Detour's sources are fetched only when asked (--recast-sources):
-# the page that boots with them has not yet been played on any machine of
-# ours, since the archive serves this package's source as 404 here, so CI
-# builds the page without them and its browser tests skip saying why.
-if [ "${1:-}" = "--recast-sources" ]; then
-  mkdir -p build/web-deps
-  if ! find build/web-deps -maxdepth 1 -type d -name 'recastnavigation-*' | grep -q .; then
-    if ! (cd build/web-deps && apt-get source -q recastnavigation >/dev/null 2>&1); then
-      echo "setup_web.sh: cannot fetch Recast/Detour's Debian sources (apt-get source recastnavigation);" \
-        "the browser build will not boot without them" >&2
-    fi
+# Recast/Detour's sources, unless they are unpacked already (--recast-sources,
+# which asked for them when they were optional, is still accepted).
+deps=build/web-deps
+unpacked() { compgen -G "$deps/recastnavigation-*/Recast/Source/Recast.cpp" >/dev/null; }
+mkdir -p "$deps"
+if ! unpacked; then
+  # A run stopped halfway leaves a folder without its sources: start afresh.
+  rm -rf "$deps"/recastnavigation[-_]*
+  fetch() { (cd "$deps" && apt-get source -q recastnavigation >"$PWD/source.log" 2>&1); }
+  # Source lists added by someone else may not have been read yet.
+  if ! fetch && [ "$updated" = false ]; then
+    $sudo apt-get update -q && fetch || true
+  fi
+  if unpacked; then
+    echo "setup_web.sh: Recast/Detour's Debian sources are in $deps"
+  else
+    echo "setup_web.sh: cannot fetch Recast/Detour's Debian sources (apt-get source recastnavigation, see" \
+      "$deps/source.log): the browser build will compile but not boot, and its tests will skip" >&2
   fi
 fi

@@ -26,7 +26,8 @@ fi
 # Emscripten's own tools find their node modules here on Debian.
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 # Recast/Detour's sources, unpacked from Debian's source package by setup_web.sh.
-recast=$( (find build/web-deps -maxdepth 1 -type d -name 'recastnavigation-*' 2>/dev/null || true) | head -n 1)
+recast=$( (compgen -G "build/web-deps/recastnavigation-*/Recast/Source/Recast.cpp" || true) | sort -V | tail -n 1)
+recast=${recast%/Recast/Source/Recast.cpp}
 cmake --preset web -DAISLE_WEB_RECAST_SOURCE="${recast:+$PWD/$recast}" \
   ${AISLE_COMPILE_JOBS:+-DAISLE_COMPILE_JOBS="$AISLE_COMPILE_JOBS"} \
   ${AISLE_LINK_JOBS:+-DAISLE_LINK_JOBS="$AISLE_LINK_JOBS"}

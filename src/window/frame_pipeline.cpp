@@ -133,7 +133,7 @@ void FramePipeline::Allocate(int width, int height) {
     height_ = height;
     sceneFbo_ = gl::MakeFramebuffer();
     sceneColor_ = gl::MakeTexture();
-    glBindTexture(GL_TEXTURE_2D, sceneColor_.id());
+    gl::BindForUpload(sceneColor_.id());
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);

@@ -131,9 +131,16 @@ std::vector<uint8_t> HalveRgba(const uint8_t* src, int width, int height, int& o
 
 } // namespace
 
+void BindForUpload(GLuint texture) {
+    // The last unit every GL ES 3 device has; the renderers draw from units 0 to 3.
+    constexpr GLenum kUploadUnit = GL_TEXTURE0 + 15;
+    glActiveTexture(kUploadUnit);
+    glBindTexture(GL_TEXTURE_2D, texture);
+}
+
 Texture MakeRgbaTexture(int width, int height, const void* pixels, GLenum wrap, bool mipmaps) {
     Texture texture = MakeTexture();
-    glBindTexture(GL_TEXTURE_2D, texture.id());
+    BindForUpload(texture.id());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, static_cast<GLint>(wrap));

@@ -61,6 +61,13 @@ Renderbuffer MakeRenderbuffer();
 // `name` and gives an empty program.
 Program LinkProgram(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource);
 
+// Makes a unit no draw samples from the active one and binds `texture` to
+// its GL_TEXTURE_2D, for making or filling the texture: one made in the
+// middle of a frame then never takes the place of one a draw has bound (the
+// scene's shadow unit, say, which WebGL refuses to sample as a colour
+// texture). Draws choose their unit with glActiveTexture before they bind.
+void BindForUpload(GLuint texture);
+
 // An RGBA8 texture of the given pixels (rows bottom to top, as GL reads
 // them), with linear filtering and the given wrap mode.
 Texture MakeRgbaTexture(int width, int height, const void* pixels, GLenum wrap, bool mipmaps);

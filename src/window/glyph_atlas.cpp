@@ -14,7 +14,7 @@ constexpr int kSolidBlock = 4; // the solid texels at the origin
 } // namespace
 
 GlyphAtlas::GlyphAtlas() : texture_(gl::MakeTexture()) {
-    glBindTexture(GL_TEXTURE_2D, texture_.id());
+    gl::BindForUpload(texture_.id());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -28,7 +28,7 @@ float GlyphAtlas::QuantizedSize(float fontSize) {
 
 void GlyphAtlas::Clear() {
     glyphs_.clear();
-    glBindTexture(GL_TEXTURE_2D, texture_.id());
+    gl::BindForUpload(texture_.id());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     const std::vector<uint8_t> empty(static_cast<size_t>(kSize) * kSize, 0);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kSize, kSize, 0, GL_RED, GL_UNSIGNED_BYTE, empty.data());
@@ -69,7 +69,7 @@ const AtlasGlyph& GlyphAtlas::Glyph(uint32_t codepoint, float fontSize) {
             if (!Reserve(bitmap_.width, bitmap_.height, x, y))
                 return glyphs_[key]; // too big for any atlas: blank
         }
-        glBindTexture(GL_TEXTURE_2D, texture_.id());
+        gl::BindForUpload(texture_.id());
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap_.width, bitmap_.height, GL_RED, GL_UNSIGNED_BYTE,
                         bitmap_.pixels.data());

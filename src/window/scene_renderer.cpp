@@ -489,8 +489,10 @@ void SceneRenderer::Render(const Camera& camera, const RenderSettings& settings)
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
 
+    // The art's first use uploads it, which takes the active unit: it is made before unit 2 is chosen.
+    const GLuint art = textures_.ArtTexture();
     glActiveTexture(GL_TEXTURE2);
-    glBindTexture(GL_TEXTURE_2D, textures_.ArtTexture());
+    glBindTexture(GL_TEXTURE_2D, art);
     glActiveTexture(GL_TEXTURE3);
     glBindTexture(GL_TEXTURE_2D, shadowed_ ? shadows_.depthTexture() : 0);
     meshes_.Bind();

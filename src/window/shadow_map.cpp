@@ -72,7 +72,7 @@ ShadowMap::Rect ShadowMap::TexelRect(const glm::mat4& viewProj, const Bounds& b)
 
 void ShadowMap::Layer::Allocate(int size) {
     depth = gl::MakeTexture();
-    glBindTexture(GL_TEXTURE_2D, depth.id());
+    gl::BindForUpload(depth.id());
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
                  nullptr);
     // Linear filtering of a compared texture gives each lookup a 2 x 2 blend for free.

@@ -12,6 +12,13 @@ namespace aisle {
 namespace {
 // Labels unused for this many frames are let go.
 constexpr uint64_t kLabelLifetimeFrames = 600;
+// The art decodes beside the first frames where there are threads; a page
+// built without them (the browser's) decodes it where it is first drawn.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr std::launch kArtDecoding = std::launch::deferred;
+#else
+constexpr std::launch kArtDecoding = std::launch::async;
+#endif
 } // namespace
 
 TextureCache::TextureCache() {
@@ -19,7 +26,7 @@ TextureCache::TextureCache() {
     white_ = gl::MakeRgbaTexture(1, 1, white, GL_REPEAT, false);
     artIndex_ = Runtime::Get().FindAsset("art", "atlas");
     if (!artIndex_.empty())
-        artDecoding_ = std::async(std::launch::async, &ArtAtlas::Decode,
+        artDecoding_ = std::async(kArtDecoding, &ArtAtlas::Decode,
                                   std::filesystem::path(artIndex_).replace_extension(".png"));
 }
 

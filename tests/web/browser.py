@@ -83,6 +83,10 @@ class Browser:
             "browserName": "chrome",
             "goog:chromeOptions": {"binary": CHROMIUM, "args": args}}}}
         self.session = self._call("POST", "/session", capabilities)["sessionId"]
+        # The window's size holds the browser's own frame too: the page's
+        # viewport is set to the phone's screen itself.
+        self._call("POST", self._path("/goog/cdp/execute"), {"cmd": "Emulation.setDeviceMetricsOverride", "params": {
+            "width": width, "height": height, "deviceScaleFactor": 1, "mobile": False}})
         # A long driver call (the bot's three runs) holds the page for minutes.
         self._call("POST", self._path("/timeouts"), {"script": 900000, "pageLoad": 120000})
 

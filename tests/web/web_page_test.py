@@ -156,8 +156,8 @@ def main():
     if not reason and not os.path.exists(build_file):
         reason = "the browser build is not built (scripts/web.sh builds it into %s)" % args.page
     if not reason and not json.load(open(build_file)).get("navigation"):
-        reason = ("the browser build has no Recast/Detour (scripts/setup_web.sh --recast-sources unpacks its Debian "
-                  "sources where the archive serves them), so the page cannot boot")
+        reason = ("the browser build has no Recast/Detour (scripts/setup_web.sh unpacks its Debian sources where "
+                  "the archive serves them, then scripts/web.sh builds them in), so the page cannot boot")
     if reason:
         print("SKIPPED: " + reason)
         return SKIPPED

@@ -54,5 +54,30 @@ TEST_F(GlTextureTest, AnOddSizeHalvesDownwards) {
     EXPECT_EQ(half[3], 255);
 }
 
+TEST_F(GlTextureTest, MakingATextureLeavesTheDrawsBindingsAlone) {
+    // A label or the art made in the middle of a frame: the units a draw has
+    // bound keep their textures, whichever unit was active.
+    const std::array<uint8_t, 4> white = {255, 255, 255, 255};
+    std::array<gl::Texture, 4> drawn;
+    for (GLenum unit = 0; unit < drawn.size(); ++unit) {
+        drawn[unit] = gl::MakeRgbaTexture(1, 1, white.data(), GL_CLAMP_TO_EDGE, false);
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glBindTexture(GL_TEXTURE_2D, drawn[unit].id());
+    }
+    for (GLenum active = 0; active < drawn.size(); ++active) {
+        glActiveTexture(GL_TEXTURE0 + active);
+        const gl::Texture made = gl::MakeRgbaTexture(2, 2, nullptr, GL_REPEAT, true);
+        EXPECT_NE(made.id(), 0u);
+        for (GLenum unit = 0; unit < drawn.size(); ++unit) {
+            glActiveTexture(GL_TEXTURE0 + unit);
+            GLint bound = 0;
+            glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+            EXPECT_EQ(static_cast<GLuint>(bound), drawn[unit].id())
+                << "unit " << unit << ", made on " << active;
+        }
+    }
+    glActiveTexture(GL_TEXTURE0);
+}
+
 } // namespace
 } // namespace aisle::test
