@@ -32,12 +32,14 @@ def cart_entry():
 def hand_entry():
     """The first-person hand, low on the right of the view; it reaches for
     products and pushes closing racks."""
-    return {"id": "hand", "name": "Hand", "position": [0.13, -0.25, 0.5], "rotation": [60, 0, 0],
+    # Tilted back a little at rest, so the fingers rise into the view rather
+    # than point away from it; the size is the hand mesh's own in metres.
+    return {"id": "hand", "name": "Hand", "position": [0.13, -0.23, 0.5], "rotation": [35, 0, 0],
             "components": [{"type": "Hand", "handAnimator": "hand"},
                            {"type": "Animator", "states": [{"name": "Hand", "length": 1, "loop": True},
                                                            {"name": "Action", "length": 0.5}],
                             "defaultState": "Hand"},
-                           mesh("Hand", [0.09, 0.2, 0.06], "#f2c9a0")]}
+                           mesh("Hand", [0.109, 0.196, 0.048], "#f2c9a0")]}
 
 
 def cash_box_entries(cash_x):

@@ -2,8 +2,10 @@
 // their index buffer with parts.
 #include "window/mesh_data.h"
 
+#include <algorithm>
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
+#include <utility>
 #include <vector>
 
 namespace aisle {
@@ -96,6 +98,62 @@ TEST(MeshComposites, PersonHasBodyHeadHairAndLegsInTheirOwnSlots) {
     // Without materials of their own, head and hair are skin and hair coloured, not white.
     EXPECT_NE(person.parts[1].fallbackColor, Color::White());
     EXPECT_NE(person.parts[2].fallbackColor, person.parts[1].fallbackColor);
+}
+
+// Where a part's surface crosses the height y: the x-ranges it covers there,
+// merged where they touch, left to right.
+std::vector<std::pair<float, float>> CrossSection(const MeshData& mesh, int slot, float y) {
+    std::vector<std::pair<float, float>> spans;
+    for (const MeshPart& part : mesh.parts) {
+        if (part.materialSlot != slot) continue;
+        for (uint32_t i = part.firstIndex; i < part.firstIndex + part.indexCount; i += 3) {
+            float lo = 1e9f, hi = -1e9f;
+            for (int e = 0; e < 3; ++e) {
+                const glm::vec3 a = mesh.vertices[mesh.indices[i + e]].position;
+                const glm::vec3 b = mesh.vertices[mesh.indices[i + (e + 1) % 3]].position;
+                if ((a.y - y) * (b.y - y) > 0.0f || a.y == b.y) continue;
+                const float x = a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y);
+                lo = std::min(lo, x);
+                hi = std::max(hi, x);
+            }
+            if (lo <= hi) spans.emplace_back(lo, hi);
+        }
+    }
+    std::sort(spans.begin(), spans.end());
+    std::vector<std::pair<float, float>> merged;
+    for (const auto& span : spans) {
+        if (!merged.empty() && span.first <= merged.back().second + 1e-4f)
+            merged.back().second = std::max(merged.back().second, span.second);
+        else
+            merged.push_back(span);
+    }
+    return merged;
+}
+
+TEST(MeshComposites, TheHandHasFourFingersApartAThumbOutToTheSideAndACuffBelow) {
+    const MeshData hand = BuildMesh(MeshShape::Hand);
+    // Across the fingers' upper halves: four separate fingers.
+    for (float y : {0.3f, 0.36f})
+        EXPECT_EQ(CrossSection(hand, 0, y).size(), 4u) << "at y " << y;
+    // Lower down the thumb stands apart from the palm, on the left.
+    const auto thumbHeight = CrossSection(hand, 0, 0.1f);
+    ASSERT_EQ(thumbHeight.size(), 2u);
+    EXPECT_LT(thumbHeight.front().second, thumbHeight.back().first);
+    EXPECT_LT(thumbHeight.front().first, -0.4f) << "the thumb reaches out to the hand's left edge";
+    // The cuff is the lowest part and wider than the wrist.
+    float cuffTop = -1.0f, skinBottom = 1.0f;
+    for (const MeshPart& part : hand.parts)
+        for (uint32_t i = part.firstIndex; i < part.firstIndex + part.indexCount; ++i) {
+            const float vy = hand.vertices[hand.indices[i]].position.y;
+            if (part.materialSlot == 1) cuffTop = std::max(cuffTop, vy);
+            if (part.materialSlot == 0) skinBottom = std::min(skinBottom, vy);
+        }
+    EXPECT_LT(cuffTop, 0.0f);
+    EXPECT_LT(skinBottom, cuffTop) << "the wrist goes into the cuff";
+    const auto cuff = CrossSection(hand, 1, -0.35f), wrist = CrossSection(hand, 0, -0.2f);
+    ASSERT_EQ(cuff.size(), 1u);
+    ASSERT_EQ(wrist.size(), 1u);
+    EXPECT_GT(cuff[0].second - cuff[0].first, wrist[0].second - wrist[0].first);
 }
 
 TEST(MeshLabels, BoxPrintsItsLabelOnTheFrontAndBackFacesOnly) {
