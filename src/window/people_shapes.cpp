@@ -38,9 +38,25 @@ void Eyes(MeshBuilder& b) {
         b.AddSphere({x, kHeadY + 0.015f, -kHeadR * 0.93f}, {0.035f, 0.02f, 0.03f}, 8, 4);
 }
 
+// A smile under the eyes, in the current part's colour: three short bars on
+// an upward arc, the outer ones leant up, on the front of the head.
+void SmileCurve(MeshBuilder& b) {
+    const float y = kHeadY - 0.05f, z = -kHeadR * 0.93f;
+    b.AddBox({0, y, z}, {0.028f, 0.005f, 0.02f});
+    for (float side : {-1.0f, 1.0f}) {
+        const uint32_t first = b.vertexCount();
+        b.AddBox({0, 0, 0}, {0.022f, 0.005f, 0.02f});
+        // Lean up at the corners by about 35 degrees; a box turned about z
+        // keeps its orientation, so the windings stay outward.
+        const float c = 0.82f, s = 0.57f * side;
+        b.TransformSince(first, glm::mat3(c, s, 0.0f, -s, c, 0.0f, 0.0f, 0.0f, 1.0f),
+                         {side * 0.045f, y + 0.01f, z + 0.008f});
+    }
+}
+
 void Smile(MeshBuilder& b) {
     b.BeginPart(kFaceSlot, kMouth, false);
-    b.AddBox({0, kHeadY - 0.05f, -kHeadR * 0.95f}, {0.06f, 0.006f, 0.02f});
+    SmileCurve(b);
 }
 
 // The torso (clothes in `clothesSlot`), with arms hanging beside it.
@@ -85,7 +101,10 @@ void Person(MeshBuilder& b) {
                 kRoundSegments, kSphereRings / 2, 0.15f, kHalfPi);
     b.AddSphere({0, kHeadY - 0.01f, 0.1f}, {kHeadR + 0.015f, kHeadRy, kHeadR * 0.8f}, kRoundSegments,
                 kSphereRings / 2, -0.4f, 0.6f);
+    // The eyes and the smile share the hair's part and colour, so the figure
+    // stays four draws.
     Eyes(b);
+    SmileCurve(b);
     b.BeginPart(3, kTrousers, false);
     Legs(b);
     Shoes(b);

@@ -2,6 +2,8 @@
 // their index buffer with parts.
 #include "window/mesh_data.h"
 
+#include "window/shape_makers.h"
+
 #include <algorithm>
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
@@ -154,6 +156,29 @@ TEST(MeshComposites, TheHandHasFourFingersApartAThumbOutToTheSideAndACuffBelow) 
     ASSERT_EQ(cuff.size(), 1u);
     ASSERT_EQ(wrist.size(), 1u);
     EXPECT_GT(cuff[0].second - cuff[0].first, wrist[0].second - wrist[0].first);
+}
+
+TEST(MeshComposites, EveryFigureHasEyesAndASmileOnTheFrontOfItsHead) {
+    // The head's centre is at 0.36 with a radius of 0.28 across and 0.115 up;
+    // figures look along +z, so the face is the head's +z side.
+    constexpr float kHeadY = 0.36f, kFront = 0.28f * 0.85f;
+    for (MeshShape shape : {MeshShape::Person, MeshShape::Walker}) {
+        SCOPED_TRACE(EnumNames<MeshShape>::names[static_cast<size_t>(shape)]);
+        const MeshData figure = BuildMesh(shape);
+        bool eyes = false, mouth = false;
+        for (const MeshPart& part : figure.parts) {
+            // The face's marks are drawn in a dark or red part of their own colour, not skin.
+            if (part.fallbackColor == shape_detail::kSkin || part.materialSlot == 1) continue;
+            for (uint32_t i = part.firstIndex; i < part.firstIndex + part.indexCount; ++i) {
+                const glm::vec3 p = figure.vertices[figure.indices[i]].position;
+                if (p.z < kFront || std::abs(p.x) > 0.12f) continue;
+                eyes = eyes || (p.y > kHeadY && p.y < kHeadY + 0.05f);
+                mouth = mouth || (p.y < kHeadY - 0.03f && p.y > kHeadY - 0.08f);
+            }
+        }
+        EXPECT_TRUE(eyes);
+        EXPECT_TRUE(mouth);
+    }
 }
 
 TEST(MeshLabels, BoxPrintsItsLabelOnTheFrontAndBackFacesOnly) {
