@@ -23,7 +23,7 @@ import sys
 
 import scenepaths
 from mapgen_menus import MENU_PATHS, canvas, controller_entries
-from sound_ui import scene_sound_entry
+from sound_ui import MAP_AMBIENCE_VOLUME, scene_sound_entry
 from mapgen_play import PLAY_PATHS, entrance_id, play_pieces, spawn_id, zone_id
 from mapgen_town import scenery
 from mapgen_leaderboard import LEADERBOARD_PATHS, add_leaderboard
@@ -61,7 +61,7 @@ def build(desc):
     validate(desc)
     play = play_pieces(desc)
     points = [p["id"] for p in next(o for o in play if o["name"] == "TutorialPoints")["children"]]
-    objects = controller_entries(desc) + play + scenery(desc) + [scene_sound_entry(), canvas(desc, points)]
+    objects = controller_entries(desc) + play + scenery(desc) + [scene_sound_entry(MAP_AMBIENCE_VOLUME, "MapAmbience"), canvas(desc, points)]
     add_wardrobe(desc, objects)
     add_leaderboard(desc, objects)
     add_battle(desc, objects)

@@ -10,6 +10,7 @@ avatar comes back to, so nobody stands in the door of a shop.
 import math
 
 from mapgen_town import mesh, thing
+from people_hair import hair_styles
 
 HAIR_STYLES = 3           # each passer-by shows one of them
 CLEAR_OF_ENTRANCES = 3.5  # no waypoint stands closer to an entrance or a return point
@@ -28,13 +29,12 @@ def district_of(point, zones):
     return None
 
 
-def hair_styles(wid, color):
-    """A cap of hair, a tall bun and a short crop; the passer-by shows one."""
-    styles = [
-        thing("Hair0", [0, 0.72, 0.02], [mesh("Sphere", [0.38, 0.22, 0.38], color)]),
-        thing("Hair1", [0, 0.82, 0.06], [mesh("Sphere", [0.24, 0.3, 0.24], color)]),
-        thing("Hair2", [0, 0.7, 0.03], [mesh("Box", [0.36, 0.12, 0.34], color)]),
-    ]
+PASSER_SIZE = [0.55, 1.7, 0.36]
+
+
+def hair_pieces(wid, color):
+    """A short crop, a crop with a bun and a bob, in one colour; the passer-by shows one."""
+    styles = hair_styles(PASSER_SIZE, [color] * 3)
     for i, s in enumerate(styles):
         s["id"] = "%sHair%d" % (wid, i)
     return styles
@@ -47,11 +47,11 @@ def walker(index, at, crowd):
              "components": [{"type": "Animator", "states": [{"name": "Idle", "length": 1, "loop": True},
                                                             {"name": "Walking", "length": 0.8, "loop": True}],
                              "defaultState": "Idle"},
-                            mesh("Walker", [0.55, 1.7, 0.36], pick(SHIRTS),
+                            mesh("Walker", PASSER_SIZE, pick(SHIRTS),
                                  materials=[{"color": pick(SHIRTS)}, {"color": "#f2c9a0"}, {"color": pick(HAIRS)},
                                             {"color": pick(TROUSERS)}, {"color": "#2a2420"},
                                             {"color": pick(JACKETS)}])],
-             "children": hair_styles(wid, pick(HAIRS))}
+             "children": hair_pieces(wid, pick(HAIRS))}
     return {"id": wid, "name": "PasserBy%d" % index, "position": [at[0], 0, at[1]],
             "components": [{"type": "NavMeshAgent", "speed": crowd.get("speed", 1.4), "acceleration": 8,
                             "angularSpeed": 360, "stoppingDistance": 0.3, "radius": crowd.get("radius", 0.3),

@@ -130,8 +130,8 @@ def play_menu(desc):
 def start_menu():
     # The tap that leaves the start screen is the map's touch classifier's,
     # so the panel takes no touch itself.
-    store_bar = {"name": "StoreBar", "components": [centered((0, 250), (560, 110)),
-                                                  {"type": "Image", "color": "#ffffffd9", "sprite": "panel", "imageType": "Sliced",
+    store_bar = {"name": "StoreBar", "components": [centered((0, -470), (560, 110)),
+                                                  {"type": "Image", "color": "#ffffff", "sprite": "panel", "imageType": "Sliced",
                                                    "raycastTarget": False}],
                  "children": [label("Caption", "Store bar", 44, "#5a6270",
                                     rect((0, 0), (0.6, 1), (0, 0.5), (30, 0), (-30, 0)), alignment="MiddleLeft"),
@@ -139,9 +139,12 @@ def start_menu():
                                "components": [rect((0.6, 0), (1, 1), (1, 0.5), (-30, 0), (-30, 0)),
                                               text("0%", 60, "#1a9e3a", alignment="MiddleRight"),
                                               {"type": "UnlockProgress", "lockText": "storeBarPercent:Text"}]}]}
-    return panel("startMenu", "StartMenu", "#10203a55", [store_bar,
+    # The map's markers and clouds lie under the start screen: its shade dims
+    # them and its band and pill are opaque, so no marker reads through the
+    # title or crosses the store bar.
+    return panel("startMenu", "StartMenu", "#10203ab3", [store_bar,
         {"name": "TitleBand", "components": [centered((0, 520), (1080, 300)),
-                                             {"type": "Image", "color": "#ffffffd9", "raycastTarget": False}],
+                                             {"type": "Image", "color": "#ffffff", "raycastTarget": False}],
          "children": [label("Title", "Aisle Town", 140, NAVY, centered((0, 30), (1000, 170))),
                       label("Subtitle", "Shop, win, open the town", 50, "#5a6270", centered((0, -90), (1000, 70)))]},
         {"name": "HintPill", "components": [centered((0, -640), (640, 150)),

@@ -236,8 +236,8 @@ def offer(i, name, price):
                                                          "imageType": "Sliced"}],
             "children": [
                 {"name": "Box", "components": [rect((0, 0.5), (0, 0.5), (0, 0.5), (24, 0), (170, 170)),
-                                               {"type": "Image", "color": BOXES[i][2], "sprite": "button",
-                                                "raycastTarget": False}]},
+                                               {"type": "Image", "color": BOXES[i][2], "sprite": "gift_box",
+                                                "preserveAspect": True, "raycastTarget": False}]},
                 label("Name", name, 48, INK, rect((0, 0.5), (0, 0.5), (0, 0.5), (220, 0), (380, 100)),
                       alignment="MiddleLeft"),
                 button(None, "InfoButton", rect((1, 0.5), (1, 0.5), (1, 0.5), (-330, 0), (90, 90)), "?", CHANCES,

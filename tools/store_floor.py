@@ -5,6 +5,8 @@ BELT_HEIGHT = 0.95
 BELT_SCROLL = 0.25  # texture units a second (half a metre): the belt's bands run toward the cashier
 DECLINE_SECONDS = 1.5  # the declined card shows this long before the fail menu opens
 
+from people_hair import hair_styles  # noqa: E402
+
 
 def mesh(shape, size, color, **extra):
     m = {"type": "MeshRenderer", "shape": shape, "size": list(size), "materials": [{"color": color}]}
@@ -32,12 +34,14 @@ def cart_entry():
 def hand_entry():
     """The first-person hand, low on the right of the view; it reaches for
     products and pushes closing racks."""
-    return {"id": "hand", "name": "Hand", "position": [0.13, -0.25, 0.5], "rotation": [60, 0, 0],
+    # Tilted back a little at rest, so the fingers rise into the view rather
+    # than point away from it; the size is the hand mesh's own in metres.
+    return {"id": "hand", "name": "Hand", "position": [0.13, -0.23, 0.5], "rotation": [35, 0, 0],
             "components": [{"type": "Hand", "handAnimator": "hand"},
                            {"type": "Animator", "states": [{"name": "Hand", "length": 1, "loop": True},
                                                            {"name": "Action", "length": 0.5}],
                             "defaultState": "Hand"},
-                           mesh("Hand", [0.09, 0.2, 0.06], "#f2c9a0")]}
+                           mesh("Hand", [0.109, 0.196, 0.048], "#f2c9a0")]}
 
 
 def cash_box_entries(cash_x):
@@ -100,9 +104,8 @@ def cash_box_entries(cash_x):
 # reaches. The spot is turned half round, so the thief's local -x (where it
 # hides) points away from the line, into the rack.
 THIEF_RACK_OFFSET = [0.0, 0, 0.45]
-THIEF_HAIRS = [("HairCap", [0, 0.7, 0.02], [0.3, 0.1, 0.3], "#2b1a10"),
-               ("HairBun", [0, 0.78, 0.1], [0.14, 0.12, 0.14], "#8a5a2b"),
-               ("HairMohawk", [0, 0.78, 0], [0.05, 0.14, 0.28], "#c0392b")]
+THIEF_SIZE = [0.45, 1.7, 0.3]
+THIEF_HAIR_COLORS = ["#2b1a10", "#8a5a2b", "#c0392b"]
 
 
 def thief_watch_entry():
@@ -125,10 +128,11 @@ def thief_entries():
     pieces, and a hand that reaches for the rack's discount shelf."""
     body_materials = [{"color": "#2f2f2f"}, {"color": "#e0b088"}, {"color": "#111111"},
                       {"color": "#30343a"}, {"color": "#1a1a1a"}, {"color": "#7a2e8e"}]
-    hairs = [{"id": "thief" + name, "name": name, "position": pos,
-              "components": [mesh("Sphere", size, color)]} for name, pos, size, color in THIEF_HAIRS]
+    hairs = hair_styles(THIEF_SIZE, THIEF_HAIR_COLORS, mohawk=True)
+    for h in hairs:
+        h["id"] = "thief" + h["name"]
     body = {"id": "thiefBody", "name": "ThiefBody", "active": False, "position": [0, 0.85, 0], "rotation": [0, -90, 0],
-            "components": [{"type": "MeshRenderer", "shape": "Walker", "size": [0.45, 1.7, 0.3],
+            "components": [{"type": "MeshRenderer", "shape": "Walker", "size": THIEF_SIZE,
                             "materials": body_materials},
                            {"type": "Animator", "states": [{"name": "Idle", "length": 1, "loop": True},
                                                            {"name": "Take", "length": 0.5}],

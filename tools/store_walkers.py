@@ -3,7 +3,8 @@ waypoint paths, and the swinging doors across the aisle before the cash box
 that open for them and for the player's cart. All scenery: nothing in the
 store's logic reads them."""
 
-from store_floor import THIEF_HAIRS, mesh
+from people_hair import hair_styles
+from store_floor import mesh
 
 # The doors stand across the aisle this far before the cash box's line, midway
 # from the line before it. The shopper walks the aisle at z 0.3 with its cart
@@ -19,6 +20,9 @@ WALK_HEIGHT = 0.0
 FEET = {"type": "BoxCollider", "center": [0, 0.2, 0], "size": [0.3, 0.3, 0.3]}
 WALK_STATES = [{"name": "Idle", "length": 1, "loop": True}, {"name": "Walking", "length": 1, "loop": True}]
 
+SHOPPER_SIZE = [0.45, 1.7, 0.3]
+# Each shopper's three hair styles, one shown: dark brown, black, auburn, blond.
+SHOPPER_HAIRS = ["#3b2a1a", "#1c1c1c", "#a0522d", "#d9b25f"]
 SHOPPER_LOOKS = [
     # (skin, shirt, trousers, shoes, jacket)
     ("#f2c9a0", "#ffffff", "#34495e", "#222222", "#2e86de"),
@@ -46,10 +50,11 @@ def shopper_entry(index, points):
     # Slots as the Walker figure uses them; slot 2 (hair) is unused, 5 is the jacket each one re-tints.
     materials = [{"color": shirt}, {"color": skin}, {"color": "#3b2a1a"}, {"color": trousers},
                  {"color": shoes}, {"color": jacket}]
-    hairs = [{"id": "%s%s" % (sid, name), "name": name, "position": pos, "components": [mesh("Sphere", size, color)]}
-             for name, pos, size, color in THIEF_HAIRS]
+    hairs = hair_styles(SHOPPER_SIZE, [SHOPPER_HAIRS[(index + k) % len(SHOPPER_HAIRS)] for k in range(3)])
+    for h in hairs:
+        h["id"] = sid + h["name"]
     body = {"id": sid + "Body", "name": "Body", "position": [0, 0.85, 0],
-            "components": [{"type": "MeshRenderer", "shape": "Walker", "size": [0.45, 1.7, 0.3],
+            "components": [{"type": "MeshRenderer", "shape": "Walker", "size": SHOPPER_SIZE,
                             "materials": materials},
                            {"type": "Animator", "states": WALK_STATES, "defaultState": "Idle"}],
             "children": hairs}

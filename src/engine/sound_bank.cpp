@@ -180,6 +180,53 @@ std::vector<float> MakeStoreAmbience() {
     return s;
 }
 
+// Outdoors on a mild day: a breeze of low, slowly swelling noise, a far-off
+// hum of the town and now and then a bird. Six seconds that loop without a
+// seam: the swell and the hum fit whole cycles into the loop, the noise's
+// last half second is crossfaded into its start, and every chirp has rung
+// out before the loop ends.
+std::vector<float> MakeMapAmbience() {
+    constexpr float kLoop = 6.0f;
+    constexpr float kBlend = 0.5f;
+    const size_t n = static_cast<size_t>(kLoop * kRate);
+    const size_t blend = static_cast<size_t>(kBlend * kRate);
+    std::vector<float> wind(n + blend);
+    Noise white;
+    float low = 0.0f, lower = 0.0f;
+    for (float& v : wind) {
+        // Lower than the store's murmur: a breeze has no voices in it.
+        low += (white.Next() - low) * 0.02f;
+        lower += (low - lower) * 0.03f;
+        v = lower;
+    }
+    std::vector<float> s(n);
+    for (size_t i = 0; i < n; ++i) {
+        float v = wind[i];
+        if (i < blend) {
+            const float w = static_cast<float>(i) / static_cast<float>(blend);
+            v = v * w + wind[n + i] * (1.0f - w);
+        }
+        const float t = Seconds(i);
+        // Two gusts per loop, and the town's hum far away.
+        const float gust = 0.7f + 0.3f * std::sin(kTwoPi * t / (kLoop * 0.5f));
+        s[i] = v * 14.0f * gust + 0.012f * std::sin(kTwoPi * 90.0f * t);
+    }
+    // A bird's call: a few quick rising chirps, then a reply from another
+    // bird later on, lower and slower.
+    struct Chirp {
+        float start, length, from, to, amp;
+    };
+    constexpr Chirp kChirps[] = {
+        {0.7f, 0.07f, 3200.0f, 4200.0f, 0.09f},  {0.82f, 0.07f, 3300.0f, 4400.0f, 0.08f},
+        {0.94f, 0.1f, 3400.0f, 4700.0f, 0.07f},  {2.9f, 0.16f, 2500.0f, 2100.0f, 0.06f},
+        {3.15f, 0.16f, 2500.0f, 2100.0f, 0.05f}, {4.6f, 0.06f, 3800.0f, 4600.0f, 0.05f},
+        {4.7f, 0.06f, 3800.0f, 4600.0f, 0.045f}};
+    for (const Chirp& c : kChirps)
+        AddTone(s, c.start, c.length, c.from, c.to, c.amp, 25.0f, {0.15f});
+    Normalise(s, 0.25f);
+    return s;
+}
+
 } // namespace
 
 SoundBank::SoundBank() {
@@ -190,6 +237,7 @@ SoundBank::SoundBank() {
     clips_[static_cast<size_t>(SoundId::Coins)] = MakeCoins();
     clips_[static_cast<size_t>(SoundId::WinJingle)] = MakeWinJingle();
     clips_[static_cast<size_t>(SoundId::StoreAmbience)] = MakeStoreAmbience();
+    clips_[static_cast<size_t>(SoundId::MapAmbience)] = MakeMapAmbience();
 }
 
 } // namespace aisle

@@ -12,11 +12,11 @@
 
 namespace aisle {
 
-enum class SoundId : uint8_t { Tap, ItemLand, BeltBeep, Till, Coins, WinJingle, StoreAmbience };
+enum class SoundId : uint8_t { Tap, ItemLand, BeltBeep, Till, Coins, WinJingle, StoreAmbience, MapAmbience };
 
 template <> struct EnumNames<SoundId> {
-    static constexpr std::array<std::string_view, 7> names{"Tap",   "ItemLand",  "BeltBeep",     "Till",
-                                                           "Coins", "WinJingle", "StoreAmbience"};
+    static constexpr std::array<std::string_view, 8> names{
+        "Tap", "ItemLand", "BeltBeep", "Till", "Coins", "WinJingle", "StoreAmbience", "MapAmbience"};
 };
 
 inline constexpr int kSoundCount = static_cast<int>(EnumNames<SoundId>::names.size());

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <glm/matrix.hpp>
 #include <numbers>
 
 namespace aisle {
@@ -202,6 +203,29 @@ void MeshBuilder::AddSphere(glm::vec3 center, glm::vec3 radius, int segments, in
                 AddTriangle(a, d, c);
         }
     }
+}
+
+void MeshBuilder::TransformSince(uint32_t firstVertex, const glm::mat3& linear, glm::vec3 offset) {
+    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));
+    for (size_t i = firstVertex; i < out_.vertices.size(); ++i) {
+        MeshVertex& v = out_.vertices[i];
+        v.position = linear * v.position + offset;
+        v.normal = glm::normalize(normalMatrix * v.normal);
+    }
+}
+
+glm::vec3 MeshBuilder::FitUnitBoxSince(uint32_t firstVertex) {
+    if (firstVertex >= out_.vertices.size()) return glm::vec3(0.0f);
+    glm::vec3 lo(out_.vertices[firstVertex].position), hi(lo);
+    for (size_t i = firstVertex; i < out_.vertices.size(); ++i) {
+        lo = glm::min(lo, out_.vertices[i].position);
+        hi = glm::max(hi, out_.vertices[i].position);
+    }
+    const glm::vec3 size = glm::max(hi - lo, glm::vec3(1e-6f));
+    const glm::vec3 scale = 1.0f / size;
+    TransformSince(firstVertex, glm::mat3(scale.x, 0, 0, 0, scale.y, 0, 0, 0, scale.z),
+                   -(lo + hi) * 0.5f * scale);
+    return size;
 }
 
 } // namespace aisle

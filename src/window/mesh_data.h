@@ -10,6 +10,7 @@
 #include "platform/renderer.h"
 
 #include <cstdint>
+#include <glm/mat3x3.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <vector>
@@ -97,6 +98,16 @@ class MeshBuilder {
     void AddQuad(glm::vec3 center, glm::vec3 u, glm::vec3 v, bool label);
     // One flat triangle facing `outward` (its winding follows).
     void AddFlatTriangle(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 outward);
+
+    // For solids that do not lie along an axis (a finger, a thumb): build
+    // them upright, then move every vertex from `firstVertex` on by
+    // p' = linear * p + offset, their normals following. `linear` must keep
+    // orientation (a positive determinant), so the windings stay outward.
+    uint32_t vertexCount() const { return static_cast<uint32_t>(out_.vertices.size()); }
+    void TransformSince(uint32_t firstVertex, const glm::mat3& linear, glm::vec3 offset);
+    // Scales and moves the vertices from `firstVertex` on so that their
+    // bounds fill the unit box, and returns the size they had.
+    glm::vec3 FitUnitBoxSince(uint32_t firstVertex);
 
   private:
     void EndPart();

@@ -183,6 +183,20 @@ SpriteImage Coin() {
     return s;
 }
 
+// A wrapped present, tone on tone so the image's colour tints it: a shaded
+// box under a lighter lid, a ribbon down the middle and a bow on top.
+SpriteImage GiftBox() {
+    SpriteImage s{PixelImage(kSize, kSize), 0.0f};
+    const Color body{0.72f, 0.72f, 0.72f, 1.0f}, lid{0.88f, 0.88f, 0.88f, 1.0f}, ribbon = Color::White();
+    FillRoundedRect(s.image, {18, 58}, {110, 120}, 8.0f, body);
+    FillRoundedRect(s.image, {10, 42}, {118, 64}, 6.0f, lid);
+    FillRoundedRect(s.image, {56, 42}, {72, 120}, 2.0f, ribbon);
+    for (float side : {-1.0f, 1.0f})
+        FillCircle(s.image, {64 + side * 17, 30}, 13, ribbon);
+    FillCircle(s.image, {64, 36}, 9, lid);
+    return s;
+}
+
 SpriteImage Crown() {
     SpriteImage s{PixelImage(kSize, kSize), 0.0f};
     const std::array<glm::vec2, 7> points{glm::vec2{10, 104}, {10, 36},  {38, 66},  {64, 22},
@@ -249,6 +263,7 @@ SpriteImage GenerateSprite(std::string_view name) {
     if (key.find("video") != std::string::npos) return Video();
     if (key.find("menu") != std::string::npos) return Menu();
     if (key.find("outline") != std::string::npos) return OutlineBox();
+    if (key.find("gift") != std::string::npos) return GiftBox();
     // Arrows and triangles point up unless the name says otherwise.
     if (key.find("arrow") != std::string::npos) return Turned(Arrow(), TurnsOf(key));
     if (key.find("triangle") != std::string::npos) return Turned(Triangle(), TurnsOf(key));

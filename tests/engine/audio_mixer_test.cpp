@@ -43,10 +43,10 @@ TEST(SoundBankTest, EverySoundIsMadeShortAndWithinRange) {
         SoundId sound;
         float maxSeconds;
     };
-    const Case cases[] = {{SoundId::Tap, 0.1f},          {SoundId::ItemLand, 0.3f},
-                          {SoundId::BeltBeep, 0.2f},     {SoundId::Till, 1.0f},
-                          {SoundId::Coins, 0.5f},        {SoundId::WinJingle, 1.5f},
-                          {SoundId::StoreAmbience, 5.0f}};
+    const Case cases[] = {{SoundId::Tap, 0.1f},           {SoundId::ItemLand, 0.3f},
+                          {SoundId::BeltBeep, 0.2f},      {SoundId::Till, 1.0f},
+                          {SoundId::Coins, 0.5f},         {SoundId::WinJingle, 1.5f},
+                          {SoundId::StoreAmbience, 5.0f}, {SoundId::MapAmbience, 7.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(EnumNames<SoundId>::names[static_cast<size_t>(c.sound)]);
         const auto clip = Bank().clip(c.sound);
@@ -58,7 +58,7 @@ TEST(SoundBankTest, EverySoundIsMadeShortAndWithinRange) {
         EXPECT_GT(peak, 0.1f) << "audible";
         EXPECT_LE(peak, 0.8f) << "headroom for several at once";
         // A one-shot that stops near zero does not click; the loop has no end.
-        if (c.sound != SoundId::StoreAmbience) {
+        if (c.sound != SoundId::StoreAmbience && c.sound != SoundId::MapAmbience) {
             EXPECT_LT(std::abs(clip.back()), 0.02f);
         }
     }
@@ -71,13 +71,16 @@ TEST(SoundBankTest, TheSoundsAreTheSameOnEveryRunAndTheAmbienceLoopsWithoutASeam
         const auto b = again.clip(static_cast<SoundId>(i));
         EXPECT_TRUE(std::equal(a.begin(), a.end(), b.begin(), b.end())) << i;
     }
-    const auto loop = Bank().clip(SoundId::StoreAmbience);
-    // The jump from the last sample back to the first is no bigger than a
-    // step inside the loop.
-    float largestStep = 0.0f;
-    for (size_t i = 1; i < loop.size(); ++i)
-        largestStep = std::max(largestStep, std::abs(loop[i] - loop[i - 1]));
-    EXPECT_LE(std::abs(loop.front() - loop.back()), largestStep);
+    for (SoundId ambience : {SoundId::StoreAmbience, SoundId::MapAmbience}) {
+        SCOPED_TRACE(EnumNames<SoundId>::names[static_cast<size_t>(ambience)]);
+        const auto loop = Bank().clip(ambience);
+        // The jump from the last sample back to the first is no bigger than a
+        // step inside the loop.
+        float largestStep = 0.0f;
+        for (size_t i = 1; i < loop.size(); ++i)
+            largestStep = std::max(largestStep, std::abs(loop[i] - loop[i - 1]));
+        EXPECT_LE(std::abs(loop.front() - loop.back()), largestStep);
+    }
 }
 
 TEST(AudioMixerTest, AOneShotSoundsForItsLengthAndThenTheVoiceIsFree) {

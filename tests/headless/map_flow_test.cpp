@@ -264,13 +264,19 @@ TEST_F(MapFlowTest, TheBackKeyOnTheMapSavesEverythingAndQuits) {
         EXPECT_TRUE(std::filesystem::exists(game_->dataDir() / file)) << file;
 }
 
-// The map is heard (it has no ambience of its own, the store's ends with the
-// store), and its options carry the same sound switch as the store's, kept
-// across a relaunch.
+// The map is heard with its own outdoor ambience (the store's ends with the
+// store), silent while the game is away, and its options carry the same
+// sound switch as the store's, kept across a relaunch.
 TEST_F(MapFlowTest, TheMapsOptionsSwitchTheSoundOffForTheNextLaunchToo) {
     PlayRun(2);
     EXPECT_FALSE(AudioListener::pause());
     EXPECT_FALSE(Audio::IsLooping(SoundId::StoreAmbience));
+    EXPECT_TRUE(Audio::IsLooping(SoundId::MapAmbience));
+    EXPECT_TRUE(Audio::audible());
+    Runtime::Get().NotifyPause(true);
+    EXPECT_FALSE(Audio::audible()) << "nothing plays while the game is away";
+    Runtime::Get().NotifyPause(false);
+    EXPECT_TRUE(Audio::audible());
     const glm::vec2 centre = autoplay::ScreenCentre();
     driver_->Tap(centre.x, centre.y); // past the start screen
     ASSERT_TRUE(driver_->Wait("OptionsButton", 10));

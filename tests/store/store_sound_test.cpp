@@ -183,6 +183,26 @@ TEST_F(StoreSoundTest, ThePayOutFliesIntoTheWalletCoinByCoinWhileTheBarGlows) {
     EXPECT_GT(brightest, 0.1f) << "the bar glowed while it filled";
     driver_->Seconds(1.0f);
     EXPECT_EQ(glow(), 0.0f) << "and the glow is gone once it is full";
+
+    // The bonus wheel's reward, paid as its video ends, flies in as a burst
+    // of its own from the panel to the wallet, which counts up to it.
+    const int32_t beforeWheel = GamePlay::globalMoney;
+    ClearSoundRecord();
+    GamePlay::levelResult->IncreaseMoney(12);
+    driver_->Seconds(0.05f); // a few steps: the burst leaves on the next one
+    EXPECT_FALSE(juice.done());
+    EXPECT_EQ(juice.coinsToFly, 3);
+    EXPECT_EQ(wallet(), std::to_string(beforeWheel) + "$") << "the label waits for the coins";
+    bool flying = false;
+    for (int frame = 0; frame < 240 && !juice.done(); ++frame) {
+        driver_->Frames(1);
+        flying = flying || Scene::Find("Canvas/WinMenu/Coin0")->activeSelf();
+        EXPECT_GE(std::stoi(wallet()), beforeWheel);
+    }
+    ASSERT_TRUE(juice.done());
+    EXPECT_TRUE(flying) << "a coin was seen on its way";
+    EXPECT_EQ(wallet(), std::to_string(beforeWheel + 12) + "$");
+    EXPECT_EQ(Count(SoundId::Coins), 1 + juice.coinsToFly) << "the reward's clink, then one per coin";
 }
 
 } // namespace

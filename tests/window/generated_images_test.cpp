@@ -28,6 +28,19 @@ TEST(GeneratedImages, ShapeNamesGiveTheirShapes) {
     EXPECT_EQ(panel.image.At(panel.image.width / 2, panel.image.height / 2), Color::White());
 }
 
+TEST(GeneratedImages, AGiftBoxIsABoxWithARibbonThatItsColourTints) {
+    const SpriteImage gift = GenerateSprite("gift_box");
+    const PixelImage& image = gift.image;
+    const int w = image.width, h = image.height;
+    EXPECT_EQ(image.At(2, 2).a, 0.0f) << "clear around the box";
+    const Color body = image.At(w / 4, h * 3 / 4), ribbon = image.At(w / 2, h * 3 / 4);
+    EXPECT_EQ(body.a, 1.0f);
+    EXPECT_EQ(ribbon, Color::White()) << "the ribbon takes the tint at full strength";
+    EXPECT_LT(body.r, 0.8f) << "the box is a shade darker than its ribbon";
+    EXPECT_NEAR(body.r, body.b, 1e-6f) << "grey, so the image's colour decides its hue";
+    EXPECT_GT(image.At(w / 2 - 17, h / 4).a, 0.5f) << "a bow on top";
+}
+
 TEST(GeneratedImages, OtherNamesBecomeBadgesOfTheirOwnColour) {
     const SpriteImage milk = GenerateSprite("Milk");
     const SpriteImage milkAgain = GenerateSprite("Milk");

@@ -2,8 +2,12 @@
 // their index buffer with parts.
 #include "window/mesh_data.h"
 
+#include "window/shape_makers.h"
+
+#include <algorithm>
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
+#include <utility>
 #include <vector>
 
 namespace aisle {
@@ -96,6 +100,85 @@ TEST(MeshComposites, PersonHasBodyHeadHairAndLegsInTheirOwnSlots) {
     // Without materials of their own, head and hair are skin and hair coloured, not white.
     EXPECT_NE(person.parts[1].fallbackColor, Color::White());
     EXPECT_NE(person.parts[2].fallbackColor, person.parts[1].fallbackColor);
+}
+
+// Where a part's surface crosses the height y: the x-ranges it covers there,
+// merged where they touch, left to right.
+std::vector<std::pair<float, float>> CrossSection(const MeshData& mesh, int slot, float y) {
+    std::vector<std::pair<float, float>> spans;
+    for (const MeshPart& part : mesh.parts) {
+        if (part.materialSlot != slot) continue;
+        for (uint32_t i = part.firstIndex; i < part.firstIndex + part.indexCount; i += 3) {
+            float lo = 1e9f, hi = -1e9f;
+            for (int e = 0; e < 3; ++e) {
+                const glm::vec3 a = mesh.vertices[mesh.indices[i + e]].position;
+                const glm::vec3 b = mesh.vertices[mesh.indices[i + (e + 1) % 3]].position;
+                if ((a.y - y) * (b.y - y) > 0.0f || a.y == b.y) continue;
+                const float x = a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y);
+                lo = std::min(lo, x);
+                hi = std::max(hi, x);
+            }
+            if (lo <= hi) spans.emplace_back(lo, hi);
+        }
+    }
+    std::sort(spans.begin(), spans.end());
+    std::vector<std::pair<float, float>> merged;
+    for (const auto& span : spans) {
+        if (!merged.empty() && span.first <= merged.back().second + 1e-4f)
+            merged.back().second = std::max(merged.back().second, span.second);
+        else
+            merged.push_back(span);
+    }
+    return merged;
+}
+
+TEST(MeshComposites, TheHandHasFourFingersApartAThumbOutToTheSideAndACuffBelow) {
+    const MeshData hand = BuildMesh(MeshShape::Hand);
+    // Across the fingers' upper halves: four separate fingers.
+    for (float y : {0.3f, 0.36f})
+        EXPECT_EQ(CrossSection(hand, 0, y).size(), 4u) << "at y " << y;
+    // Lower down the thumb stands apart from the palm, on the left.
+    const auto thumbHeight = CrossSection(hand, 0, 0.1f);
+    ASSERT_EQ(thumbHeight.size(), 2u);
+    EXPECT_LT(thumbHeight.front().second, thumbHeight.back().first);
+    EXPECT_LT(thumbHeight.front().first, -0.4f) << "the thumb reaches out to the hand's left edge";
+    // The cuff is the lowest part and wider than the wrist.
+    float cuffTop = -1.0f, skinBottom = 1.0f;
+    for (const MeshPart& part : hand.parts)
+        for (uint32_t i = part.firstIndex; i < part.firstIndex + part.indexCount; ++i) {
+            const float vy = hand.vertices[hand.indices[i]].position.y;
+            if (part.materialSlot == 1) cuffTop = std::max(cuffTop, vy);
+            if (part.materialSlot == 0) skinBottom = std::min(skinBottom, vy);
+        }
+    EXPECT_LT(cuffTop, 0.0f);
+    EXPECT_LT(skinBottom, cuffTop) << "the wrist goes into the cuff";
+    const auto cuff = CrossSection(hand, 1, -0.35f), wrist = CrossSection(hand, 0, -0.2f);
+    ASSERT_EQ(cuff.size(), 1u);
+    ASSERT_EQ(wrist.size(), 1u);
+    EXPECT_GT(cuff[0].second - cuff[0].first, wrist[0].second - wrist[0].first);
+}
+
+TEST(MeshComposites, EveryFigureHasEyesAndASmileOnTheFrontOfItsHead) {
+    // The head's centre is at 0.36 with a radius of 0.28 across and 0.115 up;
+    // figures look along +z, so the face is the head's +z side.
+    constexpr float kHeadY = 0.36f, kFront = 0.28f * 0.85f;
+    for (MeshShape shape : {MeshShape::Person, MeshShape::Walker}) {
+        SCOPED_TRACE(EnumNames<MeshShape>::names[static_cast<size_t>(shape)]);
+        const MeshData figure = BuildMesh(shape);
+        bool eyes = false, mouth = false;
+        for (const MeshPart& part : figure.parts) {
+            // The face's marks are drawn in a dark or red part of their own colour, not skin.
+            if (part.fallbackColor == shape_detail::kSkin || part.materialSlot == 1) continue;
+            for (uint32_t i = part.firstIndex; i < part.firstIndex + part.indexCount; ++i) {
+                const glm::vec3 p = figure.vertices[figure.indices[i]].position;
+                if (p.z < kFront || std::abs(p.x) > 0.12f) continue;
+                eyes = eyes || (p.y > kHeadY && p.y < kHeadY + 0.05f);
+                mouth = mouth || (p.y < kHeadY - 0.03f && p.y > kHeadY - 0.08f);
+            }
+        }
+        EXPECT_TRUE(eyes);
+        EXPECT_TRUE(mouth);
+    }
 }
 
 TEST(MeshLabels, BoxPrintsItsLabelOnTheFrontAndBackFacesOnly) {

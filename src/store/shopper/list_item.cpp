@@ -78,11 +78,21 @@ void ListItem::ShowStrike(bool shown) {
     line->gameObject().SetActive(shown);
     const Text* label = textPro.get();
     if (!shown || !label) return;
-    // The name is the first of the label's lines; the line runs through its middle.
+    // The line runs through the middle of the name's first line, as long as
+    // that line, at the size and the breaks the label draws it with: a long
+    // name shrinks to fit its box and may wrap onto a second line.
     const Font& font = Font::Default();
-    const float size = static_cast<float>(label->fontSize);
-    line->sizeDelta.x = font.MeasureWidth(itemName, size);
-    line->anchoredPosition.y = font.LineHeight(size) * label->lineSpacing * 0.5f;
+    const RectTransform* box = label->gameObject().GetComponent<RectTransform>();
+    const glm::vec2 boxSize = box ? glm::vec2(box->rect().width, box->rect().height) : glm::vec2(0.0f);
+    TextSettings settings;
+    settings.fontSize = static_cast<float>(box ? label->FontSizeForBox(boxSize) : label->fontSize);
+    settings.lineSpacing = label->lineSpacing;
+    if (label->horizontalOverflow == HorizontalWrapMode::Wrap) settings.wrapWidth = boxSize.x;
+    const TextLayout layout = font.Layout(label->text, settings);
+    const float lineHeight = font.LineHeight(settings.fontSize);
+    line->sizeDelta.x = layout.lines.empty() ? 0.0f : layout.lines.front().width;
+    // The block is centred on the label's height, y up from its middle.
+    line->anchoredPosition.y = (layout.height - lineHeight) * 0.5f;
 }
 
 std::string_view ListItem::GetText() const {

@@ -30,7 +30,11 @@ glm::vec2 PayoutJuice::CoinAt(glm::vec2 from, glm::vec2 to, float progress) {
 void PayoutJuice::Arm() {
     armed_ = true;
     const LevelResult* r = result.get();
-    paid_ = r ? std::max(r->levelMoney, 0) : 0;
+    Launch(r ? std::max(r->levelMoney, 0) : 0);
+}
+
+void PayoutJuice::Launch(int32_t amount) {
+    paid_ = amount;
     const int slots = static_cast<int>(coins.size());
     coinsToFly =
         paid_ > 0 ? std::clamp((paid_ + kMoneyPerCoin - 1) / kMoneyPerCoin, 1, std::max(slots, 1)) : 0;
@@ -73,10 +77,15 @@ bool PayoutJuice::ParentFrame(const RectTransform& coin, glm::vec2& centre, floa
 
 void PayoutJuice::StepCoins() {
     if (coinsLanded >= coinsToFly) {
-        // Later pay-outs (the bonus wheel's) reach the label straight away.
-        shownMoney = GamePlay::globalMoney;
-        ShowWallet(shownMoney);
-        return;
+        // A later pay-out (the bonus wheel's) flies in as a burst of its own;
+        // anything else that moves the wallet shows at once.
+        if (GamePlay::globalMoney > shownMoney && !coins.empty()) {
+            Launch(GamePlay::globalMoney - shownMoney);
+        } else {
+            shownMoney = GamePlay::globalMoney;
+            ShowWallet(shownMoney);
+            return;
+        }
     }
     timer += Time::fixedDeltaTime;
     const RectTransform* from = source.get();

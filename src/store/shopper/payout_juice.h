@@ -4,7 +4,8 @@
 // label as it arrives (with the coins' clink), and a glow pulses over the
 // store's progress bar while the bar fills. It only shows what the result
 // has already booked: the wallet is paid when the panel starts, the coins
-// just count the label up to it.
+// just count the label up to it. A later pay-out while the panel shows (the
+// bonus wheel's) flies in the same way.
 //
 // Scene data, beside the LevelResult:
 //   { "type": "PayoutJuice", "result": "<LevelResult>", "source": "<money label>",
@@ -68,6 +69,8 @@ class PayoutJuice : public Component {
 
   private:
     void Arm();
+    // Sends the coins for `amount` on their way, the label `amount` below the wallet.
+    void Launch(int32_t amount);
     void ShowWallet(int32_t money);
     void StepCoins();
     void StepGlow();

@@ -194,10 +194,17 @@ TEST_F(LevelResultTest, APayingRunIsWonOutLoudAndEachCoinThatReachesTheWalletCli
         EXPECT_EQ(count(SoundId::Coins), c.coins);
         EXPECT_EQ(Label(store_paths::kResultWallet).text, std::to_string(GamePlay::globalMoney) + "$");
     }
+    // The wheel's reward clinks as it is paid, and flies in as coins of its
+    // own (24 at 5 a coin: five), the label reaching the wallet as the last lands.
     ClearSoundRecord();
+    const int32_t before = GamePlay::globalMoney;
     Result().IncreaseMoney(24);
     EXPECT_EQ(count(SoundId::Coins), 1);
     Step();
+    EXPECT_EQ(Label(store_paths::kResultWallet).text, std::to_string(before) + "$");
+    for (int step = 0; step < 60; ++step)
+        Step();
+    EXPECT_EQ(count(SoundId::Coins), 1 + 5);
     EXPECT_EQ(Label(store_paths::kResultWallet).text, std::to_string(GamePlay::globalMoney) + "$");
 }
 
