@@ -121,9 +121,10 @@ void Transform::SetSiblingIndex(int index) {
         index = std::clamp(index, 0, static_cast<int>(list.size()));
         list.insert(list.begin() + index, item);
     };
-    if (parent_)
+    if (parent_) {
+        Runtime::Get().TouchStructure();
         move(parent_->children_, this);
-    else
+    } else
         move(Runtime::Get().rootsMutable(), owner_);
 }
 

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 namespace aisle {
 namespace {
@@ -161,6 +162,40 @@ TEST_F(RuntimeTest, EulerAnglesReadBackIn0To360) {
             EXPECT_LT(e[i], 360.0f);
         }
     }
+}
+
+// What the scene's structure version must follow: every change to which
+// objects exist, what they carry and where they stand among their siblings,
+// and nothing else (a move, a switch on or off).
+TEST_F(RuntimeTest, TheStructureVersionFollowsWhatExistsAndWhereItStands) {
+    GameObject* a = Scene::Create("A");
+    GameObject* b = Scene::Create("B");
+    Probe* probe = a->AddComponent<Probe>();
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"an object made", [] { Scene::Create("C"); }},
+        {"a component added", [&] { b->AddComponent<Idle>(); }},
+        {"a parent set", [&] { b->transform().SetParent(&a->transform()); }},
+        {"a root put first", [&] { Scene::Roots().back()->transform().SetAsFirstSibling(); }},
+        {"a child put first", [&] { b->transform().SetAsFirstSibling(); }},
+        {"a component destroyed",
+         [&] {
+             Scene::Destroy(probe);
+             Runtime::Get().Frame(Time::fixedDeltaTime);
+         }},
+        {"an object marked for destruction", [&] { Scene::Destroy(b); }},
+        {"the marked object gone", [] { Runtime::Get().Frame(Time::fixedDeltaTime); }},
+    };
+    for (const auto& [what, change] : changes) {
+        const uint64_t before = Scene::StructureVersion();
+        change();
+        EXPECT_NE(Scene::StructureVersion(), before) << what;
+    }
+    const uint64_t before = Scene::StructureVersion();
+    a->transform().localPosition = {1, 2, 3};
+    a->SetActive(false);
+    a->SetActive(true);
+    Runtime::Get().Frame(Time::fixedDeltaTime);
+    EXPECT_EQ(Scene::StructureVersion(), before);
 }
 
 TEST_F(RuntimeTest, WorldPoseFollowsParents) {
