@@ -2,6 +2,7 @@
 // Game objects and their transform hierarchy.
 #include "platform/component.h"
 
+#include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
@@ -69,9 +70,27 @@ class Transform {
 
   private:
     friend class Runtime;
+    // The world pose as last worked out, and what it was worked out from:
+    // this transform's local values, bit for bit, and its parent's pose by
+    // its stamp. Asked again with the same inputs it answers without the
+    // matrix products, and to the bit what they would give.
+    struct WorldPose {
+        glm::vec3 localPosition{0.0f};
+        glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::vec3 localScale{1.0f};
+        const Transform* parent = nullptr;
+        uint64_t parentStamp = 0;
+        uint64_t stamp = 0; // unique to each working out; 0 before the first
+        glm::mat4 matrix{1.0f};
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::vec3 scale{1.0f};
+    };
+    const WorldPose& World() const;
+
     GameObject* owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    mutable WorldPose world_;
 };
 
 class GameObject : public Entity {
