@@ -100,8 +100,10 @@ const Text* LabelIn(const GameObject& go) {
 class Sightings {
   public:
     // `byComponents`: the match looks at nothing but the object's components.
+    // `carrier`: only objects carrying a component of that type can match.
     template <class Match>
-    const std::vector<Ref<GameObject>>& Of(const std::string& key, const Match& match, bool byComponents) {
+    const std::vector<Ref<GameObject>>& Of(const std::string& key, const Match& match, bool byComponents,
+                                           const TypeInfo* carrier = nullptr) {
         Entry& entry = seen_[key];
         std::vector<Ref<GameObject>>& seen = entry.seen;
         const uint64_t version = Scene::StructureVersion();
@@ -111,7 +113,7 @@ class Sightings {
             std::all_of(seen.begin(), seen.end(), [&](const Ref<GameObject>& r) { return r && match(*r); });
         if (!current) {
             seen.clear();
-            for (GameObject* go : All(version))
+            for (GameObject* go : carrier ? Carrying(*carrier, version) : All(version))
                 if (!go->isDestroyed() && match(*go)) seen.emplace_back(go);
         }
         entry.version = version;
@@ -135,9 +137,25 @@ class Sightings {
         }
         return all_;
     }
+    // Those of them that carry a component of `type`, in the same order.
+    const std::vector<GameObject*>& Carrying(const TypeInfo& type, uint64_t version) {
+        Carriers& carriers = carriers_[&type];
+        if (carriers.version != version) {
+            carriers.objects.clear();
+            for (GameObject* go : All(version))
+                if (Carries(*go, type)) carriers.objects.push_back(go);
+            carriers.version = version;
+        }
+        return carriers.objects;
+    }
+    struct Carriers {
+        std::vector<GameObject*> objects;
+        uint64_t version = kNever;
+    };
     std::unordered_map<std::string, Entry> seen_;
     std::vector<GameObject*> all_;
     uint64_t allVersion_ = kNever;
+    std::unordered_map<const TypeInfo*, Carriers> carriers_;
 };
 
 Sightings& Seen() {
@@ -242,7 +260,7 @@ GameObject* ShownLabel(std::string_view text, const GameObject* within) {
             const Text* label = OwnLabel(go, textType);
             return label && label->text == text;
         },
-        false);
+        false, textType);
     return FirstShownOf(labels, within);
 }
 
