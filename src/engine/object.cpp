@@ -69,7 +69,12 @@ glm::mat4 Transform::localToWorld() const {
 }
 
 glm::mat4 Transform::worldToLocal() const {
-    return glm::inverse(localToWorld());
+    const WorldPose& w = World();
+    if (w.inverseStamp != w.stamp) {
+        world_.inverse = glm::inverse(w.matrix);
+        world_.inverseStamp = w.stamp;
+    }
+    return w.inverse;
 }
 
 glm::vec3 Transform::position() const {

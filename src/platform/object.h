@@ -84,6 +84,8 @@ class Transform {
         glm::mat4 matrix{1.0f};
         glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
         glm::vec3 scale{1.0f};
+        glm::mat4 inverse{1.0f}; // of `matrix`, once asked for at this stamp
+        uint64_t inverseStamp = 0;
     };
     const WorldPose& World() const;
 

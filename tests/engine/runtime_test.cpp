@@ -265,6 +265,7 @@ TEST_F(RuntimeTest, AKeptWorldPoseFollowsEveryChangeUpTheChain) {
         // Asked twice: the second answer comes from what was kept.
         for (int ask = 0; ask < 2; ++ask) {
             EXPECT_EQ(t.localToWorld(), matrix) << what;
+            EXPECT_EQ(t.worldToLocal(), glm::inverse(matrix)) << what;
             EXPECT_EQ(t.rotation(), rotation) << what;
             EXPECT_EQ(t.lossyScale(), scale) << what;
             const glm::mat4 parent = t.parent() ? t.parent()->localToWorld() : glm::mat4(1.0f);
