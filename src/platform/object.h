@@ -74,18 +74,21 @@ class Transform {
     // this transform's local values, bit for bit, and its parent's pose by
     // its stamp. Asked again with the same inputs it answers without the
     // matrix products, and to the bit what they would give.
+    // Only the stamps are set up front (the rest is read once a stamp says
+    // it was written): a scene of thousands of objects is built without
+    // filling in poses nobody asked for yet.
     struct WorldPose {
-        glm::vec3 localPosition{0.0f};
-        glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
-        glm::vec3 localScale{1.0f};
-        const Transform* parent = nullptr;
-        uint64_t parentStamp = 0;
         uint64_t stamp = 0; // unique to each working out; 0 before the first
-        glm::mat4 matrix{1.0f};
-        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
-        glm::vec3 scale{1.0f};
-        glm::mat4 inverse{1.0f}; // of `matrix`, once asked for at this stamp
         uint64_t inverseStamp = 0;
+        uint64_t parentStamp;
+        const Transform* parent;
+        glm::vec3 localPosition;
+        glm::quat localRotation;
+        glm::vec3 localScale;
+        glm::quat rotation;
+        glm::vec3 scale;
+        glm::mat4 matrix;
+        glm::mat4 inverse; // of `matrix`, once asked for at this stamp
     };
     const WorldPose& World() const;
 
