@@ -71,16 +71,29 @@ glm::mat4 Camera::projectionMatrix() const {
 }
 
 glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
+    glm::vec3 screen;
+    WorldToScreenPoints(&world, &screen, 1);
+    return screen;
+}
+
+void Camera::WorldToScreenPoints(const glm::vec3* world, glm::vec3* screen, size_t count) const {
     const Transform& t = transform();
-    const glm::vec3 local = glm::conjugate(Orientation(t)) * (world - t.position());
-    // A point in the camera's own plane has no projection; nudging it keeps the result finite.
-    constexpr float kMinDepth = 1e-6f;
-    const float depth = std::abs(local.z) < kMinDepth ? std::copysign(kMinDepth, local.z) : local.z;
-    const float halfHeight = depth * tanHalfFov();
-    const float ndcX = local.x / (halfHeight * aspect());
-    const float ndcY = local.y / halfHeight;
-    return {(ndcX + 1.0f) * 0.5f * static_cast<float>(pixelWidth()),
-            (ndcY + 1.0f) * 0.5f * static_cast<float>(pixelHeight()), local.z};
+    const glm::quat toCamera = glm::conjugate(Orientation(t));
+    const glm::vec3 eye = t.position();
+    const float tanHalf = tanHalfFov();
+    const float aspectRatio = aspect();
+    const float width = static_cast<float>(pixelWidth());
+    const float height = static_cast<float>(pixelHeight());
+    for (size_t i = 0; i < count; ++i) {
+        const glm::vec3 local = toCamera * (world[i] - eye);
+        // A point in the camera's own plane has no projection; nudging it keeps the result finite.
+        constexpr float kMinDepth = 1e-6f;
+        const float depth = std::abs(local.z) < kMinDepth ? std::copysign(kMinDepth, local.z) : local.z;
+        const float halfHeight = depth * tanHalf;
+        const float ndcX = local.x / (halfHeight * aspectRatio);
+        const float ndcY = local.y / halfHeight;
+        screen[i] = {(ndcX + 1.0f) * 0.5f * width, (ndcY + 1.0f) * 0.5f * height, local.z};
+    }
 }
 
 glm::vec3 Camera::ScreenToCameraDirection(const glm::vec2& screen) const {

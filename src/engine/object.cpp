@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
 
@@ -11,18 +13,72 @@ namespace aisle {
 
 // ---- Transform ----
 
+namespace {
+// Bit for bit, as memcmp would answer, in registers.
+template <class T> uint64_t DifferentBits(const T& a, const T& b) {
+    static_assert(sizeof(T) % sizeof(uint32_t) == 0 && sizeof(T) <= 2 * sizeof(uint64_t));
+    const auto* pa = reinterpret_cast<const unsigned char*>(&a);
+    const auto* pb = reinterpret_cast<const unsigned char*>(&b);
+    uint64_t differ = 0;
+    size_t at = 0;
+    for (; at + sizeof(uint64_t) <= sizeof(T); at += sizeof(uint64_t)) {
+        uint64_t x, y;
+        std::memcpy(&x, pa + at, sizeof x);
+        std::memcpy(&y, pb + at, sizeof y);
+        differ |= x ^ y;
+    }
+    if (at < sizeof(T)) {
+        uint32_t x, y;
+        std::memcpy(&x, pa + at, sizeof x);
+        std::memcpy(&y, pb + at, sizeof y);
+        differ |= x ^ y;
+    }
+    return differ;
+}
+
+uint64_t lastWorldStamp = 0;
+} // namespace
+
+// Game code writes the local values directly, so nothing can tell the
+// transform it moved: the inputs are compared instead, up the chain, which
+// costs a fraction of the matrix products they replace.
+const Transform::WorldPose& Transform::World() const {
+    WorldPose& w = world_;
+    const WorldPose* up = parent_ ? &parent_->World() : nullptr;
+    const uint64_t parentStamp = up ? up->stamp : 0;
+    if (w.stamp != 0 && w.parent == parent_ && w.parentStamp == parentStamp &&
+        (DifferentBits(w.localPosition, localPosition) | DifferentBits(w.localRotation, localRotation) |
+         DifferentBits(w.localScale, localScale)) == 0)
+        return w;
+    const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
+                            glm::scale(glm::mat4(1.0f), localScale);
+    w.matrix = up ? up->matrix * local : local;
+    w.rotation = up ? up->rotation * localRotation : localRotation;
+    w.scale = up ? up->scale * localScale : localScale;
+    w.localPosition = localPosition;
+    w.localRotation = localRotation;
+    w.localScale = localScale;
+    w.parent = parent_;
+    w.parentStamp = parentStamp;
+    w.stamp = ++lastWorldStamp;
+    return w;
+}
+
 glm::mat4 Transform::localToWorld() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
-                      glm::scale(glm::mat4(1.0f), localScale);
-    return parent_ ? parent_->localToWorld() * local : local;
+    return World().matrix;
 }
 
 glm::mat4 Transform::worldToLocal() const {
-    return glm::inverse(localToWorld());
+    const WorldPose& w = World();
+    if (w.inverseStamp != w.stamp) {
+        world_.inverse = glm::inverse(w.matrix);
+        world_.inverseStamp = w.stamp;
+    }
+    return w.inverse;
 }
 
 glm::vec3 Transform::position() const {
-    return parent_ ? glm::vec3(parent_->localToWorld() * glm::vec4(localPosition, 1.0f)) : localPosition;
+    return parent_ ? glm::vec3(parent_->World().matrix * glm::vec4(localPosition, 1.0f)) : localPosition;
 }
 
 void Transform::SetPosition(const glm::vec3& world) {
@@ -30,7 +86,7 @@ void Transform::SetPosition(const glm::vec3& world) {
 }
 
 glm::quat Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation : localRotation;
+    return parent_ ? parent_->World().rotation * localRotation : localRotation;
 }
 
 void Transform::SetRotation(const glm::quat& world) {
@@ -38,7 +94,7 @@ void Transform::SetRotation(const glm::quat& world) {
 }
 
 glm::vec3 Transform::lossyScale() const {
-    return parent_ ? parent_->lossyScale() * localScale : localScale;
+    return parent_ ? parent_->World().scale * localScale : localScale;
 }
 
 glm::quat Transform::EulerToQuat(const glm::vec3& d) {
@@ -121,9 +177,10 @@ void Transform::SetSiblingIndex(int index) {
         index = std::clamp(index, 0, static_cast<int>(list.size()));
         list.insert(list.begin() + index, item);
     };
-    if (parent_)
+    if (parent_) {
+        Runtime::Get().TouchStructure();
         move(parent_->children_, this);
-    else
+    } else
         move(Runtime::Get().rootsMutable(), owner_);
 }
 

@@ -175,6 +175,7 @@ void Runtime::RunPendingStarts() {
 // ---- objects ----
 
 GameObject* Runtime::CreateObject(std::string name, Transform* parent, bool prototype) {
+    TouchStructure();
     auto owned = std::make_unique<GameObject>(std::move(name));
     GameObject* go = owned.get();
     go->prototype_ = prototype || (parent && parent->gameObject().prototype_);
@@ -189,6 +190,7 @@ GameObject* Runtime::CreateObject(std::string name, Transform* parent, bool prot
 }
 
 Component* Runtime::AddComponent(GameObject& go, const TypeInfo& type) {
+    TouchStructure();
     std::unique_ptr<Component> owned = type.create();
     Component* c = owned.get();
     c->owner_ = &go;
@@ -294,6 +296,7 @@ void Runtime::Untrack(const std::unordered_set<const Component*>& dying) {
 
 void Runtime::SetParent(Transform& child, Transform* parent, bool worldPositionStays) {
     if (parent == child.parent_) return;
+    TouchStructure();
     if (parent && parent->IsChildOf(child)) {
         Debug::LogWarning("Cannot parent " + child.gameObject().name + " under its own descendant");
         return;
@@ -322,6 +325,7 @@ void Runtime::SetParent(Transform& child, Transform* parent, bool worldPositionS
 }
 
 void Runtime::Detach(Transform& t) {
+    TouchStructure();
     if (t.parent_) {
         std::erase(t.parent_->children_, &t);
         t.parent_ = nullptr;
@@ -333,6 +337,7 @@ void Runtime::Detach(Transform& t) {
 void Runtime::Destroy(GameObject* go) {
     if (!go || go->destroyPending_) return;
     if (go->prototype_) return; // templates live as long as the process
+    TouchStructure();
     std::vector<GameObject*> stack{go};
     while (!stack.empty()) {
         GameObject* g = stack.back();
@@ -363,6 +368,7 @@ void Runtime::FlushDestroyed() {
         if (c->awakened_) c->OnDestroy();
         Untrack({c});
         auto& list = c->owner_->components_;
+        TouchStructure();
         std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
     }
     componentDestroyQueue_.clear();
@@ -382,6 +388,7 @@ void CollectSubtree(GameObject& go, std::vector<GameObject*>& out) {
 } // namespace
 
 void Runtime::DestroyObjects(const std::vector<GameObject*>& rootsToDestroy) {
+    TouchStructure();
     std::vector<GameObject*> dying;
     for (GameObject* go : rootsToDestroy)
         CollectSubtree(*go, dying);

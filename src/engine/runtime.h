@@ -67,7 +67,14 @@ class Runtime {
                             std::vector<GameObject*>* roots);
 
     const std::vector<GameObject*>& roots() const { return roots_; }
-    std::vector<GameObject*>& rootsMutable() { return roots_; }
+    std::vector<GameObject*>& rootsMutable() {
+        TouchStructure();
+        return roots_;
+    }
+    // Counts the changes to which objects exist, what components they carry
+    // and where they stand in the hierarchy; see Scene::StructureVersion.
+    uint64_t structureVersion() const { return structureVersion_; }
+    void TouchStructure() { ++structureVersion_; }
     void Detach(Transform& t); // from its parent or the root list
 
     // ---- scenes ----
@@ -154,6 +161,7 @@ class Runtime {
     double fixedTime_ = 0.0;
     bool listsDirty_ = false;
     int building_ = 0;
+    uint64_t structureVersion_ = 0;
 };
 
 } // namespace aisle

@@ -39,6 +39,9 @@ void Scene::Destroy(Component* component) {
 void Scene::DontDestroyOnLoad(GameObject* object) {
     Runtime::Get().DontDestroyOnLoad(object);
 }
+uint64_t Scene::StructureVersion() {
+    return Runtime::Get().structureVersion();
+}
 const std::vector<GameObject*>& Scene::Roots() {
     return Runtime::Get().roots();
 }

@@ -92,28 +92,70 @@ const Text* LabelIn(const GameObject& go) {
 // are while the scene lives, so it is looked through once per load rather
 // than on every frame; an entry is looked for afresh once one of its objects
 // is gone or no longer matches (a new scene, a caption rewritten).
+//
+// A look through the scene walks a list of its objects kept while the
+// scene's structure stands (Scene::StructureVersion), and what a component
+// type finds, even nothing, holds as long as that list does: the bot asks
+// for parts that are not there (a popup not yet made) on every frame.
 class Sightings {
   public:
+    // `byComponents`: the match looks at nothing but the object's components.
+    // `carrier`: only objects carrying a component of that type can match.
     template <class Match>
-    const std::vector<Ref<GameObject>>& Of(const std::string& key, const Match& match) {
-        std::vector<Ref<GameObject>>& seen = seen_[key];
+    const std::vector<Ref<GameObject>>& Of(const std::string& key, const Match& match, bool byComponents,
+                                           const TypeInfo* carrier = nullptr) {
+        Entry& entry = seen_[key];
+        std::vector<Ref<GameObject>>& seen = entry.seen;
+        const uint64_t version = Scene::StructureVersion();
+        if (byComponents && entry.version == version) return seen;
         const bool current =
             !seen.empty() &&
             std::all_of(seen.begin(), seen.end(), [&](const Ref<GameObject>& r) { return r && match(*r); });
-        if (current) return seen;
-        seen.clear();
-        Scene::AllObjects(all_, true);
-        for (GameObject* go : all_)
-            if (!go->isDestroyed() && match(*go)) seen.emplace_back(go);
-        all_.clear();
+        if (!current) {
+            seen.clear();
+            for (GameObject* go : carrier ? Carrying(*carrier, version) : All(version))
+                if (!go->isDestroyed() && match(*go)) seen.emplace_back(go);
+        }
+        entry.version = version;
         return seen;
     }
     // The one parent of the list's rows, once seen.
     Ref<GameObject> rowHolder;
 
   private:
-    std::unordered_map<std::string, std::vector<Ref<GameObject>>> seen_;
+    static constexpr uint64_t kNever = ~uint64_t{0};
+    struct Entry {
+        std::vector<Ref<GameObject>> seen;
+        uint64_t version = kNever; // the structure `seen` was looked for in
+    };
+    // Every object of the scene, inactive ones too, in scene order.
+    const std::vector<GameObject*>& All(uint64_t version) {
+        if (allVersion_ != version) {
+            all_.clear();
+            Scene::AllObjects(all_, true);
+            allVersion_ = version;
+        }
+        return all_;
+    }
+    // Those of them that carry a component of `type`, in the same order.
+    const std::vector<GameObject*>& Carrying(const TypeInfo& type, uint64_t version) {
+        Carriers& carriers = carriers_[&type];
+        if (carriers.version != version) {
+            carriers.objects.clear();
+            for (GameObject* go : All(version))
+                if (Carries(*go, type)) carriers.objects.push_back(go);
+            carriers.version = version;
+        }
+        return carriers.objects;
+    }
+    struct Carriers {
+        std::vector<GameObject*> objects;
+        uint64_t version = kNever;
+    };
+    std::unordered_map<std::string, Entry> seen_;
     std::vector<GameObject*> all_;
+    uint64_t allVersion_ = kNever;
+    std::unordered_map<const TypeInfo*, Carriers> carriers_;
 };
 
 Sightings& Seen() {
@@ -205,17 +247,20 @@ void AllShownOfType(std::string_view type, std::vector<GameObject*>& out) {
 GameObject* ShownPart(std::string_view type) {
     const TypeInfo* info = FindType(type);
     if (!info) return nullptr;
-    const auto& parts =
-        Seen().Of("part:" + std::string(type), [&](const GameObject& go) { return Carries(go, *info); });
+    const auto& parts = Seen().Of(
+        "part:" + std::string(type), [&](const GameObject& go) { return Carries(go, *info); }, true);
     return FirstShownOf(parts, nullptr);
 }
 
 GameObject* ShownLabel(std::string_view text, const GameObject* within) {
     const TypeInfo* textType = FindType(Text::kTypeName);
-    const auto& labels = Seen().Of("label:" + std::string(text), [&](const GameObject& go) {
-        const Text* label = OwnLabel(go, textType);
-        return label && label->text == text;
-    });
+    const auto& labels = Seen().Of(
+        "label:" + std::string(text),
+        [&](const GameObject& go) {
+            const Text* label = OwnLabel(go, textType);
+            return label && label->text == text;
+        },
+        false, textType);
     return FirstShownOf(labels, within);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/component.h"
 #include "platform/geometry.h"
 
+#include <cstddef>
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -49,6 +50,9 @@ class Camera : public Component {
     glm::mat4 projectionMatrix() const;
 
     glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
+    // WorldToScreenPoint of each of `count` points, the camera's pose and lens
+    // worked out once for them all; the same answers to the bit.
+    void WorldToScreenPoints(const glm::vec3* world, glm::vec3* screen, size_t count) const;
     // The world point at the screen position (x, y) and distance z in front of the camera.
     glm::vec3 ScreenToWorldPoint(const glm::vec3& screen) const;
     // A ray from the near plane through the screen position, with a unit direction.

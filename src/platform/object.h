@@ -2,6 +2,7 @@
 // Game objects and their transform hierarchy.
 #include "platform/component.h"
 
+#include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
@@ -69,9 +70,32 @@ class Transform {
 
   private:
     friend class Runtime;
+    // The world pose as last worked out, and what it was worked out from:
+    // this transform's local values, bit for bit, and its parent's pose by
+    // its stamp. Asked again with the same inputs it answers without the
+    // matrix products, and to the bit what they would give.
+    // Only the stamps are set up front (the rest is read once a stamp says
+    // it was written): a scene of thousands of objects is built without
+    // filling in poses nobody asked for yet.
+    struct WorldPose {
+        uint64_t stamp = 0; // unique to each working out; 0 before the first
+        uint64_t inverseStamp = 0;
+        uint64_t parentStamp;
+        const Transform* parent;
+        glm::vec3 localPosition;
+        glm::quat localRotation;
+        glm::vec3 localScale;
+        glm::quat rotation;
+        glm::vec3 scale;
+        glm::mat4 matrix;
+        glm::mat4 inverse; // of `matrix`, once asked for at this stamp
+    };
+    const WorldPose& World() const;
+
     GameObject* owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    mutable WorldPose world_;
 };
 
 class GameObject : public Entity {

@@ -3,6 +3,7 @@
 #include "platform/object.h"
 #include "platform/reflect.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,11 @@ class Scene {
     static const std::vector<GameObject*>& Roots();
     // Every object of the scene, parents before children, in sibling order.
     static void AllObjects(std::vector<GameObject*>& out, bool includeInactive = true);
+    // Changes whenever an object is made or destroyed (or marked for it), a
+    // component is added or removed, or an object moves in the hierarchy:
+    // while it stands, a list of objects found by their components still
+    // holds, in scene order.
+    static uint64_t StructureVersion();
     // "Canvas/Tablet/SendButton": a root by name, then children by name.
     static GameObject* Find(std::string_view path);
 

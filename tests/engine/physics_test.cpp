@@ -325,6 +325,58 @@ TEST_F(PhysicsTest, AKeptBoxFollowsEverythingItIsMadeOf) {
     }
 }
 
+// A pair whose two boxes stand still is kept without the full overlap test;
+// once either side changes it is tested again, turned shapes included: each
+// case leaves the two bounding boxes overlapping but the boxes apart.
+struct StandingPairCase {
+    const char* what;
+    float zoneTurn;   // degrees about y, before the pair begins
+    glm::vec3 placed; // the product, inside the zone
+    std::function<void(BoxCollider& zone, BoxCollider& product)> change;
+};
+
+TEST_F(PhysicsTest, AStandingPairIsTestedAgainOnceEitherSideChanges) {
+    const std::vector<StandingPairCase> cases = {
+        {"the zone turns away from the product",
+         0.0f,
+         {1.5f, 0, 0},
+         [](BoxCollider& zone, BoxCollider&) {
+             zone.transform().SetLocalEulerAngles({0, 45, 0});
+         }},
+        {"the product moves beside the turned zone",
+         45.0f,
+         {0, 0, 0},
+         [](BoxCollider&, BoxCollider& product) {
+             product.transform().localPosition = {1.3f, 0, 1.3f};
+         }},
+        {"the turned zone narrows",
+         45.0f,
+         {0.3f, 0, 0.3f},
+         [](BoxCollider& zone, BoxCollider&) {
+             zone.size = {4, 1, 0.1f};
+         }},
+    };
+    for (const StandingPairCase& c : cases) {
+        Runtime::Get().Reset();
+        TriggerJournal::lines.clear();
+        BoxCollider* zone = Box("Zone", {0, 0, 0}, {4, 1, 0.5f}, true);
+        zone->transform().SetLocalEulerAngles({0, c.zoneTurn, 0});
+        BoxCollider* product = Box("Product", c.placed, glm::vec3(0.5f));
+        Step();
+        EXPECT_EQ(TakeLines(), (Lines{"Zone+Product", "Product+Zone"})) << c.what;
+        for (int i = 0; i < 3; ++i)
+            Step();
+        EXPECT_EQ(TakeLines(), Lines{}) << c.what;
+        c.change(*zone, *product);
+        const Bounds zoneBounds = zone->worldBox().bounds(), productBounds = product->worldBox().bounds();
+        EXPECT_TRUE(zoneBounds.Intersects(productBounds))
+            << c.what << ": the bounds alone would keep the pair";
+        Step();
+        EXPECT_EQ(TakeLines(), (Lines{"Zone-Product", "Product-Zone"})) << c.what;
+        EXPECT_EQ(PhysicsWorld::Get().pairCount(), 0u) << c.what;
+    }
+}
+
 TEST_F(PhysicsTest, AChainDeeperThanTheWorldKeepsStillFollowsItsRoot) {
     Box("Zone", {0, 0, 0}, {2, 2, 2}, true);
     Transform* parent = nullptr;

@@ -5,10 +5,13 @@
 #include "platform/time.h"
 #include "platform/type_registration.h"
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <tuple>
 
 namespace aisle {
 namespace {
@@ -159,6 +162,116 @@ TEST_F(RuntimeTest, EulerAnglesReadBackIn0To360) {
             EXPECT_LT(std::min(d, 360.0f - d), 1e-3f) << i;
             EXPECT_GE(e[i], 0.0f);
             EXPECT_LT(e[i], 360.0f);
+        }
+    }
+}
+
+// What the scene's structure version must follow: every change to which
+// objects exist, what they carry and where they stand among their siblings,
+// and nothing else (a move, a switch on or off).
+TEST_F(RuntimeTest, TheStructureVersionFollowsWhatExistsAndWhereItStands) {
+    GameObject* a = Scene::Create("A");
+    GameObject* b = Scene::Create("B");
+    Probe* probe = a->AddComponent<Probe>();
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"an object made", [] { Scene::Create("C"); }},
+        {"a component added", [&] { b->AddComponent<Idle>(); }},
+        {"a parent set", [&] { b->transform().SetParent(&a->transform()); }},
+        {"a root put first", [&] { Scene::Roots().back()->transform().SetAsFirstSibling(); }},
+        {"a child put first", [&] { b->transform().SetAsFirstSibling(); }},
+        {"a component destroyed",
+         [&] {
+             Scene::Destroy(probe);
+             Runtime::Get().Frame(Time::fixedDeltaTime);
+         }},
+        {"an object marked for destruction", [&] { Scene::Destroy(b); }},
+        {"the marked object gone", [] { Runtime::Get().Frame(Time::fixedDeltaTime); }},
+    };
+    for (const auto& [what, change] : changes) {
+        const uint64_t before = Scene::StructureVersion();
+        change();
+        EXPECT_NE(Scene::StructureVersion(), before) << what;
+    }
+    const uint64_t before = Scene::StructureVersion();
+    a->transform().localPosition = {1, 2, 3};
+    a->SetActive(false);
+    a->SetActive(true);
+    Runtime::Get().Frame(Time::fixedDeltaTime);
+    EXPECT_EQ(Scene::StructureVersion(), before);
+}
+
+// The world pose is kept between asks; after every kind of change it must
+// still be, to the bit, what the chain of local poses gives.
+TEST_F(RuntimeTest, AKeptWorldPoseFollowsEveryChangeUpTheChain) {
+    GameObject* store = Scene::Create("Store");
+    GameObject* shelf = Scene::Create("Shelf", &store->transform());
+    GameObject* item = Scene::Create("Item", &shelf->transform());
+    GameObject* other = Scene::Create("Other");
+    other->transform().localPosition = {0, 3, 0};
+    item->transform().localPosition = {0.5f, 1, 0};
+    const auto fresh = [](const Transform& t) {
+        glm::mat4 m{1.0f};
+        glm::quat r{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::vec3 s{1.0f};
+        std::vector<const Transform*> chain;
+        for (const Transform* at = &t; at; at = at->parent())
+            chain.insert(chain.begin(), at);
+        for (const Transform* at : chain) {
+            m = m * (glm::translate(glm::mat4(1.0f), at->localPosition) * glm::mat4_cast(at->localRotation) *
+                     glm::scale(glm::mat4(1.0f), at->localScale));
+            r = r * at->localRotation;
+            s = s * at->localScale;
+        }
+        return std::tuple{m, r, s};
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"nothing", [] {}},
+        {"its own position", [&] { item->transform().localPosition.x = 2.0f; }},
+        {"its own rotation",
+         [&] {
+             item->transform().SetLocalEulerAngles({0, 30, 0});
+         }},
+        {"its own scale",
+         [&] {
+             item->transform().localScale = {2, 1, 1};
+         }},
+        {"the shelf's rotation",
+         [&] {
+             shelf->transform().SetLocalEulerAngles({10, 20, 0});
+         }},
+        {"the store's position",
+         [&] {
+             store->transform().localPosition = {-4, 0, 1};
+         }},
+        {"the store's scale",
+         [&] {
+             store->transform().localScale = {1, 3, 1};
+         }},
+        {"a new parent", [&] { item->transform().SetParent(&other->transform(), false); }},
+        {"the old chain moves",
+         [&] {
+             store->transform().localPosition = {9, 9, 9};
+         }},
+        {"the new parent moves",
+         [&] {
+             other->transform().localPosition = {1, 2, 3};
+         }},
+        {"a root again", [&] { item->transform().SetParent(nullptr, false); }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        const Transform& t = item->transform();
+        const auto [matrix, rotation, scale] = fresh(t);
+        // Asked twice: the second answer comes from what was kept.
+        for (int ask = 0; ask < 2; ++ask) {
+            EXPECT_EQ(t.localToWorld(), matrix) << what;
+            EXPECT_EQ(t.worldToLocal(), glm::inverse(matrix)) << what;
+            EXPECT_EQ(t.rotation(), rotation) << what;
+            EXPECT_EQ(t.lossyScale(), scale) << what;
+            const glm::mat4 parent = t.parent() ? t.parent()->localToWorld() : glm::mat4(1.0f);
+            EXPECT_EQ(t.position(),
+                      t.parent() ? glm::vec3(parent * glm::vec4(t.localPosition, 1.0f)) : t.localPosition)
+                << what;
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "engine/runtime.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 
@@ -104,8 +105,31 @@ PhysicsWorld::Pair* PhysicsWorld::FindPair(Handle a, Handle b) {
 }
 
 namespace {
+// Bit for bit, as memcmp would answer, but in registers and with one branch:
+// the comparison runs for every collider at every step, and a call to
+// memcmp per field cost more than the rest of the check.
+template <class T> uint64_t DifferentBits(const T& a, const T& b) {
+    static_assert(sizeof(T) % sizeof(uint32_t) == 0 && sizeof(T) <= 2 * sizeof(uint64_t));
+    const auto* pa = reinterpret_cast<const unsigned char*>(&a);
+    const auto* pb = reinterpret_cast<const unsigned char*>(&b);
+    uint64_t differ = 0;
+    size_t at = 0;
+    for (; at + sizeof(uint64_t) <= sizeof(T); at += sizeof(uint64_t)) {
+        uint64_t x, y;
+        std::memcpy(&x, pa + at, sizeof x);
+        std::memcpy(&y, pb + at, sizeof y);
+        differ |= x ^ y;
+    }
+    if (at < sizeof(T)) {
+        uint32_t x, y;
+        std::memcpy(&x, pa + at, sizeof x);
+        std::memcpy(&y, pb + at, sizeof y);
+        differ |= x ^ y;
+    }
+    return differ;
+}
 template <class T> bool SameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
+    return DifferentBits(a, b) == 0;
 }
 } // namespace
 
@@ -156,9 +180,11 @@ void PhysicsWorld::UpdateBoxes() {
             runVerdict = Verdict::Unknown;
         }
         const LocalPose& own = key.chain[0];
-        bool holds = key.depth > 0 && SameBits(own.position, t.localPosition) &&
-                     SameBits(own.rotation, t.localRotation) && SameBits(own.scale, t.localScale) &&
-                     SameBits(key.shape[0], *key.shapeAt[0]) && SameBits(key.shape[1], *key.shapeAt[1]);
+        bool holds =
+            key.depth > 0 &&
+            (DifferentBits(own.position, t.localPosition) | DifferentBits(own.rotation, t.localRotation) |
+             DifferentBits(own.scale, t.localScale) | DifferentBits(key.shape[0], *key.shapeAt[0]) |
+             DifferentBits(key.shape[1], *key.shapeAt[1])) == 0;
         if (key.depth > 0) {
             // Whether this key's chain above its own transform holds, judged
             // once per run (a key that names another parent, or none, is
@@ -172,6 +198,7 @@ void PhysicsWorld::UpdateBoxes() {
                 holds = runVerdict == Verdict::Holds;
             }
         }
+        shape.moved = !holds;
         if (holds) continue;
 
         Remember(*c, key);
@@ -214,8 +241,17 @@ void PhysicsWorld::UpdateTriggers() {
                 continue;
             const Shape& other = shapes_[j];
             if (j == i || (other.isTrigger && j < i)) continue; // two triggers are tested once
-            if (other.owner == trigger.owner || !physics::BoxesOverlap(trigger.box, other.box)) continue;
+            if (other.owner == trigger.owner) continue;
             const Handle a = trigger.collider->handle(), b = other.collider->handle();
+            // A pair stands only while the last search found its boxes
+            // overlapping, and boxes that stayed put still overlap: only a
+            // pair with a side that moved, or none yet, needs the full test.
+            if (!trigger.moved && !other.moved)
+                if (Pair* p = FindPair(a, b)) {
+                    p->seen = true;
+                    continue;
+                }
+            if (!physics::BoxesOverlap(trigger.box, other.box)) continue;
             if (Pair* p = FindPair(a, b)) {
                 p->seen = true;
             } else {

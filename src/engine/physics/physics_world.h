@@ -64,6 +64,7 @@ class PhysicsWorld {
         Collider* collider = nullptr;
         const GameObject* owner = nullptr;
         bool isTrigger = false;
+        bool moved = true; // the box was worked out again in this step's search
         OrientedBox box;
     };
     struct Corners {

@@ -27,10 +27,13 @@ void ScreenAnchor::Update() {
     if (!cam || !rect || !canvas || !target) return;
     const glm::vec3 centre = target->position();
     const glm::vec3 up = target->up() * (worldHeight * 0.5f);
-    const glm::vec3 mid = cam->WorldToScreenPoint(centre);
+    const glm::vec3 world[3] = {centre, centre + up, centre - up};
+    glm::vec3 screen[3];
+    cam->WorldToScreenPoints(world, screen, 3);
+    const glm::vec3& mid = screen[0];
     if (mid.z <= 0.0f) return; // behind the camera: leave the panel where it was
-    const glm::vec3 top = cam->WorldToScreenPoint(centre + up);
-    const glm::vec3 bottom = cam->WorldToScreenPoint(centre - up);
+    const glm::vec3& top = screen[1];
+    const glm::vec3& bottom = screen[2];
     const float scale = canvas->scaleFactor();
     if (scale <= 0.0f || rect->sizeDelta.y <= 0.0f) return;
     const float screenHeight = std::hypot(top.x - bottom.x, top.y - bottom.y) / scale;
