@@ -168,7 +168,15 @@ void main() {
     float direct = max(dot(n, uLightDir), 0.0);
     vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5);
 #ifdef SHADOWS
+    // Where the face is turned from the light the lookup changes nothing,
+    // but skipping it there puts a texture read under a branch that differs
+    // from pixel to pixel, which costs a software rasteriser more than the
+    // read. The ambient cover does change there, so that preset keeps the test.
+#ifdef AMBIENT_SHADOWS
     if (uShadowOn && direct > 0.0) {
+#else
+    if (uShadowOn) {
+#endif
         // Receivers look up their shadow a little out along their normal.
         vec3 s = gl_FrontFacing ? vShadow + vShadowStep : vShadow - vShadowStep;
         float lit;
