@@ -8,13 +8,15 @@
 // interface); BM_WindowFrameFirstStore renders the game's first store scene
 // as it opens, its shoppers walking; BM_WindowFrameStoreLine the same store
 // from inside its dairy line, the racks filling the view. The third argument
-// is the screen's width: 540 (x 960) or 1080 (x 1920). BM_WindowFirstStoreFrame
+// is the screen's width: 540 (x 960) or 1080 (x 1920); BM_WindowFrameEmpty's
+// fourth is 1 with the post-processing layer. BM_WindowFirstStoreFrame
 // times a start: the window opened to the first store frame shown.
 #include "../allocation_counter.h"
 #include "engine/runtime.h"
 #include "headless/backend.h"
 #include "platform/camera.h"
 #include "platform/object.h"
+#include "platform/quality.h"
 #include "platform/renderer.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
@@ -256,6 +258,26 @@ void BM_WindowFrameStoreLine(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowFrameStoreLine)
     ->Apply(PresetsAndScales)
+    ->Iterations(kFrames)
+    ->Unit(benchmark::kMillisecond);
+
+// What every frame pays before it draws a mesh: a camera over an empty
+// scene, so the frame is the target cleared, the shadow map's bookkeeping
+// and the picture shown; with the stores' post-processing layer, also the
+// full-screen pass that grades it. The floor under the frame rates above.
+void BM_WindowFrameEmpty(benchmark::State& state) {
+    TimeFrames(state, [&] {
+        GameObject* camera = Scene::Create("Main Camera");
+        camera->AddComponent<Camera>();
+        if (state.range(3) != 0) camera->AddComponent<PostProcessLayer>();
+        return true;
+    });
+}
+BENCHMARK(BM_WindowFrameEmpty)
+    ->Args({1, 100, 540, 0})
+    ->Args({1, 100, 540, 1})
+    ->Args({1, 100, 1080, 0})
+    ->Args({1, 100, 1080, 1})
     ->Iterations(kFrames)
     ->Unit(benchmark::kMillisecond);
 

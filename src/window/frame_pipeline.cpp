@@ -62,6 +62,10 @@ vec3 smoothed(vec2 uv) {
 void main() {
 #ifdef SMOOTH
     vec3 c = smoothed(vUv);
+#elif defined(SAME_SIZE)
+    // The scene buffer is the screen's size: each pixel takes its own texel,
+    // with none of the filter's four taps and weights.
+    vec3 c = texelFetch(uScene, ivec2(gl_FragCoord.xy), 0).rgb;
 #else
     vec3 c = texture(uScene, vUv).rgb;
 #endif
@@ -101,7 +105,7 @@ void main() {
 
 FramePipeline::FramePipeline() : emptyVao_(gl::MakeVertexArray()) {
     // The stores' grade is built now, the other combinations when first asked for.
-    Variant(kPost);
+    Variant(kPost | kSameSize);
 }
 
 const FramePipeline::Composite* FramePipeline::Variant(unsigned effects) {
@@ -111,6 +115,7 @@ const FramePipeline::Composite* FramePipeline::Variant(unsigned effects) {
     if (effects & kSmooth) defines += "#define SMOOTH 1\n";
     if (effects & kFilter) defines += "#define FILTER 1\n";
     if (effects & kPost) defines += "#define POST 1\n";
+    if (effects & kSameSize) defines += "#define SAME_SIZE 1\n";
     c.program = gl::LinkProgram("composite", kVertexShader, defines + kFragmentShader);
     if (!c.program) {
         c.failed = true;
@@ -188,7 +193,8 @@ void FramePipeline::Finish(int screenWidth, int screenHeight, const RenderSettin
     glDisable(GL_BLEND);
     const CameraFilterSettings& f = settings.cameraFilter;
     const unsigned effects = (settings.preset().smoothEdges ? kSmooth : 0u) | (f.enabled ? kFilter : 0u) |
-                             (settings.postProcessing ? kPost : 0u);
+                             (settings.postProcessing ? kPost : 0u) |
+                             (width_ == screenWidth && height_ == screenHeight ? kSameSize : 0u);
     const Composite* c = Variant(effects);
     if (!c) return;
     glUseProgram(c->program.id());

@@ -16,7 +16,7 @@ class FramePipeline {
   public:
     FramePipeline();
 
-    bool ok() const { return static_cast<bool>(composites_[kPost].program); }
+    bool ok() const { return static_cast<bool>(composites_[kPost | kSameSize].program); }
     // Prepares this frame's target (the scene buffer is reallocated only
     // when its size changes), binds it, sets the viewport and clears it.
     void BeginScene(int screenWidth, int screenHeight, const RenderSettings& settings);
@@ -30,7 +30,10 @@ class FramePipeline {
 
   private:
     // The full-screen pass with the effects a frame asks for compiled in.
-    enum Effect : unsigned { kSmooth = 1, kFilter = 2, kPost = 4 };
+    // kSameSize: the scene buffer is the screen's size, so the pass reads
+    // texels unfiltered: on a software rasteriser that is a fifth of the
+    // pass's cost at 1080 x 1920.
+    enum Effect : unsigned { kSmooth = 1, kFilter = 2, kPost = 4, kSameSize = 8 };
     struct Composite {
         gl::Program program;
         bool failed = false; // logged once, not retried every frame
@@ -40,8 +43,8 @@ class FramePipeline {
     // Links the combination on first use; null when it does not build.
     const Composite* Variant(unsigned effects);
 
-    std::array<Composite, 8> composites_; // indexed by a set of Effect bits
-    gl::VertexArray emptyVao_;            // the full-screen triangle comes from gl_VertexID
+    std::array<Composite, 16> composites_; // indexed by a set of Effect bits
+    gl::VertexArray emptyVao_;             // the full-screen triangle comes from gl_VertexID
     gl::Framebuffer sceneFbo_;
     gl::Texture sceneColor_;
     gl::Renderbuffer sceneDepth_;

@@ -48,8 +48,17 @@ out vec3 vWorld;
 out vec2 vUv;
 out vec2 vLabelUv;
 out vec3 vLight;
-#ifdef LABELS
+#ifdef ART
 out vec3 vObjNormal;
+#endif
+#ifdef SHADOWS
+// The shadow map's coordinates are affine in the world position, so they
+// are found per vertex and interpolated: the point under the surface and
+// the step out along its normal, which turns with the face seen.
+uniform mat4 uShadowMatrix;
+uniform float uNormalOffset;
+out vec3 vShadow;
+out vec3 vShadowStep;
 #endif
 void main() {
     vColor = uColor;
@@ -57,7 +66,7 @@ void main() {
     vArtRect = uArtRect;
     vArtFit = vec4(uArtFit, uArtFitSide);
     vSurface = vec4(uGloss, uEmission, uSticker ? 1.0 : 0.0, uWrapLabel ? 1.0 : 0.0);
-#ifdef LABELS
+#ifdef ART
     vObjNormal = aNormal;
 #endif
     vec4 world = uModel * vec4(aPosition, 1.0);
@@ -65,6 +74,10 @@ void main() {
     vNormal = normalize(uNormalMatrix * aNormal);
     vUv = aUv * uTexTransform.xy + uTexTransform.zw;
     vLabelUv = aLabelUv;
+#ifdef SHADOWS
+    vShadow = (uShadowMatrix * world).xyz;
+    vShadowStep = mat3(uShadowMatrix) * (vNormal * uNormalOffset);
+#endif
 #ifndef PIXEL_LIGHTING
     float d = dot(vNormal, uLightDir);
     d = uTwoSided ? abs(d) : max(d, 0.0);
@@ -83,7 +96,7 @@ in vec3 vWorld;
 in vec2 vUv;
 in vec2 vLabelUv;
 in vec3 vLight;
-#ifdef LABELS
+#ifdef ART
 in vec3 vObjNormal;
 #endif
 flat in vec4 vColor;
@@ -100,19 +113,21 @@ uniform vec3 uSky;
 uniform vec3 uGround;
 uniform vec3 uCameraPos;
 #ifdef SHADOWS
+in vec3 vShadow;
+in vec3 vShadowStep;
 uniform sampler2DShadow uShadow;
-uniform mat4 uShadowMatrix;
 uniform vec2 uShadowTexel;  // one texel of the map
 uniform vec2 uShadowFade;   // the distance from the camera where shadows fade out, start and end
 uniform vec2 uAmbientReach; // how far, in map units, the ambient looks for cover
 uniform bool uShadowOn;
-uniform float uNormalOffset; // receivers look up their shadow this far out along their normal
 #endif
 out vec4 fragColor;
 
 // What a renderer does not use is compiled out (see Variant): a software
 // rasteriser runs both sides of a branch, so a texture lookup skipped by a
-// uniform would still be paid for on every pixel.
+// uniform would still be paid for on every pixel. A renderer shows either a
+// picture from the art atlas (ART) or a text label (TEXT), never both, so
+// each variant samples one of the two.
 bool inside(vec2 p) { return p.x >= 0.0 && p.x <= 1.0 && p.y >= 0.0 && p.y <= 1.0; }
 
 void main() {
@@ -121,9 +136,10 @@ void main() {
 #else
     vec4 base = vColor;
 #endif
-#ifdef LABELS
+#if defined(ART) || defined(TEXT)
     vec2 labelUv = (vSurface.w > 0.5) ? vec2(fract(vLabelUv.x), vLabelUv.y) : vLabelUv;
     if (inside(labelUv)) {
+#ifdef ART
         if (vArtRect.z > vArtRect.x) {
             // The picture keeps its square whatever the label's shape, with a margin round it.
             vec2 fit = !(vSurface.w > 0.5) && abs(vObjNormal.x) > 0.7 ? vArtFit.zw : vArtFit.xy;
@@ -135,10 +151,15 @@ void main() {
             base.rgb = mix(base.rgb, art.rgb, art.a);
         } else if (vSurface.z > 0.5) {
             base.a = 0.0;
+        }
+#else
+        if (vSurface.z > 0.5) {
+            base.a = 0.0;
         } else if (vLabelInk.a > 0.0) {
             float ink = texture(uLabel, labelUv).a * vLabelInk.a;
             base.rgb = mix(base.rgb, vLabelInk.rgb, ink);
         }
+#endif
     }
 #endif
 #ifdef PIXEL_LIGHTING
@@ -147,8 +168,17 @@ void main() {
     float direct = max(dot(n, uLightDir), 0.0);
     vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5);
 #ifdef SHADOWS
+    // Where the face is turned from the light the lookup changes nothing,
+    // but skipping it there puts a texture read under a branch that differs
+    // from pixel to pixel, which costs a software rasteriser more than the
+    // read. The ambient cover does change there, so that preset keeps the test.
+#ifdef AMBIENT_SHADOWS
     if (uShadowOn && direct > 0.0) {
-        vec3 s = (uShadowMatrix * vec4(vWorld + n * uNormalOffset, 1.0)).xyz;
+#else
+    if (uShadowOn) {
+#endif
+        // Receivers look up their shadow a little out along their normal.
+        vec3 s = gl_FrontFacing ? vShadow + vShadowStep : vShadow - vShadowStep;
         float lit;
 #ifdef SOFT_SHADOWS
         vec2 o = uShadowTexel * 0.75;
@@ -226,11 +256,11 @@ void SetColor(GLint loc, const Color& c) {
 SceneRenderer::SceneRenderer(TextureCache& textures) : textures_(textures) {
     // The fullest variant shows now whether the sources build; the others
     // are linked when a frame first needs them, which keeps them off the start.
-    Variant(kQualityPresets.size() - 1, kTextured | kLabels);
+    Variant(kQualityPresets.size() - 1, kTextured | kArt);
 }
 
 bool SceneRenderer::ok() const {
-    return shadows_.ok() && static_cast<bool>(shaders_.back()[kTextured | kLabels].program);
+    return shadows_.ok() && static_cast<bool>(shaders_.back()[kTextured | kArt].program);
 }
 
 SceneRenderer::Shader* SceneRenderer::Variant(size_t preset, unsigned features) {
@@ -245,7 +275,8 @@ SceneRenderer::Shader* SceneRenderer::Variant(size_t preset, unsigned features) 
 SceneRenderer::Shader SceneRenderer::MakeShader(const QualityPreset& preset, unsigned features) {
     std::string defines;
     if (features & kTextured) defines += "#define TEXTURED 1\n";
-    if (features & kLabels) defines += "#define LABELS 1\n";
+    if (features & kArt) defines += "#define ART 1\n";
+    if (features & kText) defines += "#define TEXT 1\n";
     if (preset.pixelLighting) defines += "#define PIXEL_LIGHTING 1\n";
     if (preset.pixelLighting && preset.specular) defines += "#define SPECULAR 1\n";
     if (preset.pixelLighting && preset.shadowMapSize > 0) {
@@ -378,12 +409,17 @@ void SceneRenderer::DrawRenderer(const MeshRenderer& r, const Shader& shader, bo
     }
 }
 
-// Features a renderer's pixels need: its material's texture, and its label,
-// picture or sticker.
+// Features a renderer's pixels need: its material's texture, and its
+// picture, or else its text label or its sticker (which shows nothing
+// without a picture).
 unsigned SceneRenderer::FeaturesOf(const MeshRenderer& r) const {
     const MeshCache::Shape& shape = meshes_.shape(r.shape);
     unsigned features = 0;
-    if (!r.label.empty() || !r.art.empty() || shape.hasSticker) features |= kLabels;
+    glm::vec4 artRect;
+    if (!r.art.empty() && textures_.art().Find(r.art, artRect))
+        features |= kArt;
+    else if (!r.label.empty() || shape.hasSticker)
+        features |= kText;
     for (const MeshPart& part : shape.parts) {
         const auto slot = static_cast<size_t>(part.materialSlot);
         if (part.textured && slot < r.materials.size() && !r.materials[slot].texture.empty()) {
@@ -426,10 +462,15 @@ const SceneRenderer::Shader* SceneRenderer::Use(unsigned features) {
 }
 
 void SceneRenderer::DrawList() {
-    // Each variant's renderers together, front to back within it; the
-    // labelled packs first, as they stand in front of the racks and walls.
+    // Each variant's renderers together, front to back within it. The plain
+    // ones go first: they are the racks, shelves and walls, the big
+    // surfaces that hide whole rows of packs behind them, and the cheapest
+    // to shade. The packs and signs come after, in front of them, and what a
+    // rack hides of them fails the depth test unshaded. (Labelled packs
+    // first left every pack behind a rack's back panel shaded, a fifth of a
+    // frame in a line of racks.)
     std::sort(draws_.begin(), draws_.end(), [](const Draw& a, const Draw& b) {
-        return a.features != b.features ? a.features > b.features : a.depth < b.depth;
+        return a.features != b.features ? a.features < b.features : a.depth < b.depth;
     });
     bool anySeeThrough = false;
     for (const Draw& d : draws_) {

@@ -47,7 +47,7 @@ class SceneRenderer {
               normalOffset = -1;
     };
     // What a variant of the mesh shader has compiled in.
-    enum Feature : unsigned { kTextured = 1, kLabels = 2 };
+    enum Feature : unsigned { kTextured = 1, kArt = 2, kText = 4 };
     struct Shader {
         gl::Program program;
         Uniforms u;
@@ -80,7 +80,7 @@ class SceneRenderer {
 
     TextureCache& textures_;
     MeshCache meshes_;
-    std::array<std::array<Shader, 4>, kQualityPresets.size()> shaders_; // per preset, per Feature set
+    std::array<std::array<Shader, 8>, kQualityPresets.size()> shaders_; // per preset, per Feature set
     size_t presetIndex_ = 0;                                            // this frame's preset
     const Shader* current_ = nullptr;                                   // the program in use
     uint64_t frame_ = 0;

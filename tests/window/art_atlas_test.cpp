@@ -132,11 +132,24 @@ TEST_F(ArtLabelTest, TheArtIsPrintedOnTheFrontFace) {
             }
         return green;
     };
+    // The label's dark print, where no picture covers it.
+    const auto printPixels = [&] {
+        Render();
+        int dark = 0;
+        for (int y = kHeight / 2 - 120; y < kHeight / 2 + 120; ++y)
+            for (int x = kWidth / 2 - 120; x < kWidth / 2 + 120; ++x)
+                dark += At(x, y).Luma() < 100;
+        return dark;
+    };
     EXPECT_EQ(greenPixels(), 0);
+    const int print = printPixels();
+    EXPECT_GT(print, 200);
     r.art = "1f952";
     EXPECT_GT(greenPixels(), 2000);
+    // A picture the atlas lacks leaves the pack its text.
     r.art = "not-in-the-atlas";
     EXPECT_EQ(greenPixels(), 0);
+    EXPECT_EQ(printPixels(), print);
 }
 
 } // namespace
