@@ -55,6 +55,7 @@ double Window::Now() {
 
 bool Window::Open(const WindowSettings& settings, std::string& error) {
     Close();
+    contextWasMade_ = false;
     [[maybe_unused]] const DriverAllocations driverAllocations;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot start SDL video: ") + SDL_GetError() +
@@ -92,6 +93,7 @@ bool Window::Open(const WindowSettings& settings, std::string& error) {
         Close();
         return false;
     }
+    contextWasMade_ = true;
     // Vsync when the driver offers it; the pacer spaces frames otherwise.
     SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0);
     readout_.SetVisible(settings.showFrameTime);

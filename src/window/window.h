@@ -40,6 +40,9 @@ class Window final : public FramePresenter {
     // had (no display and no offscreen driver, or no GL ES 3 driver).
     bool Open(const WindowSettings& settings, std::string& error);
     bool isOpen() const { return renderer_ != nullptr; }
+    // Whether the last Open got as far as a GL ES 3 context: a failure after
+    // that (shaders that do not build) is the game's fault, not the machine's.
+    bool contextWasMade() const { return contextWasMade_; }
 
     // Plays in real time with the person at the controls until the game quits.
     void Run();
@@ -91,6 +94,7 @@ class Window final : public FramePresenter {
     FrameTimes lastFrame_;
     int presented_ = 0;
     bool sdlStarted_ = false;
+    bool contextWasMade_ = false;
 };
 
 } // namespace aisle

@@ -45,8 +45,11 @@ class WindowTest : public ::testing::Test {
         settings.height = kHeight;
         settings.vsync = false;
         std::string error;
-        if (!window_->Open(settings, error))
+        if (!window_->Open(settings, error)) {
+            // A machine without GL ES 3 skips; shaders that do not build fail.
+            if (window_->contextWasMade()) FAIL() << error;
             GTEST_SKIP() << "no OpenGL ES 3 context on this machine: " << error;
+        }
     }
 
     // Where the window and the scenes look for assets: the fixtures alone, so
