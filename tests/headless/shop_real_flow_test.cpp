@@ -7,6 +7,8 @@
 #include "core/game.h"
 #include "core/game_play.h"
 #include "core/registry.h"
+#include "core/save_file.h"
+#include "core/save_file_calls.h"
 #include "engine/platform_state.h"
 #include "headless/map_paths.h"
 #include "platform/log.h"
@@ -25,6 +27,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -277,6 +281,78 @@ TEST_F(ShopRealFlowTest, AKillBetweenThePayOutsTwoWritesStillPaysOnce) {
         EXPECT_TRUE(ShopRealLedger::IsGranted(id));
         EXPECT_TRUE(ShopRealLedger::pendingId.empty());
     }
+}
+
+// The disk at each rename of a save file: what a kill just before it leaves.
+std::filesystem::path snapshotFrom, snapshotTo;
+int snapshots = 0;
+int SnapshotThenRename(const char* from, const char* to) {
+    std::filesystem::copy(snapshotFrom, snapshotTo / std::to_string(snapshots++),
+                          std::filesystem::copy_options::recursive);
+    return ::rename(from, to);
+}
+
+// A pack of boxes is saved in three files one after the other: the ledger's
+// pending grant, Data.sav with the wallet, LootBoxes.sav with the boxes, then
+// the ledger's record. A kill before any of those writes leaves the disk as it
+// was then; the store delivers the unfinished purchase at the next start, and
+// the pack's money and boxes are paid exactly once, whichever write was last.
+TEST_F(ShopRealFlowTest, ABoxPackKilledAtAnyStepOfItsPayOutPaysItsBoxesExactlyOnce) {
+    OpenPacks();
+    ASSERT_EQ(driver_->Run("service finish off"), "ok");
+    const std::filesystem::path kills = game_->dataDir().string() + "_kills";
+    std::filesystem::remove_all(kills);
+    std::filesystem::create_directories(kills);
+    snapshotFrom = game_->dataDir();
+    snapshotTo = kills;
+    snapshots = 0;
+    SaveCalls().rename = SnapshotThenRename;
+    Buy(5);
+    SaveCalls() = SystemSaveFileCalls();
+    ASSERT_EQ(GamePlay::globalMoney, kStartMoney + 700);
+    ASSERT_EQ(LootVault::lootBoxCount, (LootBoxCounts{3, 0, 0, 0}));
+    // The last: after the ledger's record, before the store heard of it.
+    std::filesystem::copy(game_->dataDir(), kills / std::to_string(snapshots++),
+                          std::filesystem::copy_options::recursive);
+    ASSERT_GE(snapshots, 4) << "the pending grant, the wallet, the boxes and the record";
+    driver_->Quit();
+    driver_->Frames(1);
+    Stop();
+
+    for (int kill = 0; kill < snapshots; ++kill) {
+        SCOPED_TRACE("a kill before write " + std::to_string(kill + 1));
+        std::filesystem::remove_all(game_->dataDir());
+        std::filesystem::copy(kills / std::to_string(kill), game_->dataDir(),
+                              std::filesystem::copy_options::recursive);
+        game_->Relaunch();
+        driver_ = &game_->driver();
+        OfflineServiceSettings settings;
+        settings.startupDelay = 0.0f;
+        service_.Install(settings);
+        ASSERT_TRUE(driver_->Load("Boot"));
+        ASSERT_TRUE(driver_->WaitScene(GamePlay::kWorldMap, 5));
+        driver_->Frames(5);
+        EXPECT_EQ(Unfinished(), 0) << "delivered again at the start, and finished";
+        EXPECT_EQ(GamePlay::globalMoney, kStartMoney + 700);
+        EXPECT_EQ(LootVault::lootBoxCount, (LootBoxCounts{3, 0, 0, 0}));
+        EXPECT_TRUE(ShopRealLedger::pendingId.empty());
+        // And what this start leaves on the disk for the next one.
+        driver_->Quit();
+        driver_->Frames(1);
+        Stop();
+        game_->Relaunch();
+        driver_ = &game_->driver();
+        service_.Install(settings);
+        ASSERT_TRUE(driver_->Load("Boot"));
+        ASSERT_TRUE(driver_->WaitScene(GamePlay::kWorldMap, 5));
+        driver_->Frames(5);
+        EXPECT_EQ(GamePlay::globalMoney, kStartMoney + 700);
+        EXPECT_EQ(LootVault::lootBoxCount, (LootBoxCounts{3, 0, 0, 0}));
+        driver_->Quit();
+        driver_->Frames(1);
+        Stop();
+    }
+    std::filesystem::remove_all(kills);
 }
 
 // The cohort that sees the box packs first gets the page's alternative order;

@@ -14,6 +14,7 @@
 #include "platform/application.h"
 #include "platform/object.h"
 #include "platform/scene.h"
+#include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "support/installed_service.h"
 #include "support/shipped_game.h"
@@ -21,6 +22,7 @@
 #include "ui/shop_real_ledger.h"
 #include "wardrobe/clothes_library.h"
 #include "wardrobe/clothes_picker.h"
+#include "wardrobe/loot_box.h"
 #include "wardrobe/loot_vault.h"
 #include "wardrobe/score_panel.h"
 #include "wardrobe/slot_roller.h"
@@ -139,6 +141,40 @@ TEST_F(WardrobeFlowTest, ABoxBoughtIsOpenedThroughTheRollerAndItsPrizeTaken) {
     EXPECT_EQ(GamePlay::globalMoney, 750);
     // A box from the shop returns to the shops, through the real-money shop's page.
     EXPECT_EQ(Menu(), MainMenuEnum::SHOPREAL);
+}
+
+TEST_F(WardrobeFlowTest, ABoxLeftUnopenedOutlivesARelaunchAndOpensFromTheShop) {
+    Press("Canvas/PlayMenu/ShopSlot/ShopButton");
+    const auto boxesLabel = [] { return Scene::Find(map_paths::kShopBoxesText)->GetComponent<Text>()->text; };
+    const auto boxesButton = [] { return Scene::Find(map_paths::kShopBoxesButton)->GetComponent<Button>(); };
+    EXPECT_EQ(boxesLabel(), "My boxes x0");
+    EXPECT_FALSE(boxesButton()->interactable) << "no box waits";
+    Press(map_paths::kBuyButtons[2]);
+    ASSERT_EQ(Menu(), MainMenuEnum::LOOTROOM);
+    EXPECT_EQ(GamePlay::globalMoney, 500);
+    // The player leaves the box on its stand and quits.
+    Relaunch();
+    EXPECT_EQ(LootVault::lootBoxCount, (std::array<int32_t, 4>{0, 0, 1, 0}));
+    EXPECT_EQ(GamePlay::globalMoney, 500);
+
+    Press("Canvas/PlayMenu/ShopSlot/ShopButton");
+    EXPECT_EQ(boxesLabel(), "My boxes x1");
+    ASSERT_TRUE(boxesButton()->interactable);
+    Press(map_paths::kShopBoxesButton);
+    ASSERT_EQ(Menu(), MainMenuEnum::LOOTROOM);
+    ASSERT_NE(GamePlay::lootVault->CurrentBox(), nullptr);
+    EXPECT_EQ(GamePlay::lootVault->CurrentBox()->rarity, ITEMRARITY::LIMITED);
+    const int32_t underFrame = OpenAndWatch();
+    EXPECT_EQ(GamePlay::lootVault->PrizeClothes(), underFrame);
+    Press(map_paths::kPrizeButton);
+    EXPECT_EQ(Menu(), MainMenuEnum::PLAY) << "no box left";
+    EXPECT_EQ(LootVault::lootBoxCount, (std::array<int32_t, 4>{0, 0, 0, 0}));
+
+    // Opened, it is gone for good.
+    Relaunch();
+    EXPECT_EQ(LootVault::lootBoxCount, (std::array<int32_t, 4>{0, 0, 0, 0}));
+    Press("Canvas/PlayMenu/ShopSlot/ShopButton");
+    EXPECT_EQ(boxesLabel(), "My boxes x0");
 }
 
 TEST_F(WardrobeFlowTest, ADuplicateSellsForItsRaritysValue) {
