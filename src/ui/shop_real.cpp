@@ -157,12 +157,14 @@ PendingGrant ShopReal::GrantOf(const std::string& transactionId, PURCASETYPE pac
     const int64_t after = int64_t{GamePlay::globalMoney} + content.money;
     grant.walletAfter = static_cast<int32_t>(
         std::clamp<int64_t>(after, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-    grant.boxesAfter = LootVault::lootBoxCount;
+    // As LootBoxes.sav will hold them, a box being opened counted too.
+    const LootBoxCounts before = LootBoxSave::Counts();
+    grant.boxesAfter = before;
     for (const auto& [rarity, count] : BoxesOf(content)) {
         const auto r = static_cast<size_t>(rarity);
         // As LootVault::AddBoxes will add them: a full count takes no more.
-        grant.boxesAfter[r] = AddBoxes(LootVault::lootBoxCount[r], count);
-        grant.boxesAdded[r] = grant.boxesAfter[r] - LootVault::lootBoxCount[r];
+        grant.boxesAfter[r] = AddBoxes(before[r], count);
+        grant.boxesAdded[r] = grant.boxesAfter[r] - before[r];
     }
     return grant;
 }

@@ -103,7 +103,7 @@ void ShopRealLedger::Load() {
     if (!pending) return;
     // The game stopped between a pay-out's writes.
     const bool walletPaid = GamePlay::globalMoney == pending->walletAfter;
-    const bool boxesPaid = pending->HasBoxes() && LootVault::lootBoxCount == pending->boxesAfter;
+    const bool boxesPaid = pending->HasBoxes() && LootBoxSave::Counts() == pending->boxesAfter;
     bool completed = true;
     if (walletPaid || boxesPaid) {
         Debug::Log("RealShop: " + pending->transactionId + " was paid before the game stopped");
@@ -134,7 +134,7 @@ bool ShopRealLedger::CompletePayOut(const PendingGrant& grant) {
         Game::isNeedSave = !SaveDataFile();
         saved = !Game::isNeedSave;
     }
-    if (grant.HasBoxes() && LootVault::lootBoxCount != grant.boxesAfter) {
+    if (grant.HasBoxes() && LootBoxSave::Counts() != grant.boxesAfter) {
         Debug::Log("RealShop: the boxes of " + grant.transactionId + " are given back");
         LootVault::lootBoxCount = grant.boxesAfter;
         LootBoxSave::isNeedSave = true;

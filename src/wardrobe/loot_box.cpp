@@ -63,6 +63,7 @@ void LootBox::CreateFX() {
 void LootBox::Open() {
     if (isOpen) return; // the roller runs once per box
     LootVault::AddBoxes(rarity, -1);
+    LootVault::boxInHand = static_cast<int32_t>(rarity);
     isOpen = true;
     if (IsPresent(GamePlay::lootVault)) GamePlay::lootVault->ShowSlots(rarity);
 }

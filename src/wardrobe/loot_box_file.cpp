@@ -39,6 +39,14 @@ void WriteLootBoxCounts(SaveWriter& writer, const LootBoxCounts& counts) {
         writer.WriteInt(count);
 }
 
+LootBoxCounts LootBoxSave::Counts() {
+    LootBoxCounts counts = LootVault::lootBoxCount;
+    const int32_t inHand = LootVault::boxInHand;
+    if (inHand >= 0 && static_cast<size_t>(inHand) < counts.size())
+        counts[static_cast<size_t>(inHand)] = AddBoxes(counts[static_cast<size_t>(inHand)], 1);
+    return counts;
+}
+
 void LootBoxSave::Load() {
     auto reader = SaveReader::Open(SaveFilePath(kLootBoxFileName));
     if (!reader) return;
@@ -48,7 +56,7 @@ void LootBoxSave::Load() {
 void LootBoxSave::Save(bool isForce) {
     if (!isForce && !isNeedSave) return;
     SaveWriter writer;
-    WriteLootBoxCounts(writer, LootVault::lootBoxCount);
+    WriteLootBoxCounts(writer, Counts());
     isNeedSave = !writer.Commit(SaveFilePath(kLootBoxFileName));
 }
 

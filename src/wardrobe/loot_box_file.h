@@ -8,7 +8,8 @@
 // Counts are bounded on reading: a negative one reads as 0, one above
 // kMaxLootBoxes as kMaxLootBoxes, and lines past the fourth rarity are
 // dropped. A line that is not a number reads as 0 (logged); a missing file
-// leaves no box.
+// leaves no box. A box opened whose prize has not been taken yet is written
+// as still unopened.
 #include "wardrobe/clothes_library.h"
 
 #include <array>
@@ -37,6 +38,9 @@ struct LootBoxSave {
     // The counts changed since LootBoxes.sav was written.
     static inline bool isNeedSave = false;
 
+    // The counts as the file keeps them: LootVault::lootBoxCount and the box
+    // whose prize is not taken yet (LootVault::boxInHand).
+    static LootBoxCounts Counts();
     // Called by Game::DoOnce with the other progress files: the file into
     // LootVault::lootBoxCount.
     static void Load();

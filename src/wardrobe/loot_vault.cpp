@@ -135,6 +135,10 @@ void LootVault::GetLoot() {
         }
     }
     prizeClothes = -1; // a second tap sells nothing
+    if (boxInHand >= 0) {
+        boxInHand = -1; // the box has paid its prize
+        LootBoxSave::isNeedSave = true;
+    }
     if (SpawnLootBox()) {
         OpenMenu(MainMenuEnum::LOOTROOM);
         return;

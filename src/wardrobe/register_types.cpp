@@ -45,8 +45,9 @@ void RegisterClothesHolders() {
             .field("maxFashionScore", &ClothesLibrary::maxFashionScore)
             .field("maxPossibleFashionScore", &ClothesLibrary::maxPossibleFashionScore);
     });
-    RegisterStaticHolder("LootVault",
-                         [](StaticHolderFields& f) { f.field("lootBoxCount", &LootVault::lootBoxCount); });
+    RegisterStaticHolder("LootVault", [](StaticHolderFields& f) {
+        f.field("lootBoxCount", &LootVault::lootBoxCount).field("boxInHand", &LootVault::boxInHand);
+    });
     RegisterStaticHolder("LootBoxSave",
                          [](StaticHolderFields& f) { f.field("isNeedSave", &LootBoxSave::isNeedSave); });
     RegisterStaticHolder("Shop", [](StaticHolderFields& f) {

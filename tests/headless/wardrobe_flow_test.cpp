@@ -108,13 +108,25 @@ TEST_F(WardrobeFlowTest, ABoxLeftUnopenedOutlivesARelaunchAndOpensFromTheShop) {
     EXPECT_EQ(LootVault::lootBoxCount, (std::array<int32_t, 4>{0, 0, 1, 0}));
     EXPECT_EQ(GamePlay::globalMoney, 500);
 
-    Press("Canvas/PlayMenu/ShopSlot/ShopButton");
-    EXPECT_EQ(boxesLabel(), "My boxes x1");
-    ASSERT_TRUE(boxesButton()->interactable);
-    Press(map_paths::kShopBoxesButton);
-    ASSERT_EQ(Menu(), MainMenuEnum::LOOTROOM);
-    ASSERT_NE(GamePlay::lootVault->CurrentBox(), nullptr);
-    EXPECT_EQ(GamePlay::lootVault->CurrentBox()->rarity, ITEMRARITY::LIMITED);
+    const auto openFromTheShop = [&] {
+        Press("Canvas/PlayMenu/ShopSlot/ShopButton");
+        EXPECT_EQ(boxesLabel(), "My boxes x1");
+        ASSERT_TRUE(boxesButton()->interactable);
+        Press(map_paths::kShopBoxesButton);
+        ASSERT_EQ(Menu(), MainMenuEnum::LOOTROOM);
+        ASSERT_NE(GamePlay::lootVault->CurrentBox(), nullptr);
+        EXPECT_EQ(GamePlay::lootVault->CurrentBox()->rarity, ITEMRARITY::LIMITED);
+    };
+    openFromTheShop();
+    // A quit while the strip still slides: neither the box nor its prize is lost.
+    Press(map_paths::kOpenButton);
+    driver_->Frames(90);
+    ASSERT_TRUE(Roller().isRolling);
+    EXPECT_EQ(LootVault::lootBoxCount[2], 0);
+    Relaunch();
+    EXPECT_EQ(LootVault::lootBoxCount, (std::array<int32_t, 4>{0, 0, 1, 0}));
+
+    openFromTheShop();
     const int32_t underFrame = OpenAndWatch();
     EXPECT_EQ(GamePlay::lootVault->PrizeClothes(), underFrame);
     Press(map_paths::kPrizeButton);
