@@ -222,6 +222,11 @@ std::optional<Clock::TimePoint> Clock::FromLocalText(std::string_view text) {
     const std::time_t t = std::mktime(&local);
     if (t == static_cast<std::time_t>(-1) || local.tm_mon != month)
         return std::nullopt; // 31 June and the like
+    // The device clock counts in units far below a second: a year past its
+    // reach (beyond about 2262) would overflow it.
+    using Seconds = std::chrono::duration<std::time_t>;
+    constexpr auto kReach = std::chrono::duration_cast<Seconds>(std::chrono::system_clock::duration::max());
+    if (t > kReach.count() || t < -kReach.count()) return std::nullopt;
     return std::chrono::system_clock::from_time_t(t);
 }
 
