@@ -19,6 +19,8 @@
 #include "wardrobe/battle_panel.h"
 #include "wardrobe/clothes_library_file.h"
 #include "wardrobe/fashion_battle.h"
+#include "wardrobe/loot_box_file.h"
+#include "wardrobe/loot_vault.h"
 
 #include <bit>
 #include <chrono>
@@ -205,6 +207,21 @@ void ShopRealFile(std::string_view bytes) {
     Check(idsAgain == ids && pendingAgain == pending, "ShopReal.sav reads back as it was loaded");
 }
 
+// The unopened boxes: every count within 0 .. the bound, and the same counts
+// back from the file the game writes.
+void LootBoxesFile(const std::filesystem::path& folder, std::string_view bytes) {
+    std::ofstream(folder / kLootBoxFileName, std::ios::binary) << bytes;
+    LootBoxSave::Load();
+    const LootBoxCounts loaded = LootVault::lootBoxCount;
+    for (int32_t count : loaded)
+        Check(count >= 0 && count <= kMaxLootBoxes, "LootBoxes.sav's counts are bounded");
+    LootBoxSave::Save(true);
+    Check(!LootBoxSave::isNeedSave, "LootBoxes.sav is written");
+    FreshStart();
+    LootBoxSave::Load();
+    Check(LootVault::lootBoxCount == loaded, "LootBoxes.sav reads back as it was loaded");
+}
+
 // Achievements.sav is only read: whatever it holds, every entry's progress
 // stays within 0 .. its target or below 0 as written, never past the target.
 void AchievementsFile(std::string_view bytes) {
@@ -231,7 +248,7 @@ int SaveFiles(const uint8_t* data, size_t size) {
         std::filesystem::remove_all(entry.path());
     FreshStart();
     const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
-    switch (data[0] % 8) {
+    switch (data[0] % 9) {
     case 0:
         DataFile(folder, bytes);
         break;
@@ -253,8 +270,11 @@ int SaveFiles(const uint8_t* data, size_t size) {
     case 6:
         ShopRealFile(bytes);
         break;
-    default:
+    case 7:
         AchievementsFile(bytes);
+        break;
+    default:
+        LootBoxesFile(folder, bytes);
         break;
     }
     FreshStart();

@@ -51,7 +51,8 @@ WARDROBE_PATHS = {"kWardrobeMenu": "wardrobeMenu", "kWardrobeGrid": "wardrobeGri
                   "kPrizeView": "prizeView", "kPrizeButton": "prizeButton", "kShopMenu": "shopMenu",
                   "kShopVideoButton": "shopVideo", "kShopBundleButton": "shopBundle", "kShopTimer": "shopTimer",
                   "kShopMoney": "shopMoney", "kBoxChances": "boxChances", "kWardrobeBack": "wardrobeBack",
-                  "kLootRoomBack": "lootroomBack", "kShopBack": "shopBack"}
+                  "kLootRoomBack": "lootroomBack", "kShopBack": "shopBack", "kShopBoxesButton": "shopBoxes",
+                  "kShopBoxesText": "shopBoxesText"}
 WARDROBE_LISTS = {"kWardrobeTabs": ["tab" + name for name, _ in TABS],
                   "kBuyButtons": ["buy" + name for name, _, _ in BOXES[:len(OFFERS)]],
                   "kLootBoxButtons": ["boxButton" + name for name, _, _ in BOXES]}
@@ -260,13 +261,19 @@ def shop_menu():
                              {"type": "Button", "onClick": [{"target": SHOP, "method": "RewardShopBundle"}]}],
               "children": [label("Label", "Free bundle: box + 200$", 48, "#ffffff", rect((0, 0.5), (1, 1))),
                            label("Timer", "00:00:00", 46, "#ffffff", rect((0, 0), (1, 0.5)), oid="shopTimer")]}]
+    # The boxes a player has and has not opened yet, kept across a quit: back
+    # into the loot room from here.
+    boxes = button("shopBoxes", "MyBoxes", centered((0, -760), (960, 150)), "My boxes x0", SHOP, "OpenBoxes",
+                   color=NAVY, caption_size=50)
+    boxes["children"][-1]["id"] = "shopBoxesText"
     title = label("Title", "Box shop", 90, NAVY, rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -190), (900, 120)))
     offers = [offer(i, name, price) for i, (name, price) in enumerate(OFFERS)]
     shop = {"type": "Shop", "buyButton": ["%s:Button" % WARDROBE_LISTS["kBuyButtons"][i] for i in range(len(OFFERS))],
             "boxPrice": [price for _, price in OFFERS], "rewardButton": "shopVideo:Button",
-            "freePackButton": "shopBundle:Button", "moneyText": "shopMoney:Text", "timerText": "shopTimer:Text"}
+            "freePackButton": "shopBundle:Button", "moneyText": "shopMoney:Text", "timerText": "shopTimer:Text",
+            "boxesButton": "shopBoxes:Button", "boxesText": "shopBoxesText:Text"}
     return panel("shopMenu", "ShopMenu", "#e9eef5", [back_button("shopBack"), money, title] + offers + gifts +
-                 [chance_panel()], components=[shop])
+                 [boxes, chance_panel()], components=[shop])
 
 
 def add_wardrobe(desc, objects):

@@ -26,6 +26,9 @@ struct BootHooks {
     // The map progress's own first start, MapProgress::DoOnce: it reads
     // MapData.sav unless Game::isWipeSave. Runs right after Game::DoOnce.
     std::function<void()> mapDoOnce;
+    // The wardrobe's files Game::DoOnce reads with Data.sav, before any scene
+    // may save: LootBoxSave::Load (LootBoxes.sav).
+    std::function<void()> wardrobeDoOnce;
     // MasterControl::OnInitSDK, called with the service's start-up result when
     // the monetisation service reports that it has started. The boot scene
     // subscribes to that notification itself and forwards it here.

@@ -22,6 +22,7 @@ void Game::DoOnce() {
     LoadDataFile();
     LoadEasterEggsFile();
     SoundSave::LoadSoundFile();
+    CallHook(BootHooks::Get().wardrobeDoOnce);
     Application::SetTargetFrameRate(60);
     Screen::SetSleepTimeout(Screen::kNeverSleep);
     if (GamePlay::level > 1) GamePlay::isTutorial = false;

@@ -23,6 +23,10 @@ enum class SaveOrder {
     Shop = 400,
     // Sound.sav: SoundSave::SaveSoundFile(isForce).
     Sound = 500,
+    // LootBoxes.sav: LootBoxSave::Save(isForce). Last, so that a pay-out's
+    // boxes reach the disk after its wallet (the real-money shop's pending
+    // grant relies on this order).
+    LootBoxes = 600,
 };
 
 class SaveRegistry {

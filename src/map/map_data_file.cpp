@@ -4,8 +4,10 @@
 #include "core/save_file.h"
 #include "platform/log.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace aisle {
 namespace {
@@ -76,14 +78,45 @@ bool ReadZone(SaveReader& reader, LockZoneSave& zone) {
     return true;
 }
 
+// Level and experience as an entrance shows them: a full bar is the next level.
+std::pair<int64_t, int32_t> ShownProgress(const ShopSave& shop) {
+    if (shop.exp >= 100) return {int64_t{shop.level} + 1, 0};
+    return {shop.level, shop.exp};
+}
+
 } // namespace
+
+void MergeShopSave(ShopSave& into, const ShopSave& other) {
+    if (ShownProgress(other) > ShownProgress(into)) {
+        into.level = other.level;
+        into.exp = other.exp;
+    }
+    into.playCount = std::max(into.playCount, other.playCount);
+}
+
+ShopSave* FindShopSave(const ShopSaveList& shops, std::string_view levelName) {
+    for (const auto& shop : shops)
+        if (shop->levelName == levelName) return shop.get();
+    return nullptr;
+}
 
 void ReadMapData(SaveReader& reader, ShopSaveList& shops, LockZoneSaveList& zones) {
     const auto shopCount = ReadCount(reader, "shop");
     if (!shopCount) return;
     const int shopCountLine = reader.lineNumber();
-    for (int32_t i = 0; HasRecord(reader, i, *shopCount, shopCountLine, "shop"); ++i)
-        shops.push_back(ReadShop(reader));
+    const size_t firstOfFile = shops.size();
+    for (int32_t i = 0; HasRecord(reader, i, *shopCount, shopCountLine, "shop"); ++i) {
+        std::shared_ptr<ShopSave> shop = ReadShop(reader);
+        const auto same = std::find_if(shops.begin() + static_cast<ptrdiff_t>(firstOfFile), shops.end(),
+                                       [&](const auto& s) { return s->levelName == shop->levelName; });
+        if (same != shops.end()) {
+            Debug::LogWarning(Where(reader, reader.lineNumber() - 3) + ": " + ShortForLog(shop->levelName) +
+                              " has a record already; the better progress of the two is kept");
+            MergeShopSave(**same, *shop);
+            continue;
+        }
+        shops.push_back(std::move(shop));
+    }
 
     const auto zoneCount = ReadCount(reader, "zone");
     if (!zoneCount) return;

@@ -21,6 +21,10 @@
 //   complete.
 // - Values only damage can make are raised into range: a level below 1 to 1,
 //   a negative play count, experience or task value to 0.
+// - A store has one record, which all its entrances share. A file written
+//   when each entrance had its own (a map with two entrances of one store
+//   wrote the store twice, and the stale copy undid the progress of the
+//   other) loads as one record with the better progress of the two.
 // Each of these writes one log line naming the file and the line.
 #include "map/lock_zone_save.h"
 #include "map/shop_save.h"
@@ -39,8 +43,15 @@ inline constexpr std::string_view kMapDataFileName = "MapData.sav";
 using ShopSaveList = std::vector<std::shared_ptr<ShopSave>>;
 using LockZoneSaveList = std::vector<LockZoneSave>;
 
-// Appends the file's records to the lists, in file order.
+// Appends the file's records to the lists, in file order; a second shop
+// record of one store in the file is merged into the first (MergeShopSave).
 void ReadMapData(SaveReader& reader, ShopSaveList& shops, LockZoneSaveList& zones);
+// Two records of one store as one: the shop level and experience of the one
+// that has come further (experience of 100 or more counting as the next
+// level, as an entrance shows it), and the larger play count.
+void MergeShopSave(ShopSave& into, const ShopSave& other);
+// The record of `levelName` in `shops`, or none.
+ShopSave* FindShopSave(const ShopSaveList& shops, std::string_view levelName);
 // Writes the lists in the file's layout.
 void WriteMapData(SaveWriter& writer, const ShopSaveList& shops, const LockZoneSaveList& zones);
 

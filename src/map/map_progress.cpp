@@ -148,11 +148,19 @@ void MapProgress::CheckLastShopWin() {
 }
 
 ShopSaveList MapProgress::ShopSavesOfScene() const {
+    // One record per store, however many entrances lead into it: the store
+    // books a run on the first record of its name, and a second record
+    // would bring the entrances back to where they were at the next load.
     ShopSaveList shops;
-    for (const Ref<EnterShopZone>& zone : shopZone)
-        if (const EnterShopZone* entrance = zone.get())
-            shops.push_back(std::make_shared<ShopSave>(
-                ShopSave{entrance->levelName, entrance->playCount, entrance->exp, entrance->level}));
+    for (const Ref<EnterShopZone>& zone : shopZone) {
+        const EnterShopZone* entrance = zone.get();
+        if (!entrance) continue;
+        const ShopSave record{entrance->levelName, entrance->playCount, entrance->exp, entrance->level};
+        if (ShopSave* same = FindShopSave(shops, record.levelName))
+            MergeShopSave(*same, record);
+        else
+            shops.push_back(std::make_shared<ShopSave>(record));
+    }
     return shops;
 }
 

@@ -12,6 +12,7 @@
 #include "wardrobe/loot_vault.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <utility>
@@ -25,6 +26,13 @@ Ref<ShopReal> liveShop;
 
 void SetPurchasePanel(bool mode) {
     if (IsPresent(Game::mainUI)) Game::mainUI->SetPurchasePanelVisible(mode);
+}
+
+// A pack's boxes, in the order they are added.
+std::array<std::pair<ITEMRARITY, int32_t>, 3> BoxesOf(const PackContent& content) {
+    return {{{ITEMRARITY::MASS, content.massBoxes},
+             {ITEMRARITY::BRAND, content.brandBoxes},
+             {ITEMRARITY::LIMITED, content.limitedBoxes}}};
 }
 
 // An id the ledger can keep and find again: one line, not too long.
@@ -110,17 +118,15 @@ void ShopReal::OnPurchaseComplete(const PurchaseResult& result) {
     } else {
         const std::optional<PURCASETYPE> pack = PackOf(result.productId);
         if (pack) {
-            // Data.sav first holds the wallet before the pay-out and the
-            // ledger the wallet after it, so that after a kill the wallet on
-            // the disk says whether the pay-out was saved: paid exactly once
-            // either way. Only what changed is written; every other file
-            // keeps its own turn.
+            // Data.sav and LootBoxes.sav first hold the wallet and the boxes
+            // before the pay-out, and the ledger those after it, so that
+            // after a kill the files on the disk say whether the pay-out was
+            // saved: paid exactly once either way. Only what changed is
+            // written; every other file keeps its own turn.
             Game::isNeedSave = true;
             Game::SaveData(false);
-            const int64_t after = int64_t{GamePlay::globalMoney} + kPacks[static_cast<size_t>(*pack)].money;
-            const int32_t walletAfter = static_cast<int32_t>(std::clamp<int64_t>(
-                after, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-            if (!ShopRealLedger::BeginGrant(id, walletAfter)) {
+            const PendingGrant grant = GrantOf(id, *pack);
+            if (!ShopRealLedger::BeginGrant(grant)) {
                 Debug::LogWarning("RealShop: " + id + " could not be begun in " +
                                   std::string(kShopRealFileName) +
                                   "; nothing paid, the store keeps it unfinished");
@@ -144,20 +150,36 @@ void ShopReal::OnPurchaseComplete(const PurchaseResult& result) {
     Debug::Log("Purchase Complete in RealShop!");
 }
 
+PendingGrant ShopReal::GrantOf(const std::string& transactionId, PURCASETYPE pack) {
+    const PackContent& content = kPacks[static_cast<size_t>(pack)];
+    PendingGrant grant;
+    grant.transactionId = transactionId;
+    const int64_t after = int64_t{GamePlay::globalMoney} + content.money;
+    grant.walletAfter = static_cast<int32_t>(
+        std::clamp<int64_t>(after, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+    // As LootBoxes.sav will hold them, a box being opened counted too.
+    const LootBoxCounts before = LootBoxSave::Counts();
+    grant.boxesAfter = before;
+    for (const auto& [rarity, count] : BoxesOf(content)) {
+        const auto r = static_cast<size_t>(rarity);
+        // As LootVault::AddBoxes will add them: a full count takes no more.
+        grant.boxesAfter[r] = AddBoxes(before[r], count);
+        grant.boxesAdded[r] = grant.boxesAfter[r] - before[r];
+    }
+    return grant;
+}
+
 void ShopReal::PayOut(PURCASETYPE pack) {
     const PackContent& content = kPacks[static_cast<size_t>(pack)];
     LootVault* vault = IsPresent(GamePlay::lootVault) ? GamePlay::lootVault.get() : nullptr;
-    const std::pair<ITEMRARITY, int32_t> boxes[] = {{ITEMRARITY::MASS, content.massBoxes},
-                                                    {ITEMRARITY::BRAND, content.brandBoxes},
-                                                    {ITEMRARITY::LIMITED, content.limitedBoxes}};
     bool hasBoxes = false;
-    for (const auto& [rarity, count] : boxes) {
+    for (const auto& [rarity, count] : BoxesOf(content)) {
         if (count <= 0) continue;
         hasBoxes = true;
         if (vault)
             vault->AddLootBox(rarity, count, true);
         else // delivered away from the map: the boxes wait for the next loot room
-            LootVault::lootBoxCount[static_cast<size_t>(rarity)] += count;
+            LootVault::AddBoxes(rarity, count);
     }
     GamePlay::IncreaseGlobalMoney(content.money);
     if (!hasBoxes || !vault) return;

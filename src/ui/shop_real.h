@@ -59,6 +59,8 @@ inline constexpr std::array<PackContent, kPackCount> kPacks{{
     {".superlootpack", 2500, 0, 4, 4},
 }};
 
+struct PendingGrant;
+
 class ShopReal : public Component {
   public:
     static constexpr std::string_view kTypeName = "ShopReal";
@@ -89,6 +91,8 @@ class ShopReal : public Component {
     static void FillPurchaseIds();
     void OnPurchaseComplete(const PurchaseResult& result);
     static void PayOut(PURCASETYPE pack);
+    // What paying `pack` now makes of the wallet and the boxes.
+    static PendingGrant GrantOf(const std::string& transactionId, PURCASETYPE pack);
 };
 
 } // namespace aisle

@@ -62,8 +62,8 @@ void LootBox::CreateFX() {
 
 void LootBox::Open() {
     if (isOpen) return; // the roller runs once per box
-    const auto r = static_cast<size_t>(rarity);
-    LootVault::lootBoxCount[r] -= 1;
+    LootVault::AddBoxes(rarity, -1);
+    LootVault::boxInHand = static_cast<int32_t>(rarity);
     isOpen = true;
     if (IsPresent(GamePlay::lootVault)) GamePlay::lootVault->ShowSlots(rarity);
 }

@@ -7,6 +7,7 @@
 #include "platform/scene.h"
 #include "wardrobe/loot_box.h"
 #include "wardrobe/loot_box_button.h"
+#include "wardrobe/loot_box_file.h"
 #include "wardrobe/prize_viewer.h"
 #include "wardrobe/slot_roller.h"
 
@@ -32,19 +33,26 @@ void LootVault::Awake() {
     SetShown(prizeViewer ? &prizeViewer->gameObject() : nullptr, false);
 }
 
+void LootVault::AddBoxes(ITEMRARITY rarity, int32_t count) {
+    int32_t& boxes = lootBoxCount[static_cast<size_t>(rarity)];
+    const int32_t before = boxes;
+    boxes = aisle::AddBoxes(boxes, count);
+    if (boxes != before) LootBoxSave::isNeedSave = true;
+}
+
 void LootVault::AddLootBox(ITEMRARITY rarity, int32_t count, bool isShop) {
     isFromShop = isShop;
-    lootBoxCount[static_cast<size_t>(rarity)] += count;
+    AddBoxes(rarity, count);
 }
 
 void LootVault::AddLootBox(int32_t rarityID, bool isShop) {
     isFromShop = isShop;
     if (rarityID >= 0 && static_cast<size_t>(rarityID) < kRarityCount)
-        lootBoxCount[static_cast<size_t>(rarityID)] += 1;
+        AddBoxes(static_cast<ITEMRARITY>(rarityID), 1);
 }
 
 void LootVault::AddLootBox(ITEMRARITY rarity) {
-    lootBoxCount[static_cast<size_t>(rarity)] += 1;
+    AddBoxes(rarity, 1);
 }
 
 bool LootVault::SpawnLootBox() {
@@ -127,6 +135,10 @@ void LootVault::GetLoot() {
         }
     }
     prizeClothes = -1; // a second tap sells nothing
+    if (boxInHand >= 0) {
+        boxInHand = -1; // the box has paid its prize
+        LootBoxSave::isNeedSave = true;
+    }
     if (SpawnLootBox()) {
         OpenMenu(MainMenuEnum::LOOTROOM);
         return;

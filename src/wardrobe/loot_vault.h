@@ -45,8 +45,19 @@ class LootVault : public Component {
             .method("GetLoot", &LootVault::GetLoot);
     }
 
-    // Unopened boxes by rarity, for the process; no file keeps them.
+    // Unopened boxes by rarity; LootBoxes.sav keeps them (LootBoxSave), so
+    // every change goes through AddBoxes.
     static inline std::array<int32_t, kRarityCount> lootBoxCount{};
+
+    // Adds `count` boxes of `rarity` (a negative count takes them away),
+    // held within 0 .. kMaxLootBoxes, and marks LootBoxes.sav for the next
+    // save. Every grant and every opened box comes through here, also while
+    // no vault is in the scene.
+    static void AddBoxes(ITEMRARITY rarity, int32_t count);
+    // The rarity of the box opened whose prize has not been taken yet, or -1.
+    // LootBoxes.sav still counts it as unopened: a quit during its roll gives
+    // the box back rather than losing both the box and its prize.
+    static inline int32_t boxInHand = -1;
 
     // What a duplicate of this rarity sells for: 50, 100, 150, 200.
     static constexpr int32_t SellPrice(ITEMRARITY rarity) { return 50 * (static_cast<int32_t>(rarity) + 1); }

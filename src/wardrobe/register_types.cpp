@@ -21,6 +21,7 @@
 #include "wardrobe/fashion_battle.h"
 #include "wardrobe/loot_box.h"
 #include "wardrobe/loot_box_button.h"
+#include "wardrobe/loot_box_file.h"
 #include "wardrobe/loot_vault.h"
 #include "wardrobe/prize_viewer.h"
 #include "wardrobe/rank_line.h"
@@ -44,8 +45,11 @@ void RegisterClothesHolders() {
             .field("maxFashionScore", &ClothesLibrary::maxFashionScore)
             .field("maxPossibleFashionScore", &ClothesLibrary::maxPossibleFashionScore);
     });
-    RegisterStaticHolder("LootVault",
-                         [](StaticHolderFields& f) { f.field("lootBoxCount", &LootVault::lootBoxCount); });
+    RegisterStaticHolder("LootVault", [](StaticHolderFields& f) {
+        f.field("lootBoxCount", &LootVault::lootBoxCount).field("boxInHand", &LootVault::boxInHand);
+    });
+    RegisterStaticHolder("LootBoxSave",
+                         [](StaticHolderFields& f) { f.field("isNeedSave", &LootBoxSave::isNeedSave); });
     RegisterStaticHolder("Shop", [](StaticHolderFields& f) {
         f.field("rewardTime", &Shop::rewardTime)
             .field("isRewardReceived", &Shop::isRewardReceived)
@@ -69,6 +73,9 @@ void InstallClothesHooks() {
             ClothesLibrary::SaveClothesLibrary(isForce);
     });
     SaveRegistry::Add(SaveOrder::Shop, "Shop.sav", &Shop::SaveData);
+    // The unopened boxes: read at the boot with Data.sav, written last of all.
+    BootHooks::Get().wardrobeDoOnce = &LootBoxSave::Load;
+    SaveRegistry::Add(SaveOrder::LootBoxes, std::string(kLootBoxFileName), &LootBoxSave::Save);
 }
 
 // The battle stage, its rivals and the map's battle panel; FashionBattle.sav

@@ -97,6 +97,22 @@ void Shop::Awake() {
 void Shop::Start() {
     lootVault = GamePlay::lootVault;
     OnUpdateMoney();
+    ShowWaitingBoxes();
+}
+
+void Shop::ShowWaitingBoxes() {
+    int64_t waiting = 0;
+    for (int32_t count : LootVault::lootBoxCount)
+        waiting += count;
+    if (waiting == shownBoxes_) return;
+    shownBoxes_ = waiting;
+    SetInteractable(boxesButton, waiting > 0);
+    if (Text* t = boxesText.get()) t->text = "My boxes x" + std::to_string(waiting);
+}
+
+void Shop::OpenBoxes() {
+    if (!IsPresent(lootVault) || !lootVault->SpawnLootBox()) return;
+    CallHook(MapMenuHooks::Get().activeUI, MainMenuEnum::LOOTROOM);
 }
 
 void Shop::OnUpdateMoney() {
@@ -174,6 +190,7 @@ void Shop::SetUnlockFreeBundle(bool mode) {
 }
 
 void Shop::FixedUpdate() {
+    ShowWaitingBoxes();
     if (isUnlockedFreeBundle) return;
     const int64_t left = rewardTime - NowSeconds();
     deltaTime = static_cast<double>(left);

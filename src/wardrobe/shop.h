@@ -8,8 +8,11 @@
 // Scene data, e.g.
 //   { "type": "Shop", "buyButton": ["buyMass:Button", "buyBrand:Button", "buyLimited:Button"],
 //     "boxPrice": [100, 250, 500], "rewardButton": "shopVideo:Button", "freePackButton": "shopBundle:Button",
-//     "moneyText": "shopMoney:Text", "timerText": "shopTimer:Text" }
-// The index of a buy button and its price is the box's rarity.
+//     "moneyText": "shopMoney:Text", "timerText": "shopTimer:Text",
+//     "boxesButton": "shopBoxes:Button", "boxesText": "shopBoxesText:Text" }
+// The index of a buy button and its price is the box's rarity. The boxes
+// button leads back into the loot room to the boxes not opened yet (they
+// outlive a quit), and reads how many wait.
 #include "platform/component.h"
 #include "platform/reflect.h"
 
@@ -34,13 +37,16 @@ class Shop : public Component {
             .data("freePackButton", &Shop::freePackButton)
             .data("moneyText", &Shop::moneyText)
             .data("timerText", &Shop::timerText)
+            .data("boxesButton", &Shop::boxesButton)
+            .data("boxesText", &Shop::boxesText)
             .state("lootVault", &Shop::lootVault)
             .state("isUnlockedFreeBundle", &Shop::isUnlockedFreeBundle)
             .state("deltaTime", &Shop::deltaTime)
             .state("timeLine", &Shop::timeLine)
             .method("BuyBox", &Shop::BuyBox)
             .method("RewardShopVideo", &Shop::RewardShopVideo)
-            .method("RewardShopBundle", &Shop::RewardShopBundle);
+            .method("RewardShopBundle", &Shop::RewardShopBundle)
+            .method("OpenBoxes", &Shop::OpenBoxes);
     }
 
     static constexpr int64_t kBundleLockSeconds = 24 * 60 * 60;
@@ -63,6 +69,9 @@ class Shop : public Component {
     void BuyBox(int32_t boxID);
     void RewardShopVideo();
     void RewardShopBundle();
+    // The lowest rarity waiting onto the stand, and the loot room; nothing
+    // when no box waits.
+    void OpenBoxes();
     void OnUpdateMoney();
     void SetUnlockFreeBundle(bool mode);
     static void SaveData(bool isForce);
@@ -76,6 +85,8 @@ class Shop : public Component {
     Ref<Button> freePackButton;
     Ref<Text> moneyText;
     Ref<Text> timerText;
+    Ref<Button> boxesButton;
+    Ref<Text> boxesText;
 
     Ref<LootVault> lootVault;
     bool isUnlockedFreeBundle = false;
@@ -84,6 +95,9 @@ class Shop : public Component {
     bool isDoOnce = false;
 
   private:
+    // The boxes button after the count of waiting boxes, when it changed.
+    void ShowWaitingBoxes();
+    int64_t shownBoxes_ = -1;
     void OnShopRewardVideo(bool isRewarded);
     void OnShopRewardBundle(bool isRewarded);
     static void LoadData();

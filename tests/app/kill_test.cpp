@@ -7,6 +7,7 @@
 #include "map/map_data_file.h"
 #include "platform/log.h"
 #include "support/sanitized_build.h"
+#include "wardrobe/loot_box_file.h"
 
 #include <gtest/gtest.h>
 
@@ -78,6 +79,20 @@ pid_t StartAisle(const std::filesystem::path& dir) {
         seen.storeRuns = 0;
         for (const auto& shop : shops)
             seen.storeRuns += shop->playCount;
+    }
+    if (auto boxes = SaveReader::Open(SaveFilePath(kLootBoxFileName))) {
+        const auto version = boxes->NextInt();
+        const auto count = boxes->NextInt();
+        if (!version || *version != 1 || !count || *count != static_cast<int32_t>(kRarityCount))
+            return ::testing::AssertionFailure() << "LootBoxes.sav is not complete";
+        for (int32_t i = 0; i < *count; ++i) {
+            const auto boxCount = boxes->NextInt();
+            if (boxes->AtEnd() && i + 1 < *count)
+                return ::testing::AssertionFailure() << "LootBoxes.sav ends in its counts";
+            if (!boxCount || *boxCount < 0 || *boxCount > kMaxLootBoxes)
+                return ::testing::AssertionFailure() << "LootBoxes.sav holds a count out of range";
+        }
+        if (!boxes->AtEnd()) return ::testing::AssertionFailure() << "LootBoxes.sav goes on after its counts";
     }
     return ::testing::AssertionSuccess();
 }

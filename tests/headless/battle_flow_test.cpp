@@ -18,8 +18,7 @@
 #include "platform/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
-#include "support/installed_service.h"
-#include "support/shipped_game.h"
+#include "support/map_player.h"
 #include "ui/main_ui.h"
 #include "wardrobe/battle_enemy.h"
 #include "wardrobe/battle_panel.h"
@@ -44,67 +43,23 @@ std::string LocalText(int64_t secondsAfterNoon) {
     return Clock::ToLocalText(kNoon + std::chrono::seconds(secondsAfterNoon));
 }
 
-class BattleFlowTest : public ::testing::Test {
+class BattleFlowTest : public test::MapPlayerTest {
   protected:
     // A player at level 5 with 1000 in the wallet, wearing the default
     // outfit (40 points), past the map's one-time gift (line 5), unless
     // `level` says otherwise; `battleFile` is FashionBattle.sav when given.
     void Launch(std::optional<std::string> battleFile = std::nullopt, int level = 5) {
-        game_.emplace("aisle_battle_", 21);
+        NewGame("aisle_battle_", 21);
         std::ofstream(game_->dataDir() / "Data.sav") << "2\n"
                                                      << level << "\n1000\n0\n1\n0\n5\n0\n0\n0\n0\n0\n";
         if (battleFile)
             std::ofstream(game_->dataDir() / "FashionBattle.sav", std::ios::binary) << *battleFile;
+        serviceSettings_.videoSeconds = 0.5f;
+        serviceSettings_.videoAvailable = videoAvailable_;
         Start();
     }
-    void TearDown() override {
-        Stop();
-        game_.reset();
-        DeviceData().fixedNow.reset(); // the device clock runs again for later tests
-    }
-    void Start() {
-        DeviceData().fixedNow = kNoon;
-        driver_ = &game_->driver();
-        OfflineServiceSettings service;
-        service.startupDelay = 0.0f;
-        service.videoSeconds = 0.5f;
-        service.videoAvailable = videoAvailable_;
-        service_.Install(service);
-        ASSERT_TRUE(driver_->Load("Boot"));
-        ASSERT_TRUE(driver_->WaitScene(GamePlay::kWorldMap, 5));
-        driver_->Frames(2);
-        driver_->Tap(540, 960);
-        ASSERT_TRUE(RunUntilMenu(MainMenuEnum::PLAY, 10));
-        driver_->Frames(2);
-    }
-    void Stop() {
-        if (!game_) return;
-        game_->backend().Quit();
-        Runtime::Get().Reset();
-        service_.Uninstall();
-    }
-    void Relaunch() {
-        driver_->Quit();
-        driver_->Frames(1);
-        Stop();
-        game_->Relaunch();
-        Start();
-    }
-    bool RunUntil(const auto& done, float seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 60.0f); ++frame) {
-            if (done()) return true;
-            driver_->Frames(1);
-        }
-        return done();
-    }
-    bool RunUntilMenu(MainMenuEnum menu, float seconds) {
-        return RunUntil([&] { return IsPresent(Game::mainUI) && Menu() == menu; }, seconds);
-    }
-    static MainMenuEnum Menu() { return Game::mainUI->GetActiveMenu(); }
-    static bool Shown(std::string_view path) {
-        const GameObject* go = Scene::Find(path);
-        return go && go->activeInHierarchy();
-    }
+    void BeforeBoot() override { DeviceData().fixedNow = kNoon; }
+    void AfterPlayPanel() override { driver_->Frames(2); }
     static std::string TextAt(std::string_view path) {
         const GameObject* go = Scene::Find(path);
         const Text* text = go ? go->GetComponent<Text>() : nullptr;
@@ -124,12 +79,6 @@ class BattleFlowTest : public ::testing::Test {
             for (const Ref<GameObject>& piece : *part)
                 if (piece && piece->activeSelf()) line += " / " + piece->name;
         return line;
-    }
-    void Press(std::string_view path) {
-        GameObject* go = Scene::Find(path);
-        ASSERT_NE(go, nullptr) << path;
-        ASSERT_TRUE(driver_->Press(*go)) << path;
-        driver_->Frames(1);
     }
     void Clock(int seconds) { driver_->Run("clock advance " + std::to_string(seconds) + "\nframes 2"); }
     // From the play panel through the walk-in and the verdict to its card.
@@ -154,10 +103,7 @@ class BattleFlowTest : public ::testing::Test {
         return all.str();
     }
 
-    std::optional<test::ShippedGame> game_;
-    bool videoAvailable_ = true;
-    Driver* driver_ = nullptr;
-    test::InstalledService service_;
+    bool videoAvailable_ = true; // the service of the next start has videos
 };
 
 TEST_F(BattleFlowTest, AWinAtTheFirstRungPaysOutAndTheNextRivalScoresHigher) {

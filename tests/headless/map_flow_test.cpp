@@ -188,6 +188,44 @@ TEST_F(MapFlowTest, ThreeWinsAcrossLaunchesPromoteTheStoreAndUnlockItsCategory) 
     EXPECT_FALSE(Scene::Find(store_paths::kBarrier)->activeSelf());
 }
 
+// The supermarket has two entrances on the map; they are one store with one
+// record in MapData.sav, and a file from when each wrote its own loads with
+// the better progress of the two on both.
+TEST_F(MapFlowTest, BothEntrancesOfTheSupermarketShareOneRecord) {
+    ASSERT_EQ(map_paths::kEntrances[2], "Entrances/Entrance_level6b");
+    const auto level = [](size_t entrance) {
+        return Scene::Find(map_paths::kEntranceLevels[entrance])->GetComponent<Text>()->text;
+    };
+    const auto bar = [](size_t entrance) {
+        return Scene::Find(map_paths::kEntranceBars[entrance])->GetComponent<Slider>()->value();
+    };
+    PlayRun(2);
+    Relaunch();
+    EXPECT_EQ(level(2), "Level 1");
+    EXPECT_FLOAT_EQ(bar(0), 0.35f);
+    EXPECT_FLOAT_EQ(bar(2), 0.35f);
+    // The store's records as the file lists them: one each.
+    std::ifstream file(game_->dataDir() / "MapData.sav");
+    int records = 0;
+    file >> records;
+    std::vector<std::string> stores;
+    for (int i = 0; i < records; ++i) {
+        std::string name, playCount, exp, shopLevel;
+        file >> name >> playCount >> exp >> shopLevel;
+        stores.push_back(name);
+    }
+    EXPECT_EQ(std::count(stores.begin(), stores.end(), "Level6"), 1);
+    EXPECT_EQ(stores.size(), 5u) << "five stores, six entrances";
+
+    Relaunch([&] {
+        std::ofstream(game_->dataDir() / "MapData.sav") << "2\nLevel6\n9\n70\n3\nLevel6\n1\n35\n1\n0\n";
+    });
+    EXPECT_EQ(level(0), "Level 3");
+    EXPECT_EQ(level(2), "Level 3");
+    EXPECT_FLOAT_EQ(bar(0), 0.70f);
+    EXPECT_FLOAT_EQ(bar(2), 0.70f);
+}
+
 TEST_F(MapFlowTest, AStoreNotInThisBuildLeavesThePlayerOnTheMapInPlay) {
     PlayRun(2);
     // The district opened at once, as a saved one would be: the fresh

@@ -7,14 +7,15 @@
 #include "core/game.h"
 #include "core/game_play.h"
 #include "core/registry.h"
+#include "core/save_file.h"
+#include "core/save_file_calls.h"
 #include "engine/platform_state.h"
 #include "headless/map_paths.h"
 #include "platform/log.h"
 #include "platform/object.h"
 #include "platform/scene.h"
 #include "platform/ui/text.h"
-#include "support/installed_service.h"
-#include "support/shipped_game.h"
+#include "support/map_player.h"
 #include "ui/main_ui.h"
 #include "ui/restore_purchase_ui.h"
 #include "ui/shop_real.h"
@@ -25,6 +26,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -34,57 +37,15 @@ namespace {
 
 constexpr int32_t kStartMoney = 1000;
 
-class ShopRealFlowTest : public ::testing::Test {
+class ShopRealFlowTest : public test::MapPlayerTest {
   protected:
     void SetUp() override {
-        game_.emplace("aisle_shopreal_", 23);
+        NewGame("aisle_shopreal_", 23);
         // Level 5 with money, past the map's one-time gift (line 5): the map's
         // box shop, and the packs beyond it, are open.
         std::ofstream(game_->dataDir() / "Data.sav") << "2\n5\n"
                                                      << kStartMoney << "\n0\n1\n0\n5\n0\n0\n0\n0\n0\n";
         Start();
-    }
-    void TearDown() override {
-        Stop();
-        game_.reset();
-    }
-    void Start() {
-        driver_ = &game_->driver();
-        OfflineServiceSettings service;
-        service.startupDelay = 0.0f;
-        service.cohort = cohort_;
-        service_.Install(service);
-        ASSERT_TRUE(driver_->Load("Boot"));
-        ASSERT_TRUE(driver_->WaitScene(GamePlay::kWorldMap, 5));
-        driver_->Frames(2);
-        driver_->Tap(540, 960);
-        ASSERT_TRUE(RunUntilMenu(MainMenuEnum::PLAY, 10));
-    }
-    void Stop() {
-        if (!game_) return;
-        game_->backend().Quit();
-        Runtime::Get().Reset();
-        service_.Uninstall();
-    }
-    void Relaunch() {
-        driver_->Quit();
-        driver_->Frames(1);
-        Stop();
-        game_->Relaunch();
-        Start();
-    }
-    bool RunUntilMenu(MainMenuEnum menu, float seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 60.0f); ++frame) {
-            if (IsPresent(Game::mainUI) && Game::mainUI->GetActiveMenu() == menu) return true;
-            driver_->Frames(1);
-        }
-        return false;
-    }
-    void Press(std::string_view path) {
-        GameObject* go = Scene::Find(path);
-        ASSERT_NE(go, nullptr) << path;
-        ASSERT_TRUE(driver_->Press(*go)) << path;
-        driver_->Frames(1);
     }
     void OpenPacks() {
         if (Game::mainUI->GetActiveMenu() != MainMenuEnum::PLAY) Game::mainUI->ActivePlayMenu();
@@ -101,10 +62,6 @@ class ShopRealFlowTest : public ::testing::Test {
         ASSERT_TRUE(driver_->Run("service " + std::string(answer)) == "ok");
         driver_->Frames(2);
     }
-    static bool Shown(std::string_view path) {
-        const GameObject* go = Scene::Find(path);
-        return go && go->activeInHierarchy();
-    }
     static int32_t Boxes() {
         int32_t total = 0;
         for (int32_t count : LootVault::lootBoxCount)
@@ -117,11 +74,6 @@ class ShopRealFlowTest : public ::testing::Test {
             n += t.finished ? 0 : 1;
         return n;
     }
-
-    std::optional<test::ShippedGame> game_;
-    Driver* driver_ = nullptr;
-    test::InstalledService service_;
-    std::optional<std::string> cohort_; // the A/B cohort the next start's service assigns
 };
 
 TEST_F(ShopRealFlowTest, EachPackPaysItsContentOnceAndASecondDeliveryNothing) {
@@ -260,9 +212,7 @@ TEST_F(ShopRealFlowTest, AKillBetweenThePayOutsTwoWritesStillPaysOnce) {
         Buy(2);
         ASSERT_EQ(GamePlay::globalMoney, kStartMoney + 1700);
         const std::string id = ShopRealLedger::grantedIds.back();
-        driver_->Quit();
-        driver_->Frames(1);
-        Stop();
+        Quit();
         // The disk as the kill left it: the grant still pending, the wallet as the case says.
         const int32_t wallet = c.payOutSaved ? kStartMoney + 1700 : kStartMoney;
         std::ofstream(game_->dataDir() / "ShopReal.sav") << "2\n0\n"
@@ -279,6 +229,70 @@ TEST_F(ShopRealFlowTest, AKillBetweenThePayOutsTwoWritesStillPaysOnce) {
     }
 }
 
+// The disk at each rename of a save file: what a kill just before it leaves.
+std::filesystem::path snapshotFrom, snapshotTo;
+int snapshots = 0;
+int SnapshotThenRename(const char* from, const char* to) {
+    std::filesystem::copy(snapshotFrom, snapshotTo / std::to_string(snapshots++),
+                          std::filesystem::copy_options::recursive);
+    return ::rename(from, to);
+}
+
+// A pack of boxes is saved in three files one after the other: the ledger's
+// pending grant, Data.sav with the wallet, LootBoxes.sav with the boxes, then
+// the ledger's record. A kill before any of those writes leaves the disk as it
+// was then; the store delivers the unfinished purchase at the next start, and
+// the pack's money and boxes are paid exactly once, whichever write was last.
+TEST_F(ShopRealFlowTest, ABoxPackKilledAtAnyStepOfItsPayOutPaysItsBoxesExactlyOnce) {
+    OpenPacks();
+    ASSERT_EQ(driver_->Run("service finish off"), "ok");
+    const std::filesystem::path kills = game_->dataDir().string() + "_kills";
+    std::filesystem::remove_all(kills);
+    std::filesystem::create_directories(kills);
+    snapshotFrom = game_->dataDir();
+    snapshotTo = kills;
+    snapshots = 0;
+    SaveCalls().rename = SnapshotThenRename;
+    Buy(5);
+    SaveCalls() = SystemSaveFileCalls();
+    ASSERT_EQ(GamePlay::globalMoney, kStartMoney + 700);
+    ASSERT_EQ(LootVault::lootBoxCount, (LootBoxCounts{3, 0, 0, 0}));
+    // The last: after the ledger's record, before the store heard of it.
+    std::filesystem::copy(game_->dataDir(), kills / std::to_string(snapshots++),
+                          std::filesystem::copy_options::recursive);
+    ASSERT_GE(snapshots, 4) << "the pending grant, the wallet, the boxes and the record";
+    Quit();
+
+    for (int kill = 0; kill < snapshots; ++kill) {
+        SCOPED_TRACE("a kill before write " + std::to_string(kill + 1));
+        std::filesystem::remove_all(game_->dataDir());
+        std::filesystem::copy(kills / std::to_string(kill), game_->dataDir(),
+                              std::filesystem::copy_options::recursive);
+        game_->Relaunch();
+        driver_ = &game_->driver();
+        service_.Install(serviceSettings_);
+        ASSERT_TRUE(driver_->Load("Boot"));
+        ASSERT_TRUE(driver_->WaitScene(GamePlay::kWorldMap, 5));
+        driver_->Frames(5);
+        EXPECT_EQ(Unfinished(), 0) << "delivered again at the start, and finished";
+        EXPECT_EQ(GamePlay::globalMoney, kStartMoney + 700);
+        EXPECT_EQ(LootVault::lootBoxCount, (LootBoxCounts{3, 0, 0, 0}));
+        EXPECT_TRUE(ShopRealLedger::pendingId.empty());
+        // And what this start leaves on the disk for the next one.
+        Quit();
+        game_->Relaunch();
+        driver_ = &game_->driver();
+        service_.Install(serviceSettings_);
+        ASSERT_TRUE(driver_->Load("Boot"));
+        ASSERT_TRUE(driver_->WaitScene(GamePlay::kWorldMap, 5));
+        driver_->Frames(5);
+        EXPECT_EQ(GamePlay::globalMoney, kStartMoney + 700);
+        EXPECT_EQ(LootVault::lootBoxCount, (LootBoxCounts{3, 0, 0, 0}));
+        Quit();
+    }
+    std::filesystem::remove_all(kills);
+}
+
 // The cohort that sees the box packs first gets the page's alternative order;
 // everyone else the scene's.
 TEST_F(ShopRealFlowTest, TheTilesFollowTheAlternativeOrderOnlyForItsCohort) {
@@ -291,7 +305,7 @@ TEST_F(ShopRealFlowTest, TheTilesFollowTheAlternativeOrderOnlyForItsCohort) {
     EXPECT_TRUE(IsPresent(GamePlay::shopRealControl));
     EXPECT_FALSE(Shown("Canvas/ShopRealMenu/Cover"));
 
-    cohort_ = "FreePackFirst";
+    serviceSettings_.cohort = "FreePackFirst"; // the A/B cohort the next start's service assigns
     Relaunch();
     EXPECT_TRUE(ShopRealControl::isFreeFirstSibling);
     OpenPacks();

@@ -14,13 +14,14 @@
 #include "platform/application.h"
 #include "platform/object.h"
 #include "platform/scene.h"
+#include "platform/ui/button.h"
 #include "platform/ui/text.h"
-#include "support/installed_service.h"
-#include "support/shipped_game.h"
+#include "support/map_player.h"
 #include "ui/main_ui.h"
 #include "ui/shop_real_ledger.h"
 #include "wardrobe/clothes_library.h"
 #include "wardrobe/clothes_picker.h"
+#include "wardrobe/loot_box.h"
 #include "wardrobe/loot_vault.h"
 #include "wardrobe/score_panel.h"
 #include "wardrobe/slot_roller.h"
@@ -36,62 +37,18 @@
 namespace aisle {
 namespace {
 
-class WardrobeFlowTest : public ::testing::Test {
+class WardrobeFlowTest : public test::MapPlayerTest {
   protected:
     void SetUp() override {
-        game_.emplace("aisle_wardrobe_", 21);
+        NewGame("aisle_wardrobe_", 21);
         // A player at level 5 with money, past the first store and the map's
         // one-time gift: the map's wardrobe and shop buttons are open.
         std::ofstream(game_->dataDir() / "Data.sav") << "2\n5\n1000\n0\n1\n0\n5\n0\n0\n0\n0\n0\n";
+        serviceSettings_.videoSeconds = 0.5f;
         Start();
     }
-    void TearDown() override {
-        Stop();
-        game_.reset();
-        DeviceData().fixedNow.reset(); // the device clock runs again for later tests
-    }
-    void Start() {
-        driver_ = &game_->driver();
-        ASSERT_TRUE(driver_->Run("clock advance 0").starts_with("20"));
-        OfflineServiceSettings service;
-        service.startupDelay = 0.0f;
-        service.videoSeconds = 0.5f;
-        service_.Install(service);
-        ASSERT_TRUE(driver_->Load("Boot"));
-        ASSERT_TRUE(driver_->WaitScene(GamePlay::kWorldMap, 5));
-        driver_->Frames(2);
-        // Past the start screen and the pre-play glide.
-        driver_->Tap(540, 960);
-        ASSERT_TRUE(RunUntilMenu(MainMenuEnum::PLAY, 10));
-    }
-    // Frames until the map's menu is in `menu`, at most `seconds` long.
-    bool RunUntilMenu(MainMenuEnum menu, float seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 60.0f); ++frame) {
-            if (IsPresent(Game::mainUI) && Menu() == menu) return true;
-            driver_->Frames(1);
-        }
-        return false;
-    }
-    void Stop() {
-        if (!game_) return;
-        game_->backend().Quit();
-        Runtime::Get().Reset();
-        service_.Uninstall();
-    }
-    void Relaunch() {
-        driver_->Quit();
-        driver_->Frames(1);
-        Stop();
-        game_->Relaunch();
-        Start();
-    }
-    void Press(std::string_view path) {
-        GameObject* go = Scene::Find(path);
-        ASSERT_NE(go, nullptr) << path;
-        ASSERT_TRUE(driver_->Press(*go)) << path;
-        driver_->Frames(1);
-    }
-    static MainMenuEnum Menu() { return Game::mainUI->GetActiveMenu(); }
+    // The device clock held where it stands, so countdowns read exactly.
+    void BeforeBoot() override { ASSERT_TRUE(driver_->Run("clock advance 0").starts_with("20")); }
     static ClothesLibrary& Library() { return *GamePlay::clothesLibrary; }
     static SlotRoller& Roller() { return *Scene::Find(map_paths::kSlotRoller)->GetComponent<SlotRoller>(); }
     static bool PrizeShown() { return Scene::Find(map_paths::kPrizeView)->activeInHierarchy(); }
@@ -109,10 +66,6 @@ class WardrobeFlowTest : public ::testing::Test {
         EXPECT_TRUE(PrizeShown());
         return underFrame;
     }
-
-    std::optional<test::ShippedGame> game_;
-    Driver* driver_ = nullptr;
-    test::InstalledService service_;
 };
 
 TEST_F(WardrobeFlowTest, ABoxBoughtIsOpenedThroughTheRollerAndItsPrizeTaken) {
@@ -139,6 +92,52 @@ TEST_F(WardrobeFlowTest, ABoxBoughtIsOpenedThroughTheRollerAndItsPrizeTaken) {
     EXPECT_EQ(GamePlay::globalMoney, 750);
     // A box from the shop returns to the shops, through the real-money shop's page.
     EXPECT_EQ(Menu(), MainMenuEnum::SHOPREAL);
+}
+
+TEST_F(WardrobeFlowTest, ABoxLeftUnopenedOutlivesARelaunchAndOpensFromTheShop) {
+    Press("Canvas/PlayMenu/ShopSlot/ShopButton");
+    const auto boxesLabel = [] { return Scene::Find(map_paths::kShopBoxesText)->GetComponent<Text>()->text; };
+    const auto boxesButton = [] { return Scene::Find(map_paths::kShopBoxesButton)->GetComponent<Button>(); };
+    EXPECT_EQ(boxesLabel(), "My boxes x0");
+    EXPECT_FALSE(boxesButton()->interactable) << "no box waits";
+    Press(map_paths::kBuyButtons[2]);
+    ASSERT_EQ(Menu(), MainMenuEnum::LOOTROOM);
+    EXPECT_EQ(GamePlay::globalMoney, 500);
+    // The player leaves the box on its stand and quits.
+    Relaunch();
+    EXPECT_EQ(LootVault::lootBoxCount, (std::array<int32_t, 4>{0, 0, 1, 0}));
+    EXPECT_EQ(GamePlay::globalMoney, 500);
+
+    const auto openFromTheShop = [&] {
+        Press("Canvas/PlayMenu/ShopSlot/ShopButton");
+        EXPECT_EQ(boxesLabel(), "My boxes x1");
+        ASSERT_TRUE(boxesButton()->interactable);
+        Press(map_paths::kShopBoxesButton);
+        ASSERT_EQ(Menu(), MainMenuEnum::LOOTROOM);
+        ASSERT_NE(GamePlay::lootVault->CurrentBox(), nullptr);
+        EXPECT_EQ(GamePlay::lootVault->CurrentBox()->rarity, ITEMRARITY::LIMITED);
+    };
+    openFromTheShop();
+    // A quit while the strip still slides: neither the box nor its prize is lost.
+    Press(map_paths::kOpenButton);
+    driver_->Frames(90);
+    ASSERT_TRUE(Roller().isRolling);
+    EXPECT_EQ(LootVault::lootBoxCount[2], 0);
+    Relaunch();
+    EXPECT_EQ(LootVault::lootBoxCount, (std::array<int32_t, 4>{0, 0, 1, 0}));
+
+    openFromTheShop();
+    const int32_t underFrame = OpenAndWatch();
+    EXPECT_EQ(GamePlay::lootVault->PrizeClothes(), underFrame);
+    Press(map_paths::kPrizeButton);
+    EXPECT_EQ(Menu(), MainMenuEnum::PLAY) << "no box left";
+    EXPECT_EQ(LootVault::lootBoxCount, (std::array<int32_t, 4>{0, 0, 0, 0}));
+
+    // Opened, it is gone for good.
+    Relaunch();
+    EXPECT_EQ(LootVault::lootBoxCount, (std::array<int32_t, 4>{0, 0, 0, 0}));
+    Press("Canvas/PlayMenu/ShopSlot/ShopButton");
+    EXPECT_EQ(boxesLabel(), "My boxes x0");
 }
 
 TEST_F(WardrobeFlowTest, ADuplicateSellsForItsRaritysValue) {

@@ -197,3 +197,39 @@ TEST_F(MapDataFileTest, ReadingAppendsToTheListsItIsGiven) {
 
 } // namespace
 } // namespace aisle
+
+namespace aisle {
+namespace {
+
+// A map with two entrances of one store wrote the store twice; such a file
+// loads as one record per store holding the better progress of its copies.
+TEST(MapDataDuplicateTest, AStoreWrittenTwiceLoadsAsOneRecordWithTheBetterProgress) {
+    struct Case {
+        const char* name;
+        std::string first, second; // playCount, exp, level of each copy
+        std::string merged;
+    };
+    const Case cases[] = {
+        {"the second further", "2\n35\n1", "1\n70\n2", "Level6,2,70,2;"},
+        {"the first further", "4\n0\n3", "6\n99\n2", "Level6,6,0,3;"},
+        {"more experience in the same level", "1\n35\n2", "1\n70\n2", "Level6,1,70,2;"},
+        {"a full bar is the next level", "3\n105\n1", "1\n95\n1", "Level6,3,105,1;"},
+        {"a full bar against that next level begun", "3\n100\n1", "5\n20\n2", "Level6,5,20,2;"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Debug::ClearHistory();
+        const Read read =
+            Parse("3\nLevel6\n" + c.first + "\nLevel7\n1\n35\n1\nLevel6\n" + c.second + "\n0\n");
+        EXPECT_EQ(Shops(read), c.merged + "Level7,1,35,1;");
+        EXPECT_TRUE(Debug::Contains(
+            "MapData.sav line 10: Level6 has a record already; the better progress of the two is kept"));
+        // Written back, it is one record.
+        SaveWriter writer;
+        WriteMapData(writer, read.shops, read.zones);
+        EXPECT_EQ(Shops(Parse(writer.content())), c.merged + "Level7,1,35,1;");
+    }
+}
+
+} // namespace
+} // namespace aisle

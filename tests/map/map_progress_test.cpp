@@ -381,6 +381,35 @@ TEST_F(MapProgressTest, TwoEntrancesOfOneStoreShowAndHideByTheFirstButBothLoadAn
     EXPECT_TRUE(Shown(first) && Shown(second));
 }
 
+// Both entrances of one store share its record: a run booked on it shows on
+// both at the next load, and the file holds the store once.
+TEST_F(MapProgressTest, TwoEntrancesOfOneStoreShareOneRecordSoNoRunIsUndone) {
+    const auto load = [] {
+        EXPECT_TRUE(Runtime::Get().LoadNow("WorldMap"));
+        std::vector<EnterShopZone*> entrances{&Entrance("Level6", {0, 0, 0}), &Entrance("Level7", {10, 0, 0}),
+                                              &Entrance("Level6", {20, 0, 0})};
+        MapProgress& map = Map(entrances, {});
+        Steps(1);
+        return std::make_pair(&map, entrances);
+    };
+    auto [map, entrances] = load();
+    for (const bool isWin : {false, true}) {
+        SCOPED_TRACE(isWin ? "a won run" : "a lost run");
+        map->UpdateSaveData();
+        ASSERT_EQ(MapProgress::shopSave.size(), 2u);
+        MapProgress::SetPlayShopSave("Level6");
+        MapProgress::playShopSave->playCount += 1;
+        MapProgress::playShopSave->exp += 35;
+        if (isWin) MapProgress::SetShopWin();
+        std::tie(map, entrances) = load();
+        const std::string shown = isWin ? "Level 1 70 runs 2" : "Level 1 35 runs 1";
+        EXPECT_EQ(Progress(*entrances[0]), shown);
+        EXPECT_EQ(Progress(*entrances[2]), shown);
+    }
+    Game::SaveData(true);
+    EXPECT_EQ(ReadText("MapData.sav"), "2\nLevel6\n2\n70\n1\nLevel7\n0\n0\n1\n0\n");
+}
+
 TEST_F(MapProgressTest, AZonesTaskShopsShowOnlyWhileTheirTaskIsUnfinished) {
     Town t = LoadTown();
     t.zone0->IncreaseValue("Level7", 1); // complete: its entrance hides

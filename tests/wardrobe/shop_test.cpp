@@ -177,7 +177,9 @@ TEST_F(ShopTest, ABundleDueWithoutAVideoWaitsForOne) {
 }
 
 TEST_F(ShopTest, AShopSavTimeThatIsNoTimeOffersTheBundleAndIsLogged) {
-    for (const char* text : {"0\n0\n", "0\nyesterday\n", "3\n2026-02-30 10:00:00\n", ""}) {
+    // The last is past the reach of the device clock, which would overflow.
+    for (const char* text :
+         {"0\n0\n", "0\nyesterday\n", "3\n2026-02-30 10:00:00\n", "", "0\n4052-12-24 12:05:00\n"}) {
         Debug::ClearHistory();
         WriteText("Shop.sav", text);
         ResetStaticHolders();
