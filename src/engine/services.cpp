@@ -224,9 +224,10 @@ std::optional<Clock::TimePoint> Clock::FromLocalText(std::string_view text) {
         return std::nullopt; // 31 June and the like
     // The device clock counts in units far below a second: a year past its
     // reach (beyond about 2262) would overflow it.
-    using Seconds = std::chrono::duration<std::time_t>;
-    constexpr auto kReach = std::chrono::duration_cast<Seconds>(std::chrono::system_clock::duration::max());
-    if (t > kReach.count() || t < -kReach.count()) return std::nullopt;
+    constexpr int64_t kReach =
+        std::chrono::duration_cast<std::chrono::duration<int64_t>>(std::chrono::system_clock::duration::max())
+            .count();
+    if (int64_t{t} > kReach || int64_t{t} < -kReach) return std::nullopt;
     return std::chrono::system_clock::from_time_t(t);
 }
 
