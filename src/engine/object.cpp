@@ -1,6 +1,7 @@
 #include "platform/object.h"
 #include "engine/object_pool.h"
 #include "engine/runtime.h"
+#include "engine/same_bits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,28 +15,6 @@ namespace aisle {
 // ---- Transform ----
 
 namespace {
-// Bit for bit, as memcmp would answer, in registers.
-template <class T> uint64_t DifferentBits(const T& a, const T& b) {
-    static_assert(sizeof(T) % sizeof(uint32_t) == 0 && sizeof(T) <= 2 * sizeof(uint64_t));
-    const auto* pa = reinterpret_cast<const unsigned char*>(&a);
-    const auto* pb = reinterpret_cast<const unsigned char*>(&b);
-    uint64_t differ = 0;
-    size_t at = 0;
-    for (; at + sizeof(uint64_t) <= sizeof(T); at += sizeof(uint64_t)) {
-        uint64_t x, y;
-        std::memcpy(&x, pa + at, sizeof x);
-        std::memcpy(&y, pb + at, sizeof y);
-        differ |= x ^ y;
-    }
-    if (at < sizeof(T)) {
-        uint32_t x, y;
-        std::memcpy(&x, pa + at, sizeof x);
-        std::memcpy(&y, pb + at, sizeof y);
-        differ |= x ^ y;
-    }
-    return differ;
-}
-
 uint64_t lastWorldStamp = 0;
 } // namespace
 

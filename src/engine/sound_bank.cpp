@@ -147,34 +147,40 @@ std::vector<float> MakeWinJingle() {
     return s;
 }
 
+// n samples of white noise through two one-pole low passes (the smaller the
+// pole, the deeper the rumble), whose last half second is crossfaded into
+// its start so the clip loops without a seam.
+std::vector<float> LoopingNoise(size_t n, float pole, float secondPole) {
+    const size_t blend = static_cast<size_t>(0.5f * kRate);
+    std::vector<float> noise(n + blend);
+    Noise white;
+    float low = 0.0f, lower = 0.0f;
+    for (float& v : noise) {
+        low += (white.Next() - low) * pole;
+        lower += (low - lower) * secondPole;
+        v = lower;
+    }
+    for (size_t i = 0; i < blend; ++i) {
+        const float w = static_cast<float>(i) / static_cast<float>(blend);
+        noise[i] = noise[i] * w + noise[n + i] * (1.0f - w);
+    }
+    noise.resize(n);
+    return noise;
+}
+
 // A quiet room: a soft murmur of filtered noise over the hum of the lights,
 // four seconds that loop without a seam. The hum's frequencies fit whole
 // cycles into the loop and the noise's last half second is crossfaded into
 // its start.
 std::vector<float> MakeStoreAmbience() {
     constexpr float kLoop = 4.0f;
-    constexpr float kBlend = 0.5f;
     const size_t n = static_cast<size_t>(kLoop * kRate);
-    const size_t blend = static_cast<size_t>(kBlend * kRate);
-    std::vector<float> noise(n + blend);
-    Noise white;
-    float low = 0.0f, lower = 0.0f;
-    for (float& v : noise) {
-        low += (white.Next() - low) * 0.05f;
-        lower += (low - lower) * 0.05f;
-        v = lower;
-    }
-    std::vector<float> s(n);
+    std::vector<float> s = LoopingNoise(n, 0.05f, 0.05f);
     for (size_t i = 0; i < n; ++i) {
-        float v = noise[i];
-        if (i < blend) {
-            const float w = static_cast<float>(i) / static_cast<float>(blend);
-            v = v * w + noise[n + i] * (1.0f - w);
-        }
         const float t = Seconds(i);
         const float swell = 0.8f + 0.2f * std::sin(kTwoPi * 0.25f * t); // one slow breath per loop
-        s[i] =
-            v * 6.0f * swell + 0.05f * std::sin(kTwoPi * 120.0f * t) + 0.025f * std::sin(kTwoPi * 240.0f * t);
+        s[i] = s[i] * 6.0f * swell + 0.05f * std::sin(kTwoPi * 120.0f * t) +
+               0.025f * std::sin(kTwoPi * 240.0f * t);
     }
     Normalise(s, 0.25f);
     return s;
@@ -187,29 +193,14 @@ std::vector<float> MakeStoreAmbience() {
 // out before the loop ends.
 std::vector<float> MakeMapAmbience() {
     constexpr float kLoop = 6.0f;
-    constexpr float kBlend = 0.5f;
     const size_t n = static_cast<size_t>(kLoop * kRate);
-    const size_t blend = static_cast<size_t>(kBlend * kRate);
-    std::vector<float> wind(n + blend);
-    Noise white;
-    float low = 0.0f, lower = 0.0f;
-    for (float& v : wind) {
-        // Lower than the store's murmur: a breeze has no voices in it.
-        low += (white.Next() - low) * 0.02f;
-        lower += (low - lower) * 0.03f;
-        v = lower;
-    }
-    std::vector<float> s(n);
+    // Lower than the store's murmur: a breeze has no voices in it.
+    std::vector<float> s = LoopingNoise(n, 0.02f, 0.03f);
     for (size_t i = 0; i < n; ++i) {
-        float v = wind[i];
-        if (i < blend) {
-            const float w = static_cast<float>(i) / static_cast<float>(blend);
-            v = v * w + wind[n + i] * (1.0f - w);
-        }
         const float t = Seconds(i);
         // Two gusts per loop, and the town's hum far away.
         const float gust = 0.7f + 0.3f * std::sin(kTwoPi * t / (kLoop * 0.5f));
-        s[i] = v * 14.0f * gust + 0.012f * std::sin(kTwoPi * 90.0f * t);
+        s[i] = s[i] * 14.0f * gust + 0.012f * std::sin(kTwoPi * 90.0f * t);
     }
     // A bird's call: a few quick rising chirps, then a reply from another
     // bird later on, lower and slower.

@@ -2,6 +2,7 @@
 
 #include "engine/physics/box_math.h"
 #include "engine/runtime.h"
+#include "engine/same_bits.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -103,35 +104,6 @@ PhysicsWorld::Pair* PhysicsWorld::FindPair(Handle a, Handle b) {
         if ((p.a == a && p.b == b) || (p.a == b && p.b == a)) return &p;
     return nullptr;
 }
-
-namespace {
-// Bit for bit, as memcmp would answer, but in registers and with one branch:
-// the comparison runs for every collider at every step, and a call to
-// memcmp per field cost more than the rest of the check.
-template <class T> uint64_t DifferentBits(const T& a, const T& b) {
-    static_assert(sizeof(T) % sizeof(uint32_t) == 0 && sizeof(T) <= 2 * sizeof(uint64_t));
-    const auto* pa = reinterpret_cast<const unsigned char*>(&a);
-    const auto* pb = reinterpret_cast<const unsigned char*>(&b);
-    uint64_t differ = 0;
-    size_t at = 0;
-    for (; at + sizeof(uint64_t) <= sizeof(T); at += sizeof(uint64_t)) {
-        uint64_t x, y;
-        std::memcpy(&x, pa + at, sizeof x);
-        std::memcpy(&y, pb + at, sizeof y);
-        differ |= x ^ y;
-    }
-    if (at < sizeof(T)) {
-        uint32_t x, y;
-        std::memcpy(&x, pa + at, sizeof x);
-        std::memcpy(&y, pb + at, sizeof y);
-        differ |= x ^ y;
-    }
-    return differ;
-}
-template <class T> bool SameBits(const T& a, const T& b) {
-    return DifferentBits(a, b) == 0;
-}
-} // namespace
 
 bool PhysicsWorld::ChainHolds(const BoxKey& key, const Transform* t, int level) {
     for (; t && level < key.depth; t = t->parent(), ++level) {
