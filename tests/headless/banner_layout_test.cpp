@@ -17,8 +17,7 @@
 #include "service/offline_service.h"
 #include "service/overlay_presenter.h"
 #include "store/shopper/list_item.h"
-#include "support/installed_service.h"
-#include "support/shipped_game.h"
+#include "support/phone_screen_game.h"
 
 #include <gtest/gtest.h>
 
@@ -31,13 +30,8 @@
 namespace aisle {
 namespace {
 
-struct ScreenSize {
-    int width, height;
-};
-
-std::string SizeName(const ::testing::TestParamInfo<ScreenSize>& info) {
-    return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-}
+using test::PhoneSizes;
+using test::SizeName;
 
 std::string PathOf(const GameObject& go) {
     std::string path = go.name;
@@ -64,23 +58,9 @@ bool FollowsTheWorld(const GameObject& go) {
     return false;
 }
 
-class BannerLayoutTest : public ::testing::TestWithParam<ScreenSize> {
+class BannerLayoutTest : public test::PhoneScreenGameTest {
   protected:
-    void SetUp() override {
-        game_.emplace("aisle_banner_layout_", 3);
-        DeviceData().screenWidth = GetParam().width;
-        DeviceData().screenHeight = GetParam().height;
-        OfflineServiceSettings settings;
-        settings.startupDelay = 0.0f;
-        service_.Install(settings);
-        service_->CompleteStartup();
-    }
-    void TearDown() override {
-        game_->backend().Quit();
-        Runtime::Get().Reset();
-        service_.Uninstall();
-        game_.reset();
-    }
+    BannerLayoutTest() : PhoneScreenGameTest("aisle_banner_layout_") {}
 
     Driver& driver() { return game_->driver(); }
 
@@ -136,8 +116,6 @@ class BannerLayoutTest : public ::testing::TestWithParam<ScreenSize> {
             << a << " at " << Describe(ra) << " covers " << b << " at " << Describe(rb);
     }
 
-    std::optional<test::ShippedGame> game_;
-    test::InstalledService service_;
     Rect banner_;
 };
 
@@ -219,10 +197,7 @@ TEST_P(BannerLayoutTest, ThePanelsComeBackDownWhenTheBannerHides) {
     EXPECT_FLOAT_EQ(after.height, before.height);
 }
 
-INSTANTIATE_TEST_SUITE_P(PhoneSizes, BannerLayoutTest,
-                         ::testing::Values(ScreenSize{540, 960}, ScreenSize{1080, 1920},
-                                           ScreenSize{1080, 2340}),
-                         SizeName);
+INSTANTIATE_TEST_SUITE_P(PhoneSizes, BannerLayoutTest, PhoneSizes(), SizeName);
 
 } // namespace
 } // namespace aisle

@@ -13,8 +13,7 @@
 #include "service/offline_service.h"
 #include "store/floor/item.h"
 #include "store/shopper/list_item.h"
-#include "support/installed_service.h"
-#include "support/shipped_game.h"
+#include "support/phone_screen_game.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -28,10 +27,6 @@
 
 namespace aisle {
 namespace {
-
-struct ScreenSize {
-    int width, height;
-};
 
 // Reference pixels (canvas units) a list name never draws below, and the
 // size every name that fits on its line keeps.
@@ -50,26 +45,9 @@ std::vector<std::string> EveryProductName() {
     return {names.begin(), names.end()};
 }
 
-class ListRowFitTest : public ::testing::TestWithParam<ScreenSize> {
+class ListRowFitTest : public test::PhoneScreenGameTest {
   protected:
-    void SetUp() override {
-        game_.emplace("aisle_list_row_fit_", 3);
-        DeviceData().screenWidth = GetParam().width;
-        DeviceData().screenHeight = GetParam().height;
-        OfflineServiceSettings settings;
-        settings.startupDelay = 0.0f;
-        service_.Install(settings);
-        service_->CompleteStartup();
-    }
-    void TearDown() override {
-        game_->backend().Quit();
-        Runtime::Get().Reset();
-        service_.Uninstall();
-        game_.reset();
-    }
-
-    std::optional<test::ShippedGame> game_;
-    test::InstalledService service_;
+    ListRowFitTest() : PhoneScreenGameTest("aisle_list_row_fit_") {}
 };
 
 struct Drawn {
@@ -180,13 +158,7 @@ TEST_P(ListRowFitTest, EveryProductNameStaysInItsRowClearOfTheTick) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(PhoneSizes, ListRowFitTest,
-                         ::testing::Values(ScreenSize{540, 960}, ScreenSize{1080, 1920},
-                                           ScreenSize{1080, 2340}),
-                         [](const ::testing::TestParamInfo<ScreenSize>& info) {
-                             return std::to_string(info.param.width) + "x" +
-                                    std::to_string(info.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(PhoneSizes, ListRowFitTest, test::PhoneSizes(), test::SizeName);
 
 } // namespace
 } // namespace aisle
