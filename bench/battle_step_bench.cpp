@@ -9,29 +9,17 @@
 #include "engine/runtime.h"
 #include "platform/static_holders.h"
 #include "platform/time.h"
+#include "shipped_assets_runtime.h"
 #include "wardrobe/fashion_battle.h"
 
 #include <benchmark/benchmark.h>
-
-#include <filesystem>
-#include <vector>
 
 namespace aisle::bench {
 namespace {
 
 void BM_BattleWalkInFixedStep(benchmark::State& state) {
-    Runtime& runtime = Runtime::Get();
-    struct Restore {
-        Runtime& runtime;
-        std::vector<std::filesystem::path> roots;
-        ~Restore() {
-            runtime.Reset();
-            runtime.SetAssetRoots(roots);
-        }
-    } restore{runtime, runtime.assetRoots()};
-    runtime.Reset();
-    ResetStaticHolders();
-    runtime.SetAssetRoots({AISLE_BENCH_ASSETS});
+    const ShippedAssetsRuntime shipped;
+    Runtime& runtime = *shipped;
     if (!runtime.LoadNow("WorldMap") || (runtime.Frame(0.0f), !IsPresent(GamePlay::fashionBattle))) {
         state.SkipWithError("no fashion battle in WorldMap");
         return;

@@ -17,10 +17,10 @@
 #include "platform/scene.h"
 #include "platform/static_holders.h"
 #include "platform/time.h"
+#include "shipped_assets_runtime.h"
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <glm/geometric.hpp>
 #include <vector>
 
@@ -42,19 +42,8 @@ std::vector<glm::vec3> GroundPoints(const glm::vec3& centre) {
 }
 
 void BM_WorldMapFixedStepAvatarAndCrowd(benchmark::State& state) {
-    Runtime& runtime = Runtime::Get();
-    // However the benchmark ends, the next one finds the runtime empty and its asset roots back.
-    struct Restore {
-        Runtime& runtime;
-        std::vector<std::filesystem::path> roots;
-        ~Restore() {
-            runtime.Reset();
-            runtime.SetAssetRoots(roots);
-        }
-    } restore{runtime, runtime.assetRoots()};
-    runtime.Reset();
-    ResetStaticHolders();
-    runtime.SetAssetRoots({AISLE_BENCH_ASSETS});
+    const ShippedAssetsRuntime shipped;
+    Runtime& runtime = *shipped;
     PlayerAvatar* avatar = nullptr;
     if (runtime.LoadNow("WorldMap")) {
         runtime.Frame(0.0f); // the scene start

@@ -12,7 +12,7 @@ The stage needs the description's menus to name "battle" and "leaderboard"
 import math
 
 from mapgen_clothes import SLOTS, load_catalogue, piece_colors, wear
-from mapgen_menus import MENU, button
+from mapgen_menus import MENU, button, find
 from mapgen_town import mesh, thing
 from store_ui import centered, label, panel, rect, stretch
 
@@ -250,16 +250,6 @@ def battle_panel():
                             "glowImage": "battlePanelGlow", "timerText": "battlePanelTimer:Text",
                             "delayTimes": [1, 5, 10, 15, 30, 60]}],
             "children": [glow, press, badge, video]}
-
-
-def find(entries, oid):
-    for entry in entries:
-        if entry.get("id") == oid:
-            return entry
-        found = find(entry.get("children", []), oid)
-        if found:
-            return found
-    return None
 
 
 def add_battle(desc, objects):

@@ -10,7 +10,7 @@ under its holder.
 
     add_leaderboard(desc, objects)  puts both into the generated scene
 """
-from mapgen_menus import MENU, button
+from mapgen_menus import MENU, button, find
 from store_ui import centered, label, panel, rect, stretch
 
 NAVY = "#27405e"
@@ -87,16 +87,6 @@ def leaderboard_menu(spec):
     view = {"type": "RankView", "rankLineRef": "RankLine", "holder": "rankHolder",
             "rankUsers": [{"name": name} for name in spec["rivals"]]}
     return panel(spec["panel"], "LeaderMenu", "#e9eef5", [back, title, holder], components=[view])
-
-
-def find(entries, oid):
-    for entry in entries:
-        if entry.get("id") == oid:
-            return entry
-        found = find(entry.get("children", []), oid)
-        if found:
-            return found
-    return None
 
 
 def add_leaderboard(desc, objects):

@@ -12,6 +12,18 @@ their ButtonChecker.
 from sound_ui import sound_switch_button
 from store_ui import button as flat_button, centered, label, panel, rect, stretch, text
 
+
+def find(entries, oid):
+    """The entry with id oid among entries and their children, or None."""
+    for entry in entries:
+        if entry.get("id") == oid:
+            return entry
+        found = find(entry.get("children", []), oid)
+        if found:
+            return found
+    return None
+
+
 MENU = "mainMenu:MainUI"
 INK = "#202020"
 NAVY = "#27405e"

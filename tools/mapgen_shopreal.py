@@ -10,7 +10,7 @@ list is the AchievementManager's catalogue.
 
     add_shopreal(desc, objects)  puts all of it into the generated scene
 """
-from mapgen_menus import MENU, button
+from mapgen_menus import MENU, button, find
 from store_ui import centered, label, panel, rect, stretch, text
 
 NAVY = "#27405e"
@@ -154,16 +154,6 @@ def achievement_notice(catalogue):
                "endPoint": "achievementEnd:RectTransform", "achievementLibrary": catalogue}
     return {"id": "achievements", "name": "Achievements", "components": [stretch(), manager],
             "children": [end, view]}
-
-
-def find(entries, oid):
-    for entry in entries:
-        if entry.get("id") == oid:
-            return entry
-        found = find(entry.get("children", []), oid)
-        if found:
-            return found
-    return None
 
 
 def add_shopreal(desc, objects):
