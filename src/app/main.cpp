@@ -3,14 +3,13 @@
 // --script the driver plays the commands, without it the game boots and
 // plays a few seconds on its own, then reports where it got to; with
 // --autoplay N the bot plays N store runs and prints a line for each.
+#include "app/game_start.h"
 #include "app/options.h"
 #include "engine/runtime.h"
 #include "headless/autoplay.h"
 #include "headless/driver.h"
-#include "platform/log.h"
 #include "platform/scene.h"
 #include "service/service_host.h"
-#include "ui/shop_real.h"
 
 #ifdef AISLE_HAS_WINDOW
 #include "window/window.h"
@@ -66,29 +65,15 @@ int main(int argc, char** argv) {
     const std::filesystem::path dataDir =
         options.dataDir.empty() ? aisle::DefaultDataDir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))
                                 : std::filesystem::path(options.dataDir);
-    std::error_code ec;
-    std::filesystem::create_directories(dataDir, ec);
-    if (ec) {
-        std::cerr << "aisle: cannot create the data folder " << dataDir.string() << ": " << ec.message()
-                  << std::endl;
+    if (!aisle::MakeDataDir(dataDir, error)) {
+        std::cerr << "aisle: " << error << std::endl;
         return 1;
     }
+    aisle::LogToStandardError();
 
-    // The game's log, line by line and unchanged, keeps standard output for the driver's answers.
-    aisle::Debug::SetSink([](aisle::LogLevel, std::string_view line) {
-        std::cerr << line << '\n' << std::flush;
-    });
-
-    aisle::HeadlessSettings settings;
-    settings.screenWidth = options.screenWidth;
-    settings.screenHeight = options.screenHeight;
-    settings.dataDir = dataDir.string();
-    settings.seed = options.seed;
-    settings.clockStart = options.clockStart;
-    aisle::HeadlessBackend backend(settings);
+    aisle::HeadlessBackend backend(aisle::StartSettings(options, dataDir));
     aisle::Driver driver(backend);
     // One offline monetisation service for the process; it starts up while the game boots.
-    if (!options.applicationId.empty()) aisle::ShopReal::applicationId = options.applicationId;
     aisle::OfflineService service(options.service);
     const aisle::OfflineServiceInstallation serviceInstalled(service);
     service.Initialize();

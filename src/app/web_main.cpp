@@ -4,8 +4,8 @@
 // game boots into the page's canvas and runs on the browser's animation
 // frames; main returns and the page keeps the game. The save folder is the
 // browser's (/save, read in before main by web/pre.js).
+#include "app/game_start.h"
 #include "app/options.h"
-#include "platform/log.h"
 #include "web/web_game.h"
 
 #include <filesystem>
@@ -26,23 +26,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::filesystem::path dataDir = options.dataDir.empty() ? kWebDataDir : options.dataDir;
-    std::error_code ec;
-    std::filesystem::create_directories(dataDir, ec);
-    if (ec) {
-        std::cerr << "aisle: cannot create the data folder " << dataDir.string() << ": " << ec.message()
-                  << std::endl;
+    if (!aisle::MakeDataDir(dataDir, error)) {
+        std::cerr << "aisle: " << error << std::endl;
         return 1;
     }
-    aisle::Debug::SetSink([](aisle::LogLevel, std::string_view line) {
-        std::cerr << line << '\n' << std::flush;
-    });
+    aisle::LogToStandardError();
 
     aisle::WebGameSettings settings;
-    settings.core.screenWidth = options.screenWidth;
-    settings.core.screenHeight = options.screenHeight;
-    settings.core.dataDir = dataDir.string();
-    settings.core.seed = options.seed;
-    settings.core.clockStart = options.clockStart;
+    settings.core = aisle::StartSettings(options, dataDir);
     settings.service = options.service;
     settings.autoplayRuns = options.autoplayRuns;
     // ?script=driver: the page's driver function plays, as --script plays a file.
