@@ -66,7 +66,10 @@ TEST_F(GlTextureTest, MakingATextureLeavesTheDrawsBindingsAlone) {
     }
     for (GLenum active = 0; active < drawn.size(); ++active) {
         glActiveTexture(GL_TEXTURE0 + active);
-        const gl::Texture made = gl::MakeRgbaTexture(2, 2, nullptr, GL_REPEAT, true);
+        // With its texels, as the game makes every texture: without them the
+        // driver's own mipmap pass runs, and Mesa leaks what that compiles.
+        const std::array<uint8_t, 16> texels = {};
+        const gl::Texture made = gl::MakeRgbaTexture(2, 2, texels.data(), GL_REPEAT, true);
         EXPECT_NE(made.id(), 0u);
         for (GLenum unit = 0; unit < drawn.size(); ++unit) {
             glActiveTexture(GL_TEXTURE0 + unit);
