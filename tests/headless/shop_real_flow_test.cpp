@@ -263,29 +263,30 @@ TEST_F(ShopRealFlowTest, ABoxPackKilledAtAnyStepOfItsPayOutPaysItsBoxesExactlyOn
     ASSERT_GE(snapshots, 4) << "the pending grant, the wallet, the boxes and the record";
     Quit();
 
-    for (int kill = 0; kill < snapshots; ++kill) {
-        SCOPED_TRACE("a kill before write " + std::to_string(kill + 1));
-        std::filesystem::remove_all(game_->dataDir());
-        std::filesystem::copy(kills / std::to_string(kill), game_->dataDir(),
-                              std::filesystem::copy_options::recursive);
+    // A start on the folder as it stands, up to the map.
+    const auto startToTheMap = [&] {
         game_->Relaunch();
         driver_ = &game_->driver();
         service_.Install(serviceSettings_);
         ASSERT_TRUE(driver_->Load("Boot"));
         ASSERT_TRUE(driver_->WaitScene(GamePlay::kWorldMap, 5));
         driver_->Frames(5);
+    };
+    for (int kill = 0; kill < snapshots; ++kill) {
+        SCOPED_TRACE("a kill before write " + std::to_string(kill + 1));
+        std::filesystem::remove_all(game_->dataDir());
+        std::filesystem::copy(kills / std::to_string(kill), game_->dataDir(),
+                              std::filesystem::copy_options::recursive);
+        startToTheMap();
+        if (HasFatalFailure()) return;
         EXPECT_EQ(Unfinished(), 0) << "delivered again at the start, and finished";
         EXPECT_EQ(GamePlay::globalMoney, kStartMoney + 700);
         EXPECT_EQ(LootVault::lootBoxCount, (LootBoxCounts{3, 0, 0, 0}));
         EXPECT_TRUE(ShopRealLedger::pendingId.empty());
         // And what this start leaves on the disk for the next one.
         Quit();
-        game_->Relaunch();
-        driver_ = &game_->driver();
-        service_.Install(serviceSettings_);
-        ASSERT_TRUE(driver_->Load("Boot"));
-        ASSERT_TRUE(driver_->WaitScene(GamePlay::kWorldMap, 5));
-        driver_->Frames(5);
+        startToTheMap();
+        if (HasFatalFailure()) return;
         EXPECT_EQ(GamePlay::globalMoney, kStartMoney + 700);
         EXPECT_EQ(LootVault::lootBoxCount, (LootBoxCounts{3, 0, 0, 0}));
         Quit();
