@@ -8,6 +8,7 @@
 #include "store/floor/item.h"
 #include "store/shopper/buy_list.h"
 #include "support/fixture_world.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -61,8 +62,6 @@ TEST(FieldRangeTest, NumbersConvertOnlyWhenTheTypeHoldsThem) {
 class FieldRangeSceneTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        root_ = std::filesystem::temp_directory_path() / "aisle_field_range";
-        std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_ / "scenes");
         world_.emplace();
         std::vector<std::filesystem::path> roots{root_};
@@ -71,10 +70,7 @@ class FieldRangeSceneTest : public ::testing::Test {
         Runtime::Get().SetAssetRoots(roots);
         Debug::ClearHistory();
     }
-    void TearDown() override {
-        world_.reset();
-        std::filesystem::remove_all(root_);
-    }
+    void TearDown() override { world_.reset(); }
     static bool Logged(std::string_view field, std::string_view value) {
         const std::string tail = " value " + std::string(value) + " is out of range for its type; skipped";
         const auto& h = Debug::History();
@@ -82,7 +78,8 @@ class FieldRangeSceneTest : public ::testing::Test {
             return l.find(field) != std::string::npos && l.ends_with(tail);
         });
     }
-    std::filesystem::path root_;
+    TempFolder folder_{"aisle_field_range_"};
+    std::filesystem::path root_ = folder_.path();
     std::optional<test::FixtureWorld> world_;
 };
 

@@ -4,6 +4,7 @@
 #include "platform/scene.h"
 #include "platform/time.h"
 #include "platform/type_registration.h"
+#include "support/temp_folder.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
@@ -296,8 +297,8 @@ namespace aisle {
 namespace {
 
 TEST_F(RuntimeTest, ASceneFileIsReadAgainOnlyWhenItChanged) {
-    const std::filesystem::path root = std::filesystem::temp_directory_path() / "aisle_scene_cache";
-    std::filesystem::remove_all(root);
+    const TempFolder folder("aisle_scene_cache_");
+    const std::filesystem::path& root = folder.path();
     std::filesystem::create_directories(root / "scenes");
     const auto write = [&](const std::string& name) {
         std::ofstream(root / "scenes" / "Store.json")
@@ -313,7 +314,6 @@ TEST_F(RuntimeTest, ASceneFileIsReadAgainOnlyWhenItChanged) {
     ASSERT_TRUE(Runtime::Get().LoadNow("Store"));
     EXPECT_EQ(Scene::Find("Shelf"), nullptr);
     EXPECT_NE(Scene::Find("Counter"), nullptr);
-    std::filesystem::remove_all(root);
 }
 
 } // namespace

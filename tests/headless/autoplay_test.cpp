@@ -13,6 +13,7 @@
 #include "platform/static_holders.h"
 #include "support/installed_service.h"
 #include "support/shipped_game.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -215,9 +216,8 @@ TEST_F(AutoplayTest, AMapWhoseEntrancesLeadNowhereStopsTheRunWithWhereTheAvatarS
 // The game played by its own executable: one line per run, a summary, and
 // the exit status says whether every run was won.
 TEST(AutoplayExeTest, PlaysRunsFromTheCommandLineAndExitsZeroWhenAllAreWon) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "aisle_autoplay_exe";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    const TempFolder folder("aisle_autoplay_exe_");
+    const std::filesystem::path& dir = folder.path();
     const std::string command = std::string(AISLE_AISLE_EXE) +
                                 " --headless --autoplay 2 --seed 5 --data-dir " + dir.string() + " 2> " +
                                 (dir / "log.txt").string();
@@ -233,7 +233,6 @@ TEST(AutoplayExeTest, PlaysRunsFromTheCommandLineAndExitsZeroWhenAllAreWon) {
                              "autoplay: 2 of 2 runs won, ", "peak memory "})
         EXPECT_NE(out.find(part), std::string::npos) << part << " missing in:\n" << out;
     EXPECT_EQ(out.find("NOT WON"), std::string::npos) << out;
-    std::filesystem::remove_all(dir);
 }
 
 TEST(AutoplayViewTest, ListRowsReadAsTheTabletShowsThem) {

@@ -8,6 +8,7 @@
 #include "platform/renderer.h"
 #include "platform/scene.h"
 #include "support/shipped_game.h"
+#include "support/temp_folder.h"
 #include "wardrobe/clothes_library.h"
 
 #include <gtest/gtest.h>
@@ -103,8 +104,8 @@ TEST_F(ClothesCatalogueTest, EveryPieceIsAGarmentMeshOnTheAvatarWithAnIconOfItsS
 
 TEST(ClothesCatalogueFile, TheGeneratorRefusesABrokenCatalogueAndSaysWhy) {
     if (std::system("python3 --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "python3 is not installed";
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "aisle_catalogue_broken";
-    std::filesystem::create_directories(dir);
+    const TempFolder folder("aisle_catalogue_broken_");
+    const std::filesystem::path& dir = folder.path();
     std::ifstream in(Root() + "/assets/maps/Clothes.catalogue.json");
     std::stringstream whole;
     whole << in.rdbuf();
@@ -142,7 +143,6 @@ TEST(ClothesCatalogueFile, TheGeneratorRefusesABrokenCatalogueAndSaysWhy) {
         said << err.rdbuf();
         EXPECT_NE(said.str().find(c.says), std::string::npos) << said.str();
     }
-    std::filesystem::remove_all(dir);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "headless/command.h"
 #include "platform/main_thread.h"
 #include "service/service_host.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -24,12 +25,8 @@ class ServiceCommandsTest : public ::testing::Test {
         Runtime::Get().Reset();
         MainThread::Drain();
         DeviceData().reachability = NetworkReachability::ReachableViaLocalArea;
-        service_.settings().analyticsFile =
-            std::filesystem::temp_directory_path() / "aisle_command_analytics.jsonl";
-        service_.settings().purchasesFile =
-            std::filesystem::temp_directory_path() /
-            ("aisle_command_purchases_" + std::to_string(::getpid()) + ".json");
-        std::filesystem::remove(service_.settings().purchasesFile);
+        service_.settings().analyticsFile = folder_ / "analytics.jsonl";
+        service_.settings().purchasesFile = folder_ / "purchases.json";
         InstallOfflineService(&service_);
     }
     void TearDown() override {
@@ -41,6 +38,7 @@ class ServiceCommandsTest : public ::testing::Test {
     // One script line, as `aisle --script` runs it.
     std::string Run(std::string_view line) { return driver_.RunLine(line).value_or("(nothing)"); }
 
+    TempFolder folder_{"aisle_command_service_"};
     OfflineService service_;
     HeadlessBackend backend_;
     Driver driver_{backend_};

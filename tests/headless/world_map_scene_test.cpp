@@ -15,6 +15,7 @@
 #include "platform/physics.h"
 #include "platform/scene.h"
 #include "support/shipped_game.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -48,8 +49,8 @@ TEST(WorldMapSceneTest, TheSceneAndItsPathsAreWhatTheDescriptionGenerates) {
 
 TEST(WorldMapSceneTest, TheGeneratorRefusesABrokenDescriptionAndSaysWhy) {
     if (!HasPython()) GTEST_SKIP() << "python3 is not installed";
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "aisle_mapgen_broken";
-    std::filesystem::create_directories(dir);
+    const TempFolder folder("aisle_mapgen_broken_");
+    const std::filesystem::path& dir = folder.path();
     std::ifstream in(Root() + "/assets/maps/WorldMap.map.json");
     std::stringstream whole;
     whole << in.rdbuf();
@@ -85,7 +86,6 @@ TEST(WorldMapSceneTest, TheGeneratorRefusesABrokenDescriptionAndSaysWhy) {
         EXPECT_FALSE(std::filesystem::exists(dir / "scene.json"))
             << "nothing is written for a broken description";
     }
-    std::filesystem::remove_all(dir);
 }
 
 class WorldMapTest : public ::testing::Test {

@@ -7,6 +7,7 @@
 #include "platform/ui.h"
 #include "service/overlay_presenter.h"
 #include "service/service_host.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -29,12 +30,8 @@ class OverlayPresenterTest : public ::testing::Test {
         Runtime::Get().SetAssetRoots(roots);
         MainThread::Drain();
         DeviceData().reachability = NetworkReachability::ReachableViaLocalArea;
-        service_.settings().analyticsFile =
-            std::filesystem::temp_directory_path() / "aisle_overlay_analytics.jsonl";
-        service_.settings().purchasesFile =
-            std::filesystem::temp_directory_path() /
-            ("aisle_overlay_purchases_" + std::to_string(::getpid()) + ".json");
-        std::filesystem::remove(service_.settings().purchasesFile);
+        service_.settings().analyticsFile = folder_ / "analytics.jsonl";
+        service_.settings().purchasesFile = folder_ / "purchases.json";
         InstallOfflineService(&service_);
         service_.Initialize();
         service_.CompleteStartup();
@@ -71,6 +68,7 @@ class OverlayPresenterTest : public ::testing::Test {
     }
     std::string TextOf(const char* path) const { return Part(path)->GetComponent<Text>()->text; }
 
+    TempFolder folder_{"aisle_overlay_service_"};
     OfflineService service_;
     int gamePresses_ = 0;
 
