@@ -500,8 +500,12 @@ dtCrowdAgentParams NavigationWorld::ParametersOf(const Record& r) const {
     // that push balances the last slow steps: agents would stand short of
     // their destinations for good.
     p.separationWeight = 0.0f;
-    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-                    DT_CROWD_OBSTACLE_AVOIDANCE;
+    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+    // Steering round others is sampled only while someone is near: alone,
+    // the corridor already keeps the agent its radius clear of the walls,
+    // and the samples cost more than the rest of its step.
+    const dtCrowdAgent* placed = CrowdAgent(r);
+    if (!placed || placed->nneis > 0) p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
     p.obstacleAvoidanceType = 0;
     p.queryFilterType = 0;
     p.userData = nullptr;
@@ -512,7 +516,8 @@ void NavigationWorld::ApplyParameters(Record& r) {
     const dtCrowdAgentParams wanted = ParametersOf(r);
     const dtCrowdAgentParams& now = crowd_->getAgent(r.crowdIndex)->params;
     if (wanted.radius != now.radius || wanted.height != now.height ||
-        wanted.maxAcceleration != now.maxAcceleration || wanted.maxSpeed != now.maxSpeed)
+        wanted.maxAcceleration != now.maxAcceleration || wanted.maxSpeed != now.maxSpeed ||
+        wanted.updateFlags != now.updateFlags)
         crowd_->updateAgentParameters(r.crowdIndex, &wanted);
 }
 
