@@ -39,6 +39,9 @@ struct MapMenuHooks {
     // The pre-play camera glide has arrived (or never left).
     std::function<void()> activeAfterCameraPlay;
     std::function<void(bool mode)> setPurchasePanelVisible;
+    // Whether the town shows: no opaque panel over it and the camera on it.
+    // The passers-by stand still while it does not.
+    std::function<bool()> townInSight;
 
     static MapMenuHooks& Get();
 };

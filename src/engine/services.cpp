@@ -67,31 +67,43 @@ double Time::realtimeSinceStartup() {
 
 // ---- Random ----
 namespace {
-std::mt19937& Generator() {
-    static std::mt19937 g(12345u);
+RandomStream& Generator() {
+    static RandomStream g(12345u);
     return g;
 }
 } // namespace
 
 void Random::InitState(uint32_t seed) {
-    Generator().seed(seed);
+    Generator().InitState(seed);
 }
 
 int Random::Range(int minInclusive, int maxExclusive) {
-    if (maxExclusive <= minInclusive) return minInclusive;
-    std::uniform_int_distribution<int> d(minInclusive, maxExclusive - 1);
-    return d(Generator());
+    return Generator().Range(minInclusive, maxExclusive);
 }
 
 float Random::Range(float minInclusive, float maxInclusive) {
+    return Generator().Range(minInclusive, maxInclusive);
+}
+
+float Random::value() {
+    return Generator().value();
+}
+
+int RandomStream::Range(int minInclusive, int maxExclusive) {
+    if (maxExclusive <= minInclusive) return minInclusive;
+    std::uniform_int_distribution<int> d(minInclusive, maxExclusive - 1);
+    return d(generator_);
+}
+
+float RandomStream::Range(float minInclusive, float maxInclusive) {
     if (maxInclusive < minInclusive) std::swap(minInclusive, maxInclusive);
     return minInclusive + (maxInclusive - minInclusive) * value();
 }
 
-float Random::value() {
+float RandomStream::value() {
     // 24 random bits over 2^24 - 1 reach both 0 and 1 exactly.
     constexpr uint32_t kMax = (1u << 24) - 1u;
-    return static_cast<float>(Generator()() & kMax) / static_cast<float>(kMax);
+    return static_cast<float>(generator_() & kMax) / static_cast<float>(kMax);
 }
 
 // ---- Input ----

@@ -1,6 +1,8 @@
 #include "map/map_npc.h"
 
+#include "core/game.h"
 #include "core/game_play.h"
+#include "core/menu_hooks.h"
 #include "core/registry.h"
 #include "map/map_way_points.h"
 #include "map/npc_way_point.h"
@@ -17,26 +19,43 @@
 
 namespace aisle {
 
+namespace {
+
+// Whether the town shows, as the map's menu says; a map without a menu is
+// always in sight.
+bool TownInSight() {
+    const auto& hook = MapMenuHooks::Get().townInSight;
+    return !hook || !IsPresent(Game::mainUI) || hook();
+}
+
+} // namespace
+
+RandomStream& PassersByRandom() {
+    static RandomStream random;
+    return random;
+}
+
 void MapNPC::Start() {
     navMeshAgent = gameObject().GetComponent<NavMeshAgent>();
     if (NavMeshAgent* agent = navMeshAgent.get()) baseSpeed = agent->speed;
     PickHair();
     TintBody();
     SetState(MAPNPCSTATE::EMPTY);
-    SetMoveSpeed(Random::Range(kMinPace, kMaxPace));
+    SetMoveSpeed(PassersByRandom().Range(kMinPace, kMaxPace));
 }
 
 void MapNPC::PickHair() {
     if (hairs.empty()) return;
-    ShowOneHair(hairs, Random::Range(0, static_cast<int>(hairs.size())));
+    ShowOneHair(hairs, PassersByRandom().Range(0, static_cast<int>(hairs.size())));
 }
 
 void MapNPC::TintBody() {
-    TintWalkerBody(meshRenderer.get(), Random::Range(0.0f, 1.0f));
+    TintWalkerBody(meshRenderer.get(), PassersByRandom().Range(0.0f, 1.0f));
 }
 
 void MapNPC::SetMoveSpeed(float n_speed) {
-    if (Animator* a = animator.get()) a->SetSpeed(n_speed);
+    pace = n_speed;
+    if (Animator* a = animator.get()) a->SetSpeed(asleep ? 0.0f : n_speed);
     if (NavMeshAgent* agent = navMeshAgent.get()) agent->speed = baseSpeed * n_speed;
 }
 
@@ -83,7 +102,15 @@ bool MapNPC::ReachedDestinationOrGaveUp() const {
     return glm::dot(velocity, velocity) < kStillSpeedSqr;
 }
 
+void MapNPC::SetAsleep(bool value) {
+    asleep = value;
+    if (Animator* a = animator.get()) a->SetSpeed(asleep ? 0.0f : pace);
+    if (NavMeshAgent* agent = navMeshAgent.get()) agent->SetAsleep(asleep);
+}
+
 void MapNPC::FixedUpdate() {
+    if (TownInSight() == asleep) SetAsleep(!asleep);
+    if (asleep) return;
     if (state == MAPNPCSTATE::WALK) {
         if (ReachedDestinationOrGaveUp()) SetState(MAPNPCSTATE::IDLE);
     } else if (state == MAPNPCSTATE::IDLE) {

@@ -19,7 +19,8 @@ class MapWayPoints : public Component {
     static constexpr std::string_view kTypeName = "MapWayPoints";
     template <class F> static void Reflect(F& f) { f.state("wayPoints", &MapWayPoints::wayPoints); }
 
-    // Registers itself and collects its waypoints.
+    // Registers itself, collects its waypoints and seeds the passers-by's
+    // generator (PassersByRandom) from the game's seed.
     void Awake() override;
 
     // A waypoint drawn uniformly among the open ones, in array order; none

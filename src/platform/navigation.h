@@ -174,6 +174,13 @@ class NavMeshAgent : public Component {
     bool Warp(const glm::vec3& position);
     // The path from where the agent stands, as NavMesh::CalculatePath.
     bool CalculatePath(const glm::vec3& target, NavMeshPath& path) const;
+    // An asleep agent is out of the crowd's steps: it stands where it is
+    // (others walk through its place), keeps its destination and what is
+    // left of its way there, and walks on from where it stood, at the speed
+    // it had, once woken. For scenery nobody sees, whose steering would
+    // cost every step for nothing.
+    void SetAsleep(bool value);
+    bool isAsleep() const { return asleep_; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -185,6 +192,7 @@ class NavMeshAgent : public Component {
     NavMeshPathStatus status_ = NavMeshPathStatus::PathInvalid;
     bool pending_ = false;
     bool isStopped_ = false;
+    bool asleep_ = false;
 };
 
 } // namespace aisle

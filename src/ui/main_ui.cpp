@@ -181,6 +181,26 @@ void MainUI::ActiveUI(MainMenuEnum menu) {
     SetVisible(activeUI, true);
 }
 
+bool MainUI::TownInSight() const {
+    switch (activeMenu) {
+    case MainMenuEnum::EMPTY:
+    case MainMenuEnum::START:
+    case MainMenuEnum::PREPLAY:
+    case MainMenuEnum::PLAY:
+    case MainMenuEnum::FREEBOX:
+        return true;
+    case MainMenuEnum::LOADING:
+    case MainMenuEnum::CLOTHES:
+    case MainMenuEnum::LOOTROOM:
+    case MainMenuEnum::SHOP:
+    case MainMenuEnum::LEADERBOARD:
+    case MainMenuEnum::FASHIONBATTLE:
+    case MainMenuEnum::SHOPREAL:
+        break;
+    }
+    return false;
+}
+
 void MainUI::EnterPrePlay() {
     // Level 1 reported its start when the first store's play began.
     if (GamePlay::level > 1) MasterControl::OnGameStarted(GamePlay::level);

@@ -70,6 +70,10 @@ class MainUI : public Component {
 
     // A query, so buttons cannot bind it (they bind methods without a result).
     MainMenuEnum GetActiveMenu() const { return activeMenu; }
+    // Whether the town is on screen: not under the loading cover or the
+    // opaque shops and leaderboard, nor while the camera looks into the
+    // wardrobe, the loot room or the battle stage.
+    bool TownInSight() const;
 
     // Switches the menu state: the panel on screen is hidden, the state's
     // entry actions run, then its own panel, if it has one, is shown.

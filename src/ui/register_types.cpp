@@ -72,6 +72,7 @@ void InstallMenuHooks() {
     map.activeLoadingMenu = [] { Game::mainUI->ActiveLoadingMenu(); };
     map.activeAfterCameraPlay = [] { Game::mainUI->ActiveAfterCameraPlay(); };
     map.setPurchasePanelVisible = [](bool mode) { Game::mainUI->SetPurchasePanelVisible(mode); };
+    map.townInSight = [] { return Game::mainUI->TownInSight(); };
 
     // The map's progress credits a win to the counter without naming it.
     FreeBoxHooks::Get().onWinLevel = [] { GamePlay::freeBoxCounter->OnWinLevel(); };

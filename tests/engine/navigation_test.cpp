@@ -338,6 +338,53 @@ TEST_F(NavigationTest, AStoppedAgentKeepsItsPathAndGoesOnWhenReleased) {
     EXPECT_NEAR(agent->transform().position().x, 8.0f, 0.1f);
 }
 
+TEST_F(NavigationTest, AnAsleepAgentStandsKeepsItsWayAndWalksOnWhenWoken) {
+    Ground(40.0f);
+    NavMeshAgent* sleeper = Agent({-15, 0, 0}, 0.2f);
+    NavMeshAgent* walker = Agent({-15, 0, 5}, 0.2f);
+    ASSERT_TRUE(sleeper->SetDestination({15, 0, 0}));
+    ASSERT_TRUE(walker->SetDestination({15, 0, 5}));
+    ASSERT_TRUE(Steps([&] { return sleeper->transform().position().x > -10.0f; }));
+    const glm::vec3 speed = sleeper->velocity();
+    sleeper->SetAsleep(true);
+    EXPECT_TRUE(sleeper->isAsleep());
+    const glm::vec3 stood = sleeper->transform().position();
+    const float left = sleeper->remainingDistance();
+    const float walkerFrom = walker->transform().position().x;
+    for (int i = 0; i < 120; ++i)
+        Runtime::Get().Frame(kStep);
+    EXPECT_EQ(sleeper->transform().position(), stood);
+    EXPECT_TRUE(sleeper->hasPath());
+    EXPECT_NEAR(sleeper->remainingDistance(), left, 1e-3f);
+    EXPECT_GT(walker->transform().position().x, walkerFrom + 3.0f) << "the others walk on";
+
+    // Woken, it takes up its speed at once and ends where it was going.
+    sleeper->SetAsleep(false);
+    EXPECT_FALSE(sleeper->isAsleep());
+    EXPECT_NEAR(glm::length(sleeper->velocity()), glm::length(speed), 1e-4f);
+    ASSERT_TRUE(Steps([&] { return Arrived(*sleeper); }));
+    EXPECT_LT(Across(sleeper->transform().position(), {15, 0, 0}), 0.25f);
+
+    // A destination given while asleep is walked to once woken, not before.
+    sleeper->SetAsleep(true);
+    EXPECT_TRUE(sleeper->SetDestination({15, 0, -10}));
+    const glm::vec3 before = sleeper->transform().position();
+    for (int i = 0; i < 60; ++i)
+        Runtime::Get().Frame(kStep);
+    EXPECT_EQ(sleeper->transform().position(), before);
+    // Disabled and enabled again while asleep, it stays asleep.
+    sleeper->SetEnabled(false);
+    sleeper->SetEnabled(true);
+    EXPECT_TRUE(sleeper->isAsleep());
+    for (int i = 0; i < 30; ++i)
+        Runtime::Get().Frame(kStep);
+    EXPECT_EQ(sleeper->transform().position(), before);
+    sleeper->SetAsleep(false);
+    EXPECT_TRUE(sleeper->SetDestination({15, 0, -10}));
+    ASSERT_TRUE(Steps([&] { return Arrived(*sleeper); }));
+    EXPECT_LT(Across(sleeper->transform().position(), {15, 0, -10}), 0.25f);
+}
+
 TEST_F(NavigationTest, AgentsOwnCollidersAreNoObstacles) {
     Ground(20);
     NavMeshAgent* agent = Agent({0, 0, 0});

@@ -1,7 +1,9 @@
 // The shipped world map's crowd: how many passers-by it carries, waypoints
 // on the ground and clear of the doors, the locked districts' waypoints
 // closed, and a crowd that walks.
+#include "core/game.h"
 #include "core/game_play.h"
+#include "core/menu_hooks.h"
 #include "core/registry.h"
 #include "map/cloud_tracker.h"
 #include "map/lock_zone.h"
@@ -88,6 +90,39 @@ TEST_F(WorldMapCrowdTest, TheCrowdWalksAndOpeningEveryDistrictSetsItAllGoing) {
     for (size_t i = 0; i < crowd_.size(); ++i)
         moved += glm::distance(crowd_[i]->transform().position(), before[i]) > 1.0f ? 1 : 0;
     EXPECT_GE(moved, crowd_.size() * 3 / 4);
+}
+
+TEST_F(WorldMapCrowdTest, TheCrowdStandsUnderTheWardrobeAndTheBoxShopAndWalksOnInTheTown) {
+    for (const Ref<LockZone>& zone : GamePlay::mapProgress->lockZone)
+        zone->ForceUnlock();
+    ASSERT_TRUE(IsPresent(Game::mainUI));
+    auto positions = [this] {
+        std::vector<glm::vec3> at;
+        for (const MapNPC* npc : crowd_)
+            at.push_back(npc->transform().position());
+        return at;
+    };
+    auto movedSince = [this](const std::vector<glm::vec3>& before) {
+        size_t moved = 0;
+        for (size_t i = 0; i < crowd_.size(); ++i)
+            moved += glm::distance(crowd_[i]->transform().position(), before[i]) > 0.5f ? 1 : 0;
+        return moved;
+    };
+    CallHook(MapMenuHooks::Get().activeUI, MainMenuEnum::PLAY);
+    game_->driver().Seconds(1.0f);
+    for (const MainMenuEnum menu : {MainMenuEnum::CLOTHES, MainMenuEnum::SHOP, MainMenuEnum::FASHIONBATTLE}) {
+        SCOPED_TRACE(EnumNames<MainMenuEnum>::names[static_cast<size_t>(menu)]);
+        CallHook(MapMenuHooks::Get().activeUI, menu);
+        game_->driver().Frames(1);
+        const std::vector<glm::vec3> stood = positions();
+        game_->driver().Seconds(3.0f);
+        EXPECT_EQ(positions(), stood) << "nobody walks while the town is out of sight";
+        for (const MapNPC* npc : crowd_)
+            EXPECT_TRUE(npc->navMeshAgent->isAsleep() || !npc->gameObject().activeInHierarchy());
+        CallHook(MapMenuHooks::Get().activeUI, MainMenuEnum::PLAY);
+        game_->driver().Seconds(3.0f);
+        EXPECT_GE(movedSince(stood), crowd_.size() / 2) << "back in the town the crowd walks on";
+    }
 }
 
 TEST_F(WorldMapCrowdTest, AtTheFirstLevelsTheCloudHangsOverTheAvatar) {

@@ -5,6 +5,7 @@
 #include "map_fixture.h"
 
 #include "core/game.h"
+#include "engine/platform_state.h"
 #include "map/cloud_tracker.h"
 #include "map/event_zone.h"
 #include "map/map_npc.h"
@@ -233,6 +234,116 @@ TEST_F(MapCrowdTest, APasserByThatCannotReachItsWaypointGivesUpAndTriesAnotherAf
     Steps(static_cast<int>(3.1f / Time::fixedDeltaTime));
     EXPECT_EQ(npc.state, MAPNPCSTATE::WALK);
     EXPECT_LT(Flat(npc.navMeshAgent->destination(), {-6, 0, 6}), 0.01f);
+}
+
+TEST_F(MapCrowdTest, PassersByDrawFromTheirOwnGeneratorSeededByTheGameAndLeaveTheGamesAlone) {
+    DeviceState& device = DeviceData();
+    const DeviceState saved = device;
+    device.seedFixed = true;
+    auto firstDraws = [](uint32_t seed) {
+        DeviceData().seed = seed;
+        WayPoints({{8, 0, 8}, {-8, 0, 8}}); // seeds the crowd's generator as the map wakes
+        std::vector<float> draws;
+        for (int i = 0; i < 4; ++i)
+            draws.push_back(PassersByRandom().value());
+        return draws;
+    };
+    EXPECT_EQ(firstDraws(11), firstDraws(11)) << "each visit with the same seed meets the same crowd";
+    EXPECT_NE(firstDraws(11), firstDraws(12));
+
+    // A crowd that starts, picks its looks and walks between waypoints for a
+    // while takes nothing from the game's generator.
+    Random::InitState(9);
+    std::vector<float> expected;
+    for (int i = 0; i < 5; ++i)
+        expected.push_back(Random::value());
+    Ground();
+    DeviceData().seed = 5;
+    WayPoints({{8, 0, 8}, {-8, 0, 8}, {8, 0, -8}});
+    Random::InitState(9);
+    for (int i = 0; i < 6; ++i)
+        Walker({static_cast<float>(i) - 3.0f, 0.0f, 0.0f});
+    Steps(static_cast<int>(12.0f / Time::fixedDeltaTime));
+    std::vector<float> drawn;
+    for (int i = 0; i < 5; ++i)
+        drawn.push_back(Random::value());
+    EXPECT_EQ(drawn, expected);
+    device = saved;
+}
+
+class TownSightTest : public MapCrowdTest {
+  protected:
+    void SetUp() override {
+        MapCrowdTest::SetUp();
+        Game::mainUI.SetHandle(Object("MainUI")->handle());
+        MapMenuHooks::Get().townInSight = [this] { return inSight_; };
+    }
+    bool inSight_ = true;
+};
+
+TEST_F(TownSightTest, PassersByStandStillWhileTheTownIsOutOfSightAndWalkOnFromWhereTheyStood) {
+    Ground();
+    WayPoints({{15, 0, 0}});
+    MapNPC& npc = Walker({-15, 0, 0}, 2.0f);
+    MapNPC& other = Walker({-15, 0, 4}, 2.0f);
+    Steps(60);
+    ASSERT_EQ(npc.state, MAPNPCSTATE::WALK);
+    const float pace = npc.pace;
+    EXPECT_FLOAT_EQ(npc.animator->speed, pace);
+
+    inSight_ = false;
+    Steps(1);
+    const glm::vec3 stood = npc.transform().position();
+    const float legs = npc.animator->normalizedTime();
+    const float left = npc.navMeshAgent->remainingDistance();
+    EXPECT_GT(left, 10.0f);
+    Steps(600);
+    for (const MapNPC* n : {&npc, &other}) {
+        EXPECT_TRUE(n->asleep);
+        EXPECT_TRUE(n->navMeshAgent->isAsleep());
+        EXPECT_EQ(n->state, MAPNPCSTATE::WALK) << "its walk is held, not ended";
+    }
+    EXPECT_EQ(npc.transform().position(), stood) << "it stands where it was";
+    EXPECT_EQ(npc.animator->normalizedTime(), legs) << "its legs hold too";
+    EXPECT_TRUE(npc.navMeshAgent->hasPath());
+    EXPECT_NEAR(npc.navMeshAgent->remainingDistance(), left, 1e-3f) << "the way left is kept";
+
+    inSight_ = true;
+    Steps(30);
+    EXPECT_FALSE(npc.asleep);
+    EXPECT_FALSE(npc.navMeshAgent->isAsleep());
+    EXPECT_FLOAT_EQ(npc.animator->speed, pace) << "the legs take up their pace again";
+    EXPECT_NE(npc.animator->normalizedTime(), legs);
+    EXPECT_GT(Moved(npc, stood), 0.5f) << "it walks on from where it stood";
+    EXPECT_LT(npc.transform().position().x, 15.0f);
+    int steps = 0;
+    while (npc.state == MAPNPCSTATE::WALK && steps++ < 1000)
+        Steps(1);
+    EXPECT_EQ(npc.state, MAPNPCSTATE::IDLE);
+    EXPECT_LT(Flat(npc.transform().position(), {15, 0, 0}), 0.6f)
+        << "and reaches the waypoint it was going to";
+}
+
+TEST_F(TownSightTest, ARestingPasserByHoldsItsRestWhileTheTownIsOutOfSight) {
+    Ground();
+    WayPoints({{5, 0, 0}});
+    MapNPC& npc = Walker({4.8f, 0, 0});
+    Steps(1);
+    int steps = 0;
+    while (npc.state != MAPNPCSTATE::IDLE && steps++ < 300)
+        Steps(1);
+    ASSERT_EQ(npc.state, MAPNPCSTATE::IDLE);
+    Steps(60); // a second of its 3 s rest
+    const float rested = npc.timer;
+    inSight_ = false;
+    Steps(600);
+    EXPECT_EQ(npc.state, MAPNPCSTATE::IDLE);
+    EXPECT_FLOAT_EQ(npc.timer, rested);
+    inSight_ = true;
+    Steps(static_cast<int>((npc.idleDelay - rested) / Time::fixedDeltaTime) - 5);
+    EXPECT_EQ(npc.state, MAPNPCSTATE::IDLE) << "the rest goes on where it stopped";
+    Steps(10);
+    EXPECT_LT(npc.timer, rested) << "the rest is over and it was sent on";
 }
 
 class CloudTrackerTest : public MapCrowdTest {

@@ -157,19 +157,20 @@ TEST_F(MainUITest, EachStateShowsItsPanelAndPlacesTheCamera) {
         Panels shown;
         float fieldOfView;
         const char* pose; // the placeholder whose pose the camera takes, or null
+        bool townInSight; // no opaque panel over the town, the camera on it
     };
     const Case cases[] = {
-        {MainMenuEnum::START, {"Start"}, 35, nullptr},
-        {MainMenuEnum::PLAY, {"Play"}, 20, nullptr},
-        {MainMenuEnum::LOADING, {"Loading"}, 35, nullptr},
-        {MainMenuEnum::CLOTHES, {"Clothes"}, 60, "ClothesCamera"},
-        {MainMenuEnum::LOOTROOM, {"Lootroom"}, 60, "LootroomCamera"},
-        {MainMenuEnum::SHOP, {"Shop"}, 35, nullptr},
-        {MainMenuEnum::FREEBOX, {}, 35, nullptr},
-        {MainMenuEnum::LEADERBOARD, {"Leader"}, 35, nullptr},
-        {MainMenuEnum::FASHIONBATTLE, {"Battle"}, 60, "BattleCamera"},
-        {MainMenuEnum::SHOPREAL, {"ShopReal"}, 35, nullptr},
-        {MainMenuEnum::EMPTY, {}, 35, nullptr},
+        {MainMenuEnum::START, {"Start"}, 35, nullptr, true},
+        {MainMenuEnum::PLAY, {"Play"}, 20, nullptr, true},
+        {MainMenuEnum::LOADING, {"Loading"}, 35, nullptr, false},
+        {MainMenuEnum::CLOTHES, {"Clothes"}, 60, "ClothesCamera", false},
+        {MainMenuEnum::LOOTROOM, {"Lootroom"}, 60, "LootroomCamera", false},
+        {MainMenuEnum::SHOP, {"Shop"}, 35, nullptr, false},
+        {MainMenuEnum::FREEBOX, {}, 35, nullptr, true},
+        {MainMenuEnum::LEADERBOARD, {"Leader"}, 35, nullptr, false},
+        {MainMenuEnum::FASHIONBATTLE, {"Battle"}, 60, "BattleCamera", false},
+        {MainMenuEnum::SHOPREAL, {"ShopReal"}, 35, nullptr, false},
+        {MainMenuEnum::EMPTY, {}, 35, nullptr, true},
     };
     for (const Case& c : cases) {
         const std::string name(EnumNames<MainMenuEnum>::names[static_cast<size_t>(c.menu)]);
@@ -181,6 +182,7 @@ TEST_F(MainUITest, EachStateShowsItsPanelAndPlacesTheCamera) {
         EXPECT_EQ(Menu().GetActiveMenu(), c.menu);
         EXPECT_EQ(ShownPanels(), c.shown);
         EXPECT_FLOAT_EQ(cam.fieldOfView, c.fieldOfView);
+        EXPECT_EQ(Menu().TownInSight(), c.townInSight);
         if (c.pose) {
             const Transform& pose = Scene::Find(c.pose)->transform();
             EXPECT_EQ(cam.transform().position(), pose.position());

@@ -32,6 +32,9 @@ glm::vec3 NavMeshAgent::velocity() const {
 void NavMeshAgent::SetIsStopped(bool value) {
     isStopped_ = value;
 }
+void NavMeshAgent::SetAsleep(bool value) {
+    NavigationWorld::Get().SetAsleep(*this, value);
+}
 void NavMeshAgent::ResetPath() {
     NavigationWorld::Get().ResetPath(*this);
 }

@@ -181,6 +181,7 @@ void NavigationWorld::MakeCrowd(int capacity, float maxRadius) {
     crowd_->setObstacleAvoidanceParams(0, &avoidance);
     for (Record& r : records_) {
         r.crowdIndex = -1;
+        if (r.asleep) continue; // placed when it wakes
         if (Place(r)) {
             if (r.wantsPath) Submit(r);
         } else if (r.wantsPath) {
@@ -256,7 +257,8 @@ void NavigationWorld::Add(NavMeshAgent& agent) {
     records_.push_back(Record{&agent});
     Record& r = records_.back();
     r.lastPosition = agent.transform().position();
-    if (!dirty_ && crowd_) Place(r);
+    r.asleep = agent.asleep_;
+    if (!dirty_ && crowd_ && !r.asleep) Place(r);
 }
 
 void NavigationWorld::Remove(NavMeshAgent& agent) {
@@ -343,8 +345,8 @@ bool NavigationWorld::SetDestination(NavMeshAgent& agent, const glm::vec3& targe
     r->wantsPath = true;
     r->submitted = false;
     r->approaching = false;
-    if (dirty_) {
-        agent.pending_ = true; // planned once the mesh is built, before the next step
+    if (dirty_ || (r->asleep && mesh_)) {
+        agent.pending_ = true; // planned once the mesh is built, or the agent wakes
         return true;
     }
     if (!mesh_ || (r->crowdIndex < 0 && !Place(*r))) {
@@ -380,7 +382,46 @@ bool NavigationWorld::Warp(NavMeshAgent& agent, const glm::vec3& position) {
         Unplace(*r); // put on the mesh when it is built
         return true;
     }
+    if (r->asleep) {
+        // Stays out of the crowd; the answer is where it would stand.
+        dtPolyRef ref;
+        glm::vec3 onMesh;
+        return Nearest(r->lastPosition, kPlacementReach, ref, onMesh);
+    }
     return mesh_ && Place(*r);
+}
+
+void NavigationWorld::SetAsleep(NavMeshAgent& agent, bool asleep) {
+    agent.asleep_ = asleep;
+    Record* r = Find(agent);
+    if (!r || r->asleep == asleep) return;
+    if (!asleep) {
+        Wake(*r);
+        return;
+    }
+    r->sleepVelocity = glm::vec3(0.0f);
+    if (const dtCrowdAgent* a = CrowdAgent(*r)) {
+        r->sleepVelocity = Vec(a->vel);
+        // What is left of the way, as it stood, for whoever asks meanwhile.
+        if (r->wantsPath) r->remaining = RemainingDistance(agent);
+        Unplace(*r);
+    }
+    r->asleep = true;
+}
+
+void NavigationWorld::Wake(Record& r) {
+    r.asleep = false;
+    if (dirty_ || !crowd_) return; // placed with everyone once the crowd stands
+    if (!Place(r)) {
+        if (r.wantsPath) Fail(r);
+        return;
+    }
+    dtCrowdAgent* a = crowd_->getEditableAgent(r.crowdIndex);
+    dtVcopy(a->vel, &r.sleepVelocity.x);
+    dtVcopy(a->nvel, &r.sleepVelocity.x);
+    dtVcopy(a->dvel, &r.sleepVelocity.x);
+    // The path is planned again from where it stood; it was the same way.
+    if (r.wantsPath) Submit(r);
 }
 
 bool NavigationWorld::HasPath(const NavMeshAgent& agent) const {
@@ -459,8 +500,12 @@ dtCrowdAgentParams NavigationWorld::ParametersOf(const Record& r) const {
     // that push balances the last slow steps: agents would stand short of
     // their destinations for good.
     p.separationWeight = 0.0f;
-    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-                    DT_CROWD_OBSTACLE_AVOIDANCE;
+    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+    // Steering round others is sampled only while someone is near: alone,
+    // the corridor already keeps the agent its radius clear of the walls,
+    // and the samples cost more than the rest of its step.
+    const dtCrowdAgent* placed = CrowdAgent(r);
+    if (!placed || placed->nneis > 0) p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
     p.obstacleAvoidanceType = 0;
     p.queryFilterType = 0;
     p.userData = nullptr;
@@ -471,7 +516,8 @@ void NavigationWorld::ApplyParameters(Record& r) {
     const dtCrowdAgentParams wanted = ParametersOf(r);
     const dtCrowdAgentParams& now = crowd_->getAgent(r.crowdIndex)->params;
     if (wanted.radius != now.radius || wanted.height != now.height ||
-        wanted.maxAcceleration != now.maxAcceleration || wanted.maxSpeed != now.maxSpeed)
+        wanted.maxAcceleration != now.maxAcceleration || wanted.maxSpeed != now.maxSpeed ||
+        wanted.updateFlags != now.updateFlags)
         crowd_->updateAgentParameters(r.crowdIndex, &wanted);
 }
 
@@ -563,6 +609,7 @@ void NavigationWorld::Step(float dt) {
     if (!crowd_) return;
     for (size_t i = 0; i < records_.size(); ++i) {
         Record& r = records_[i];
+        if (r.asleep) continue;
         const glm::vec3 position = r.agent->transform().position();
         const glm::vec3 moved = position - r.lastPosition;
         if (glm::dot(moved, moved) > kMovedSquared) {

@@ -40,6 +40,7 @@ class NavigationWorld {
     bool SetDestination(NavMeshAgent& agent, const glm::vec3& target);
     void ResetPath(NavMeshAgent& agent);
     bool Warp(NavMeshAgent& agent, const glm::vec3& position);
+    void SetAsleep(NavMeshAgent& agent, bool asleep);
     bool HasPath(const NavMeshAgent& agent) const;
     float RemainingDistance(const NavMeshAgent& agent) const;
     bool RemainingDistanceExceeds(const NavMeshAgent& agent, float distance) const;
@@ -73,7 +74,9 @@ class NavigationWorld {
         glm::vec3 pathEnd{0.0f};
         float endDistance = 0.0f; // along the visible corners to the path's end, when `endInSight`
         bool endInSight = false;
-        float remaining = 0.0f; // left to go when it arrived
+        float remaining = 0.0f;        // left to go when it arrived, or when it fell asleep on the way
+        bool asleep = false;           // out of the crowd until woken
+        glm::vec3 sleepVelocity{0.0f}; // taken up again on waking
     };
 
     Record* Find(const NavMeshAgent& agent);
@@ -88,6 +91,9 @@ class NavigationWorld {
     void MakeCrowd(int capacity, float maxRadius);
     // Puts the record's agent on the mesh at its object's position.
     bool Place(Record& r);
+    // Puts a record back in the crowd as it stood when it fell asleep (or
+    // as game code has put it since).
+    void Wake(Record& r);
     void Unplace(Record& r);
     // Sends the agent's destination to the crowd; false when no mesh point lies near it.
     bool Submit(Record& r);

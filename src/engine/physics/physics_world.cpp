@@ -43,6 +43,10 @@ void PhysicsWorld::Add(Collider& collider) {
     shape.owner = &collider.gameObject();
     corners_.emplace_back();
     keys_.emplace_back().shapeAt = collider.shapeParameters();
+    Watch& watch = watches_.emplace_back();
+    watch.collider = &collider;
+    watch.transform = &collider.transform();
+    watch.shapeAt = keys_.back().shapeAt;
     joined_.push_back(&collider);
 }
 
@@ -59,6 +63,8 @@ void PhysicsWorld::Remove(Collider& collider) {
     corners_.pop_back();
     keys_[static_cast<size_t>(index)] = keys_.back();
     keys_.pop_back();
+    watches_[static_cast<size_t>(index)] = watches_.back();
+    watches_.pop_back();
     collider.worldIndex_ = -1;
     std::erase(triggers_, &collider);
     std::erase(joined_, &collider);
@@ -115,9 +121,10 @@ bool PhysicsWorld::ChainHolds(const BoxKey& key, const Transform* t, int level) 
     return !t && level == key.depth;
 }
 
-void PhysicsWorld::Remember(const Collider& collider, BoxKey& key) {
+void PhysicsWorld::Remember(const Collider& collider, BoxKey& key, Watch& watch) {
     key.shape = {*key.shapeAt[0], *key.shapeAt[1]};
     key.depth = 0;
+    watch.kept = false;
     for (const Transform* t = &collider.transform(); t; t = t->parent()) {
         if (key.depth == kMaxKeptDepth) {
             key.depth = 0; // too deep to keep: worked out again at every step
@@ -125,6 +132,13 @@ void PhysicsWorld::Remember(const Collider& collider, BoxKey& key) {
         }
         key.chain[static_cast<size_t>(key.depth++)] = {t, t->localPosition, t->localRotation, t->localScale};
     }
+    const LocalPose& own = key.chain[0];
+    watch.kept = true;
+    watch.parent = key.depth > 1 ? key.chain[1].transform : nullptr;
+    watch.position = own.position;
+    watch.rotation = own.rotation;
+    watch.scale = own.scale;
+    watch.shape = key.shape;
 }
 
 void PhysicsWorld::UpdateBoxes() {
@@ -139,41 +153,40 @@ void PhysicsWorld::UpdateBoxes() {
     glm::mat4 parentMatrix{1.0f};
     glm::quat parentRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 parentScale{1.0f};
-    for (size_t i = 0; i < colliders_.size(); ++i) {
-        Collider* c = colliders_[i];
-        Shape& shape = shapes_[i];
-        BoxKey& key = keys_[i];
-        shape.isTrigger = c->isTrigger;
-        if (shape.isTrigger) triggerIndices_.push_back(i);
-        const Transform& t = c->transform();
+    const size_t count = watches_.size();
+    Shape* const shapes = shapes_.data();
+    const Watch* const watches = watches_.data();
+    for (size_t i = 0; i < count; ++i) {
+        const Watch& w = watches[i];
+        Shape& shape = shapes[i];
+        const bool trigger = w.collider->isTrigger;
+        shape.isTrigger = trigger;
+        if (trigger) triggerIndices_.push_back(i);
+        const Transform& t = *w.transform;
         const Transform* parent = t.parent();
         if (parent != runParent) {
             runParent = parent;
             runVerdict = Verdict::Unknown;
         }
-        const LocalPose& own = key.chain[0];
+        // The collider's own pose and shape as kept, under the parent kept
+        // (a root's chain is its own transform alone, so nothing more to judge).
         bool holds =
-            key.depth > 0 &&
-            (DifferentBits(own.position, t.localPosition) | DifferentBits(own.rotation, t.localRotation) |
-             DifferentBits(own.scale, t.localScale) | DifferentBits(key.shape[0], *key.shapeAt[0]) |
-             DifferentBits(key.shape[1], *key.shapeAt[1])) == 0;
-        if (key.depth > 0) {
-            // Whether this key's chain above its own transform holds, judged
-            // once per run (a key that names another parent, or none, is
-            // judged on its own).
-            const bool sameParent = key.depth > 1 ? key.chain[1].transform == parent : parent == nullptr;
-            if (!sameParent) {
-                holds = false;
-            } else if (holds) {
-                if (runVerdict == Verdict::Unknown)
-                    runVerdict = ChainHolds(key, parent, 1) ? Verdict::Holds : Verdict::Changed;
-                holds = runVerdict == Verdict::Holds;
-            }
+            w.kept && w.parent == parent &&
+            (DifferentBits(w.position, t.localPosition) | DifferentBits(w.rotation, t.localRotation) |
+             DifferentBits(w.scale, t.localScale) | DifferentBits(w.shape[0], *w.shapeAt[0]) |
+             DifferentBits(w.shape[1], *w.shapeAt[1])) == 0;
+        if (holds && parent) {
+            // Whether the chain above its own transform holds, judged once per run.
+            if (runVerdict == Verdict::Unknown)
+                runVerdict = ChainHolds(keys_[i], parent, 1) ? Verdict::Holds : Verdict::Changed;
+            holds = runVerdict == Verdict::Holds;
         }
         shape.moved = !holds;
         if (holds) continue;
 
-        Remember(*c, key);
+        Collider* c = colliders_[i];
+        BoxKey& key = keys_[i];
+        Remember(*c, key, watches_[i]);
         if (parent && parent != lastParent) {
             lastParent = parent;
             parentMatrix = parent->localToWorld();

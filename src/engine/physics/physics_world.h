@@ -58,6 +58,21 @@ class PhysicsWorld {
         std::array<LocalPose, kMaxKeptDepth> chain{}; // the collider's transform first
         int depth = 0; // poses kept; 0 when nothing is (a new collider, a deep chain)
     };
+    // What every step reads of each collider to tell whether its box still
+    // holds, packed in one place: the key's own pose and parent, the
+    // collider's shape as kept, and where to find the live values. The
+    // rest of the chain stays in the key, read once per run of siblings.
+    struct Watch {
+        const Collider* collider = nullptr;
+        const Transform* transform = nullptr;
+        const Transform* parent = nullptr; // the kept parent; null for a root
+        std::array<const glm::vec3*, 2> shapeAt{};
+        bool kept = false; // the key holds a chain (a kept depth above 0)
+        glm::vec3 position{0.0f};
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::vec3 scale{1.0f};
+        std::array<glm::vec3, 2> shape{};
+    };
     // One per collider, at the collider's own place in `colliders_`; the
     // corners apart, packed, for the overlap search.
     struct Shape {
@@ -78,7 +93,7 @@ class PhysicsWorld {
     // Brings every shape's box up to its collider's pose and lists the triggers among them.
     void UpdateBoxes();
     static bool ChainHolds(const BoxKey& key, const Transform* from, int level);
-    static void Remember(const Collider& collider, BoxKey& key);
+    static void Remember(const Collider& collider, BoxKey& key, Watch& watch);
     void SendExits(const Pair& pair);
     void SendEnters(Handle a, Handle b);
 
@@ -92,6 +107,7 @@ class PhysicsWorld {
     std::vector<Shape> shapes_;
     std::vector<Corners> corners_;
     std::vector<BoxKey> keys_;
+    std::vector<Watch> watches_;
     // Scratch lists kept between steps so a steady scene allocates nothing.
     std::vector<size_t> triggerIndices_;
     std::vector<Pair> ended_;
