@@ -403,6 +403,8 @@ void SceneRenderer::DrawRenderer(const MeshRenderer& r, const Shader& shader, bo
         } else {
             glUniform4f(u.labelInk, 0.0f, 0.0f, 0.0f, 0.0f);
         }
+        drawnTriangles_ += static_cast<int>(part.indexCount / 3);
+        ++drawCalls_;
         glDrawElements(
             GL_TRIANGLES, static_cast<GLsizei>(part.indexCount), GL_UNSIGNED_INT,
             reinterpret_cast<const void*>(static_cast<size_t>(part.firstIndex) * sizeof(uint32_t)));
@@ -493,7 +495,7 @@ void SceneRenderer::DrawList() {
 void SceneRenderer::Render(const Camera& camera, const RenderSettings& settings) {
     const QualityPreset& preset = settings.preset();
     presetIndex_ = static_cast<size_t>(&preset - kQualityPresets.data());
-    drawnRenderers_ = culledRenderers_ = 0;
+    drawnRenderers_ = culledRenderers_ = drawnTriangles_ = drawCalls_ = 0;
     ++frame_;
     current_ = nullptr;
     bound_ = {0, 0};
