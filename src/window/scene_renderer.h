@@ -95,6 +95,9 @@ class SceneRenderer {
     std::vector<Draw> draws_; // reused every frame
     std::array<glm::vec4, 6> frustum_{};
     int drawnRenderers_ = 0, culledRenderers_ = 0, drawnTriangles_ = 0, drawCalls_ = 0;
+    // Mesa's llvmpipe and the like: see DrawList.
+    bool softwareRasteriser_ = false;
+    static constexpr int kDrawsPerFlush = 200;
 };
 
 } // namespace aisle
