@@ -156,8 +156,13 @@ void TimeFrames(
         state.SkipWithError(error.c_str());
         return;
     }
-    window.renderSettings().qualityPreset = static_cast<int>(state.range(0));
-    window.renderSettings().renderScale = static_cast<float>(state.range(1)) / 100.0f;
+    // The stores' quality controller sets its own preset and scale when it
+    // wakes (and again whenever it changes level): the arguments' are set
+    // again after every frame's logic, so each row measures what it names.
+    const auto hold = [&] {
+        window.renderSettings().qualityPreset = static_cast<int>(state.range(0));
+        window.renderSettings().renderScale = static_cast<float>(state.range(1)) / 100.0f;
+    };
     if (!build()) {
         state.SkipWithError("the scene does not exist");
         return;
@@ -166,6 +171,7 @@ void TimeFrames(
     for (int i = 0; i < 30; ++i) {
         Runtime::Get().Frame(HeadlessBackend::kFrameSeconds);
         pose();
+        hold();
         window.Draw();
     }
     const int redrawsBefore = window.renderer().scene().shadowRedraws();
@@ -180,6 +186,7 @@ void TimeFrames(
         const double start = Seconds();
         Runtime::Get().Frame(HeadlessBackend::kFrameSeconds);
         pose();
+        hold();
         const double logicDone = Seconds();
         window.Draw();
         glFinish(); // the software rasteriser works on its own threads; wait for the picture
@@ -200,7 +207,11 @@ void TimeFrames(
     // triangle: the part of a frame the rasteriser's threads cannot share.
     state.counters["main_thread_ms"] = mainThread / frames * 1e3;
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
+    // The scene buffer's width as drawn: the screen's when the scene goes straight to it.
+    state.counters["scene_width"] = static_cast<double>(window.renderer().pipeline().sceneWidth());
     state.counters["renderers"] = static_cast<double>(window.renderer().scene().drawnRenderers());
+    state.counters["triangles"] = static_cast<double>(window.renderer().scene().drawnTriangles());
+    state.counters["draws"] = static_cast<double>(window.renderer().scene().drawCalls());
     state.counters["shadow_casters"] = static_cast<double>(window.renderer().scene().shadowCasters());
     state.counters["still_shadow_redraws_per_frame"] =
         static_cast<double>(window.renderer().scene().shadowRedraws() - redrawsBefore) / frames;
@@ -264,7 +275,8 @@ BENCHMARK(BM_WindowFrameStoreLine)
 // What every frame pays before it draws a mesh: a camera over an empty
 // scene, so the frame is the target cleared, the shadow map's bookkeeping
 // and the picture shown; with the stores' post-processing layer, also the
-// full-screen pass that grades it. The floor under the frame rates above.
+// full-screen pass that grades it; at 80 %, the pass that brings the smaller
+// buffer up to the screen. The floor under the frame rates above.
 void BM_WindowFrameEmpty(benchmark::State& state) {
     TimeFrames(state, [&] {
         GameObject* camera = Scene::Create("Main Camera");
@@ -276,8 +288,10 @@ void BM_WindowFrameEmpty(benchmark::State& state) {
 BENCHMARK(BM_WindowFrameEmpty)
     ->Args({1, 100, 540, 0})
     ->Args({1, 100, 540, 1})
+    ->Args({1, 80, 540, 0})
     ->Args({1, 100, 1080, 0})
     ->Args({1, 100, 1080, 1})
+    ->Args({1, 80, 1080, 0})
     ->Iterations(kFrames)
     ->Unit(benchmark::kMillisecond);
 

@@ -7,6 +7,7 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/matrix.hpp>
 #include <string>
+#include <string_view>
 
 namespace aisle {
 
@@ -254,6 +255,11 @@ void SetColor(GLint loc, const Color& c) {
 } // namespace
 
 SceneRenderer::SceneRenderer(TextureCache& textures) : textures_(textures) {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view renderer = name ? name : "";
+    softwareRasteriser_ = renderer.find("llvmpipe") != std::string_view::npos ||
+                          renderer.find("softpipe") != std::string_view::npos ||
+                          renderer.find("SwiftShader") != std::string_view::npos;
     // The fullest variant shows now whether the sources build; the others
     // are linked when a frame first needs them, which keeps them off the start.
     Variant(kQualityPresets.size() - 1, kTextured | kArt);
@@ -403,6 +409,8 @@ void SceneRenderer::DrawRenderer(const MeshRenderer& r, const Shader& shader, bo
         } else {
             glUniform4f(u.labelInk, 0.0f, 0.0f, 0.0f, 0.0f);
         }
+        drawnTriangles_ += static_cast<int>(part.indexCount / 3);
+        ++drawCalls_;
         glDrawElements(
             GL_TRIANGLES, static_cast<GLsizei>(part.indexCount), GL_UNSIGNED_INT,
             reinterpret_cast<const void*>(static_cast<size_t>(part.firstIndex) * sizeof(uint32_t)));
@@ -473,9 +481,18 @@ void SceneRenderer::DrawList() {
         return a.features != b.features ? a.features < b.features : a.depth < b.depth;
     });
     bool anySeeThrough = false;
+    int sinceFlush = 0;
     for (const Draw& d : draws_) {
         anySeeThrough = anySeeThrough || d.seeThrough;
         if (const Shader* shader = Use(d.features)) DrawRenderer(*d.renderer, *shader, false);
+        // A software rasteriser sorts a whole frame's triangles into tiles on
+        // this thread before its own threads draw any: handed the frame in
+        // parts, they draw one part while this thread sorts the next. A
+        // tiled GPU would store and reload its tiles for every part.
+        if (softwareRasteriser_ && ++sinceFlush == kDrawsPerFlush) {
+            glFlush();
+            sinceFlush = 0;
+        }
     }
     if (!anySeeThrough) return;
     // See-through parts blend over what is behind them, so they go from back to front whatever their variant.
@@ -493,7 +510,7 @@ void SceneRenderer::DrawList() {
 void SceneRenderer::Render(const Camera& camera, const RenderSettings& settings) {
     const QualityPreset& preset = settings.preset();
     presetIndex_ = static_cast<size_t>(&preset - kQualityPresets.data());
-    drawnRenderers_ = culledRenderers_ = 0;
+    drawnRenderers_ = culledRenderers_ = drawnTriangles_ = drawCalls_ = 0;
     ++frame_;
     current_ = nullptr;
     bound_ = {0, 0};

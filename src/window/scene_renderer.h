@@ -32,6 +32,9 @@ class SceneRenderer {
     // Counts from the last Draw, for tests and the benchmark.
     int drawnRenderers() const { return drawnRenderers_; }
     int culledRenderers() const { return culledRenderers_; }
+    // Triangles and draw calls sent to the driver, the shadow map's not counted.
+    int drawnTriangles() const { return drawnTriangles_; }
+    int drawCalls() const { return drawCalls_; }
     // Renderers drawn into the shadow map, 0 when the preset has no shadows.
     int shadowCasters() const { return shadowed_ ? shadows_.casters() : 0; }
     // Frames whose still shadow casters were drawn anew, since the renderer started.
@@ -91,7 +94,10 @@ class SceneRenderer {
     bool shadowed_ = false;   // this frame's scene has a shadow map
     std::vector<Draw> draws_; // reused every frame
     std::array<glm::vec4, 6> frustum_{};
-    int drawnRenderers_ = 0, culledRenderers_ = 0;
+    int drawnRenderers_ = 0, culledRenderers_ = 0, drawnTriangles_ = 0, drawCalls_ = 0;
+    // Mesa's llvmpipe and the like: see DrawList.
+    bool softwareRasteriser_ = false;
+    static constexpr int kDrawsPerFlush = 200;
 };
 
 } // namespace aisle

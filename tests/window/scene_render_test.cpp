@@ -1,4 +1,5 @@
 // The scene as the window draws it, checked at a few pixels.
+#include "platform/camera.h"
 #include "platform/renderer.h"
 #include "platform/scene.h"
 #include "window_fixture.h"
@@ -71,6 +72,44 @@ TEST_F(SceneRenderTest, ObjectsOutsideTheViewAreCulled) {
     Render();
     EXPECT_EQ(window_->renderer().scene().drawnRenderers(), 0);
     EXPECT_EQ(window_->renderer().scene().culledRenderers(), 1);
+}
+
+TEST_F(SceneRenderTest, AWallOfHundredsOfBoxesShowsEveryBox) {
+    // More renderers than the software rasteriser is handed in one part
+    // (see SceneRenderer::DrawList): every part of the frame lands.
+    Load("RenderBox");
+    Render();
+    const int boxTriangles = window_->renderer().scene().drawnTriangles();
+    ASSERT_GT(boxTriangles, 0);
+    Scene::Find("Box")->SetActive(false);
+    constexpr int kColumns = 20, kRows = 25;
+    std::vector<glm::vec3> centres;
+    for (int row = 0; row < kRows; ++row)
+        for (int column = 0; column < kColumns; ++column) {
+            GameObject* box = Scene::Create("WallBox");
+            const glm::vec3 p(0.15f * static_cast<float>(column - kColumns / 2) + 0.075f,
+                              0.15f * static_cast<float>(row - kRows / 2), 5.0f);
+            box->transform().localPosition = p;
+            auto* r = box->AddComponent<MeshRenderer>();
+            r->shape = MeshShape::Box;
+            r->size = {0.1f, 0.1f, 0.1f};
+            r->materials.resize(1);
+            r->materials[0].color = {0xd9 / 255.0f, 0x26 / 255.0f, 0x19 / 255.0f, 1.0f};
+            centres.push_back(p);
+        }
+    Render();
+    const auto& scene = window_->renderer().scene();
+    EXPECT_EQ(scene.drawnRenderers(), kColumns * kRows);
+    EXPECT_EQ(scene.drawCalls(), kColumns * kRows);
+    EXPECT_EQ(scene.drawnTriangles(), kColumns * kRows * boxTriangles);
+    const Rgb clear = ToRgb(settings().clearColor);
+    int missing = 0;
+    for (const glm::vec3& c : centres) {
+        const glm::vec3 s = Camera::main()->WorldToScreenPoint(c);
+        const Rgb pixel = At(static_cast<int>(s.x), static_cast<int>(s.y));
+        if (Distance(pixel, clear) < 60 || pixel.r < pixel.g) ++missing;
+    }
+    EXPECT_EQ(missing, 0);
 }
 
 TEST_F(SceneRenderTest, MaterialColourChangesShowOnTheNextFrame) {
