@@ -188,7 +188,7 @@ def win_button():
     return {"id": "winButton", "name": "WinButton",
             "components": [stretch(),
                            {"type": "WinButton", "rectTransform": "winButtonRect:RectTransform",
-                            "offsetTap": [0, 4.6, 0]}],
+                            "offsetTap": [0, 4.5, 0]}],
             "children": [button("winButtonRect", "Button", rect((0, 0), (0, 0), (0.5, 0.5), (0, 0), (330, 130), safe=True),
                                 "+1 win", "winButton:WinButton", "OnPressWinButton", color="#2e9e4f",
                                 caption_size=50, active=False)]}

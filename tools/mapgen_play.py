@@ -21,8 +21,8 @@ ENTRANCE_DEPTH = 1.6    # how far the entrance's trigger reaches out from the do
 SPAWN_OUT = 4.2         # the return point stands this far out from the door, clear of the trigger
 GATE_PAD = 3.0          # the depth of a zone's trigger on the open side of its barrier
 FACE_YAW = {"south": 0, "west": 90, "north": 180, "east": -90}
-ZONE_LABEL_HEIGHT = 6.0  # a district's counter hangs this high over its gate, clear of the gate's sign
-TOP_PANELS = 340        # reference pixels down from the top that the wallet and the district's counter take
+ZONE_LABEL_HEIGHT = 7.8  # a district's counter hangs this high over its gate, above the offer of a win and the sign
+TOP_PANELS = 330        # reference pixels down from the top that the wallet and the district's counter take
 
 # The objects the path header names: constant -> id.
 PLAY_PATHS = {"kMapProgress": "mapProgress", "kWalkable": "walkable", "kAvatar": "avatar",
@@ -139,7 +139,7 @@ def zone(z, index, shop_ids, titles):
     stripes = [thing("Stripe%d" % i, [-width / 2 + 0.6 + i * 0.9, 0.75, -0.08],
                      [mesh("Box", [0.35, 0.62, 0.02], "#26282c")], rotation=[0, 0, 35])
                for i in range(int(width // 0.9))]
-    sign = thing("Sign", [0, 1.9, 0], [mesh("Box", [2.6, 0.8, 0.12], "#d62828", label="LOCKED")])
+    sign = thing("Sign", [0, 1.6, 0], [mesh("Box", [2.6, 0.8, 0.12], "#d62828", label="LOCKED")])
     ready = {"id": zid + "Ready", "name": "ReadyView", "position": [0, 0.03, -GATE_PAD / 2],
              "children": [thing("Pad", [0, 0, 0], [mesh("Cylinder", [2.6, 0.04, 2.6], "#5fe07a")]),
                           thing("Ring", [0, 0.02, 0], [mesh("Cylinder", [3.2, 0.02, 3.2], "#c9ffd2")]),

@@ -47,7 +47,8 @@ def pack_lists(desc):
 def pack_tile(pack):
     pid = pack_id(pack)
     boxes = pack.get("boxes", [])
-    picture = ({"type": "Image", "sprite": "button", "color": boxes[-1]["color"], "raycastTarget": False} if boxes
+    picture = ({"type": "Image", "sprite": "gift_box", "color": boxes[-1]["color"], "preserveAspect": True,
+                "raycastTarget": False} if boxes
                else {"type": "Image", "sprite": "coin", "raycastTarget": False})
     return {"id": pid, "name": pack["type"].title() + "Tile",
             "components": [rect((0.5, 1), (0.5, 1), (0.5, 1), (0, 0), (960, TILE_HEIGHT)),
