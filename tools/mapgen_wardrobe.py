@@ -40,9 +40,15 @@ BOXES = [("Mass", "MASS", "#3f8efc"), ("Brand", "BRAND", "#8e3ab5"), ("Limited",
 # Box shop offers: name, price; the index is the box's rarity.
 OFFERS = [("Mass box", 100), ("Brand box", 250), ("Limited box", 500)]
 GRID_COLUMNS = 5
+# The back and leaderboard buttons either side of the score panel, narrow
+# enough that the three fit side by side on the narrowest canvas.
+SIDE_BUTTON = 190
 STRIP_DROP = 170  # the loot room's strip and open button sit this far below the screen's middle
 CELL = 190
-CELL_GAP = 16
+# The wardrobe's grid: five across within the narrowest canvas a phone gives
+# (978 units on a 1080 x 2340 screen).
+GRID_CELL = 176
+GRID_GAP = 14
 
 # The objects the path header names: constant -> id.
 WARDROBE_PATHS = {"kWardrobeMenu": "wardrobeMenu", "kWardrobeGrid": "wardrobeGrid", "kWardrobeStand": "wardrobeStand",
@@ -229,7 +235,7 @@ def world(desc):
 # ---- panels ----
 
 def back_button(oid):
-    return button(oid, "BackButton", rect((0, 1), (0, 1), (0, 1), (36, -36), (220, 120)), "Back", MENU,
+    return button(oid, "BackButton", rect((0, 1), (0, 1), (0, 1), (36, -36), (SIDE_BUTTON, 120)), "Back", MENU,
                   "ActivePlayMenu", color=NAVY, caption_size=44)
 
 
@@ -243,10 +249,10 @@ def wardrobe_menu(desc):
     for tab, (_, index) in zip(tabs, TABS):
         clicks = next(c for c in tab["components"] if c["type"] == "Button")["onClick"]
         clicks.append({"target": "wardrobeSheet:ButtonGroup", "method": "HihtlightButton", "argument": index})
-    grid_width = GRID_COLUMNS * CELL + (GRID_COLUMNS - 1) * CELL_GAP
+    grid_width = GRID_COLUMNS * GRID_CELL + (GRID_COLUMNS - 1) * GRID_GAP
     grid = {"id": "wardrobeGrid", "name": "Grid",
             "components": [rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -160), (grid_width, 830)),
-                           {"type": "GridLayoutGroup", "cellSize": [CELL, CELL], "spacing": [CELL_GAP, CELL_GAP],
+                           {"type": "GridLayoutGroup", "cellSize": [GRID_CELL, GRID_CELL], "spacing": [GRID_GAP, GRID_GAP],
                             "constraint": "FixedColumnCount", "constraintCount": GRID_COLUMNS,
                             "childAlignment": "UpperLeft"}]}
     sheet = panel("wardrobeSheet", "Sheet", SHEET, tabs + [grid],
@@ -254,9 +260,10 @@ def wardrobe_menu(desc):
                   components=[{"type": "ButtonGroup", "buttons": ["tab%s:Button" % name for name, _ in TABS]}])
     top = [back_button("wardrobeBack"),
            {"id": "scorePanelSlot", "name": "ScorePanelSlot",
-            "components": [rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -36), (520, 150))]}]
+            "components": [rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -36), (500, 150))]}]
     if "leaderboard" in desc.get("menus", {}):
-        top.append(button("wardrobeLeaders", "LeaderboardButton", rect((1, 1), (1, 1), (1, 1), (-36, -36), (220, 120)),
+        top.append(button("wardrobeLeaders", "LeaderboardButton",
+                          rect((1, 1), (1, 1), (1, 1), (-36, -36), (SIDE_BUTTON, 120)),
                           "Top", MENU, "ActiveLeaderBoardMenu", color="#f2a900", caption_size=44))
     return panel("wardrobeMenu", "WardrobeMenu", "#00000000", top + [sheet], catches_touch=False)
 

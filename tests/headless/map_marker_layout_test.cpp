@@ -5,8 +5,8 @@
 // top of the screen, and none is cut by the
 // screen's edge: each lies wholly on the screen or wholly off it. The map is
 // the one a player finds after winning the first store once, with the
-// tutorial pointing at the supermarket's door. The rectangles are the draw
-// list's own.
+// tutorial pointing at the supermarket's door. The wardrobe's top row and
+// grid fit the same screens. The rectangles are the draw list's own.
 #include "engine/platform_state.h"
 #include "headless/map_paths.h"
 #include "platform/camera.h"
@@ -126,9 +126,11 @@ class MapMarkerLayoutTest : public test::PhoneScreenGameTest {
   protected:
     MapMarkerLayoutTest() : PhoneScreenGameTest("aisle_map_marker_layout_") {}
 
-    // A player who has won the first store once and had the map's gift.
-    void StartAsReturningPlayer() {
-        std::ofstream(game_->dataDir() / "Data.sav") << "2\n2\n20\n35\n1\n0\n5\n0\n0\n0\n0\n0\n";
+    // A player who has won the first store once and had the map's gift, at
+    // level 2 as the first win leaves one or at level 3 with the wardrobe open.
+    void StartAsReturningPlayer(int level = 2) {
+        std::ofstream(game_->dataDir() / "Data.sav") << "2\n"
+                                                     << level << "\n20\n35\n1\n0\n5\n0\n0\n0\n0\n0\n";
         std::ofstream(game_->dataDir() / "MapData.sav") << "1\nLevel6\n1\n35\n1\n1\n0\nFalse\n1\nLevel6\n1\n";
         ASSERT_TRUE(game_->driver().Load("Boot"));
         ASSERT_TRUE(game_->driver().WaitScene("WorldMap", 10));
@@ -246,6 +248,52 @@ TEST_P(MapMarkerLayoutTest, MarkersStayApartAndWhollyOnOrOffTheScreen) {
     ASSERT_NE(offer, nullptr);
     ASSERT_TRUE(offer->activeInHierarchy()) << "the offer of a win";
     ExpectApart("with the offer of a win", 3);
+}
+
+// The wardrobe on the same phones: the back button, the score panel and the
+// leaderboard button side by side without touching, and every cell of every
+// tab's grid wholly on the screen, a piece or a locked place alike.
+TEST_P(MapMarkerLayoutTest, TheWardrobeFitsItsTopRowAndItsGridOnTheScreen) {
+    StartAsReturningPlayer(3);
+    const float w = static_cast<float>(GetParam().width), h = static_cast<float>(GetParam().height);
+    game_->driver().Seconds(1.0f);
+    game_->driver().Tap(w * 0.5f, h * 0.31f);
+    game_->driver().Seconds(5.0f);
+    ASSERT_TRUE(game_->driver().Press("Wardrobe"));
+    game_->driver().Seconds(1.0f);
+    const auto rectOf = [](std::string_view path) {
+        const GameObject* go = Scene::Find(path);
+        EXPECT_NE(go, nullptr) << path;
+        return Marker{std::string(path), go ? go->GetComponent<RectTransform>()->ScreenRect() : Rect{}};
+    };
+    const Rect screen{0.0f, 0.0f, w, h};
+    const auto onScreen = [&](const Marker& m) {
+        return m.rect.x >= -0.5f && m.rect.y >= -0.5f && m.rect.x + m.rect.width <= screen.width + 0.5f &&
+               m.rect.y + m.rect.height <= screen.height + 0.5f;
+    };
+    const std::vector<Marker> row{rectOf(map_paths::kWardrobeBack), rectOf(map_paths::kScorePanel),
+                                  rectOf("Canvas/WardrobeMenu/LeaderboardButton")};
+    for (size_t i = 0; i < row.size(); ++i) {
+        EXPECT_TRUE(onScreen(row[i])) << Describe(row[i]);
+        for (size_t j = i + 1; j < row.size(); ++j)
+            EXPECT_FALSE(Overlap(row[i].rect, row[j].rect))
+                << Describe(row[i]) << " touches " << Describe(row[j]);
+    }
+    for (std::string_view tab : map_paths::kWardrobeTabs) {
+        ASSERT_TRUE(game_->driver().Press(tab));
+        game_->driver().Frames(2);
+        const GameObject* grid = Scene::Find(map_paths::kWardrobeGrid);
+        ASSERT_NE(grid, nullptr);
+        int cells = 0;
+        for (const Transform* child : grid->transform().children()) {
+            if (!child->gameObject().activeInHierarchy()) continue;
+            ++cells;
+            const Marker cell{std::string(tab) + " cell " + std::to_string(cells),
+                              child->gameObject().GetComponent<RectTransform>()->ScreenRect()};
+            EXPECT_TRUE(onScreen(cell)) << Describe(cell);
+        }
+        EXPECT_GE(cells, 8) << tab << ": the pieces owned and the locked places after them";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneSizes, MapMarkerLayoutTest, PhoneSizes(), SizeName);
