@@ -195,6 +195,10 @@ def loot_room():
             inside.append(thing("ShelfSide", [x + dx, 1.25, wall_z - 0.35], [mesh("Box", [0.06, 2.5, 0.5], "#b08a66")]))
         inside += [thing("Lamp", [side * 4.2, 2.9, wall_z - 0.2], [glow("Sphere", [0.4, 0.4, 0.2], "#fff3c4")]),
                    thing("LampArm", [side * 4.2, 2.6, wall_z - 0.12], [mesh("Box", [0.08, 0.5, 0.08], "#d9a84e")])]
+    # A carpet with gold edges leads up to the dais from the door behind the camera.
+    inside += [thing("Carpet", [0, 0.012, -3.6], [mesh("Box", [1.1, 0.01, 4.8], "#47306e")]),
+               thing("CarpetEdge", [-0.58, 0.013, -3.6], [mesh("Box", [0.06, 0.01, 4.8], "#c9a640")]),
+               thing("CarpetEdge", [0.58, 0.013, -3.6], [mesh("Box", [0.06, 0.01, 4.8], "#c9a640")])]
     # The dais: a glowing ring under the stand, the stand itself, and a beam down on it.
     inside += [thing("Dais", [0, 0.04, 0], [mesh("Cylinder", [2.6, 0.08, 2.6], "#4b57a0")]),
                thing("DaisGlow", [0, 0.085, 0], [glow("Cylinder", [2.3, 0.01, 2.3], "#ffd23f", 0.9)]),
