@@ -43,6 +43,8 @@ GRID_COLUMNS = 5
 # The back and leaderboard buttons either side of the score panel, narrow
 # enough that the three fit side by side on the narrowest canvas.
 SIDE_BUTTON = 190
+# The box shop's cards, with a margin either side on the narrowest canvas too.
+PANEL_WIDTH = 920
 STRIP_DROP = 170  # the loot room's strip and open button sit this far below the screen's middle
 CELL = 190
 # The wardrobe's grid: five across within the narrowest canvas a phone gives
@@ -376,15 +378,16 @@ def offer(i, name, price):
     bid = "buy" + BOXES[i][0]
     y = 420 - i * 250
     card = {"name": BOXES[i][0] + "Offer",
-            "components": [centered((0, y), (960, 220)), {"type": "Image", "color": "#ffffff", "sprite": "panel",
-                                                         "imageType": "Sliced"}],
+            "components": [centered((0, y), (PANEL_WIDTH, 220)),
+                           {"type": "Image", "color": "#ffffff", "sprite": "panel", "imageType": "Sliced"}],
             "children": [
-                {"name": "Box", "components": [rect((0, 0.5), (0, 0.5), (0, 0.5), (24, 0), (170, 170)),
+                {"name": "Box", "components": [rect((0, 0.5), (0, 0.5), (0, 0.5), (20, 0), (150, 150)),
                                                {"type": "Image", "color": BOXES[i][2], "sprite": "gift_box",
                                                 "preserveAspect": True, "raycastTarget": False}]},
-                label("Name", name, 48, INK, rect((0, 0.5), (0, 0.5), (0, 0.5), (220, 0), (380, 100)),
+                # The name stops short of the "?" button, which sits next to the price.
+                label("Name", name, 48, INK, rect((0, 0.5), (0, 0.5), (0, 0.5), (186, 0), (310, 100)),
                       alignment="MiddleLeft"),
-                button(None, "InfoButton", rect((1, 0.5), (1, 0.5), (1, 0.5), (-330, 0), (90, 90)), "?", CHANCES,
+                button(None, "InfoButton", rect((1, 0.5), (1, 0.5), (1, 0.5), (-318, 0), (90, 90)), "?", CHANCES,
                        "ActivePanel", argument=i, color=NAVY, caption_size=48),
                 button(bid, "BuyButton", rect((1, 0.5), (1, 0.5), (1, 0.5), (-24, 0), (280, 130)), "%d$" % price,
                        SHOP, "BuyBox", argument=i, caption_size=52)]}
@@ -396,17 +399,17 @@ def shop_menu():
                                              {"type": "Image", "color": "#00000066", "sprite": "panel",
                                               "imageType": "Sliced", "raycastTarget": False}],
              "children": [label("Text", "0$", 60, "#ffffff", oid="shopMoney")]}
-    gifts = [button("shopVideo", "VideoGift", centered((0, -360), (960, 150)), "+100$ for a video", SHOP,
+    gifts = [button("shopVideo", "VideoGift", centered((0, -360), (PANEL_WIDTH, 150)), "+100$ for a video", SHOP,
                     "RewardShopVideo", color="#f2a900", caption_size=50),
              {"id": "shopBundle", "name": "FreeBundle",
-              "components": [centered((0, -560), (960, 190)),
+              "components": [centered((0, -560), (PANEL_WIDTH, 190)),
                              {"type": "Image", "color": "#2e9e4f", "sprite": "button", "imageType": "Sliced"},
                              {"type": "Button", "onClick": [{"target": SHOP, "method": "RewardShopBundle"}]}],
               "children": [label("Label", "Free bundle: box + 200$", 48, "#ffffff", rect((0, 0.5), (1, 1))),
                            label("Timer", "00:00:00", 46, "#ffffff", rect((0, 0), (1, 0.5)), oid="shopTimer")]}]
     # The boxes a player has and has not opened yet, kept across a quit: back
     # into the loot room from here.
-    boxes = button("shopBoxes", "MyBoxes", centered((0, -760), (960, 150)), "My boxes x0", SHOP, "OpenBoxes",
+    boxes = button("shopBoxes", "MyBoxes", centered((0, -760), (PANEL_WIDTH, 150)), "My boxes x0", SHOP, "OpenBoxes",
                    color=NAVY, caption_size=50)
     boxes["children"][-1]["id"] = "shopBoxesText"
     title = label("Title", "Box shop", 90, NAVY, rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -190), (900, 120)))
