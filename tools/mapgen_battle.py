@@ -184,7 +184,7 @@ def catwalk():
     half = RUNWAY_WIDTH / 2
     parts = [thing("Floor", [0, -0.05, -4], [mesh("Box", [24, 0.1, 22], NIGHT)]),
              thing("Stage", [(x0 + x1) / 2, STAGE_HEIGHT / 2, (z0 + z1) / 2],
-                   [mesh("Box", [x1 - x0, STAGE_HEIGHT, z1 - z0], "#d2c6e6")]),
+                   [mesh("Box", [x1 - x0, STAGE_HEIGHT, z1 - z0], "#b4a4d8")]),
              thing("StageEdge", [(x0 + x1) / 2, STAGE_HEIGHT / 2, z0 - 0.01],
                    [glow("Box", [x1 - x0, 0.05, 0.02], "#ff5fa2")]),
              thing("Runway", [0, STAGE_HEIGHT / 2, (z0 + RUNWAY_END) / 2],
