@@ -195,15 +195,15 @@ def catwalk():
              thing("Carpet", [0, STAGE_HEIGHT + 0.005, 0.3], [mesh("Box", [x1 - x0, 0.01, 0.9], "#d62828")])]
     parts += runway_lights(-half - 0.02, z0, RUNWAY_END, "#ffe9a8")
     parts += runway_lights(half + 0.02, z0, RUNWAY_END, "#ffe9a8")
-    # Where each stops: a bright pool on the carpet and a beam down from the truss.
+    # Where each stops: a bright pool of the truss's light on the carpet,
+    # fading out in a paler ring. Opaque, so the software rasteriser on a
+    # phone never blends a screenful of light beams.
     for side in (-1, 1):
         x = side * STOP_X
         parts += [thing("Spot%d" % (side + 1), [x, STAGE_HEIGHT + 0.012, 0.3],
                         [glow("Cylinder", [1.2, 0.01, 1.2], "#fff0b8", 0.8)]),
                   thing("Pool%d" % (side + 1), [x, STAGE_HEIGHT + 0.009, 0.3],
-                        [glow("Cylinder", [1.9, 0.01, 1.9], "#ffe9a866", 0.6)]),
-                  thing("Beam%d" % (side + 1), [x * 1.6, 2.7, 0.45], rotation=[0, 0, -side * 9],
-                        components=[glow("Cylinder", [1.1, 4.9, 1.1], "#fff6d814", 0.5)])]
+                        [glow("Cylinder", [1.8, 0.01, 1.8], "#e9d9b6", 0.4)])]
     return parts
 
 

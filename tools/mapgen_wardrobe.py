@@ -106,9 +106,9 @@ def mirror(x, z):
     parts = [thing("MirrorFrame", [x, middle, z], [mesh("Box", [width + 0.16, height + 0.16, 0.06], "#d9a84e")]),
              thing("MirrorGlass", [x, middle, z - 0.04], [glow("Box", [width, height, 0.02], "#cfe4ef", 0.25)]),
              thing("MirrorSheen", [x - 0.15, middle + 0.2, z - 0.06], rotation=[0, 0, 35],
-                   components=[glow("Box", [0.16, 1.5, 0.01], "#ffffff88", 0.6)]),
+                   components=[glow("Box", [0.16, 1.5, 0.01], "#e8f3f8", 0.5)]),
              thing("MirrorSheen2", [x + 0.12, middle - 0.25, z - 0.06], rotation=[0, 0, 35],
-                   components=[glow("Box", [0.06, 1.0, 0.01], "#ffffff77", 0.6)])]
+                   components=[glow("Box", [0.06, 1.0, 0.01], "#e8f3f8", 0.5)])]
     side = [(x + dx, middle - height / 2 + 0.2 + k * (height - 0.4) / 5, z - 0.07)
             for dx in (-(width / 2 + 0.16), width / 2 + 0.16) for k in range(6)]
     return parts + bulbs(side)
@@ -145,9 +145,9 @@ def wardrobe_room():
     for i in range(-5, 6):
         inside.append(thing("DadoPanel", [i * 1.05, 0.56, wall_z - 0.125],
                             [mesh("Box", [0.85, 0.78, 0.02], "#edd3dd")]))
-    # A soft pool of light on the wall behind the stand.
+    # A pool of light on the wall behind the stand (opaque: nothing here is blended).
     inside.append(thing("WallGlow", [0, 2.0, wall_z - 0.12], rotation=[90, 0, 0],
-                        components=[glow("Cylinder", [2.6, 0.01, 2.6], "#fff7e066", 0.5)]))
+                        components=[glow("Cylinder", [2.6, 0.01, 2.6], "#fbf0ee", 0.3)]))
     inside += [thing("Rug", [0, 0.005, 0], [mesh("Cylinder", [3.4, 0.01, 3.4], "#e48aae")]),
                thing("RugBand", [0, 0.011, 0], [mesh("Cylinder", [3.0, 0.01, 3.0], "#f5c2d4")]),
                thing("Stand", [0, STAND_HEIGHT / 2, 0], [mesh("Cylinder", [1.6, STAND_HEIGHT, 1.6], "#ffffff")]),
@@ -168,7 +168,7 @@ def wardrobe_room():
 
 
 def loot_room():
-    """A treasure room for opening boxes: tiles, a lit dais under the box,
+    """A treasure room for opening boxes: tiles, a glowing dais under the box,
     shelves of boxes in the four rarities' colours along the wall, and lamps."""
     wall_z = 3.0
     inside = [thing("Floor", [0, -0.05, 0], [mesh("Box", [12, 0.1, 12], "#2b3557")])]
@@ -201,12 +201,11 @@ def loot_room():
     inside += [thing("Carpet", [0, 0.012, -3.6], [mesh("Box", [1.1, 0.01, 4.8], "#47306e")]),
                thing("CarpetEdge", [-0.58, 0.013, -3.6], [mesh("Box", [0.06, 0.01, 4.8], "#c9a640")]),
                thing("CarpetEdge", [0.58, 0.013, -3.6], [mesh("Box", [0.06, 0.01, 4.8], "#c9a640")])]
-    # The dais: a glowing ring under the stand, the stand itself, and a beam down on it.
+    # The dais: a glowing ring under the stand, and the stand itself.
     inside += [thing("Dais", [0, 0.04, 0], [mesh("Cylinder", [2.6, 0.08, 2.6], "#4b57a0")]),
                thing("DaisGlow", [0, 0.085, 0], [glow("Cylinder", [2.3, 0.01, 2.3], "#ffd23f", 0.9)]),
                thing("DaisTop", [0, 0.09, 0], [mesh("Cylinder", [2.1, 0.01, 2.1], "#5e6bb8")]),
-               thing("Stand", [0, STAND_HEIGHT / 2, 0], [mesh("Cylinder", [1.6, STAND_HEIGHT, 1.6], "#ffffff")]),
-               thing("Beam", [0, 3.0, 0.1], components=[glow("Cylinder", [1.9, 6.0, 1.9], "#fff6d81c", 0.6)])]
+               thing("Stand", [0, STAND_HEIGHT / 2, 0], [mesh("Cylinder", [1.6, STAND_HEIGHT, 1.6], "#ffffff")])]
     return inside
 
 
