@@ -172,8 +172,9 @@ def loot_room():
     shelves of boxes in the four rarities' colours along the wall, and lamps."""
     wall_z = 3.0
     inside = [thing("Floor", [0, -0.05, 0], [mesh("Box", [12, 0.1, 12], "#2b3557")])]
-    for i in range(-6, 6):
-        for j in range(-6, 6):
+    # Tiles only where the camera sees the floor; the plain floor runs on beyond.
+    for i in range(-4, 4):
+        for j in range(-5, 3):
             if (i + j) % 2 == 0:
                 inside.append(thing("Tile", [i + 0.5, 0.003, j + 0.5], [mesh("Box", [0.96, 0.01, 0.96], "#34406a")]))
     inside += [thing("Wall", [0, 3, wall_z], [mesh("Box", [12, 6, 0.2], "#3b3470")]),
