@@ -14,13 +14,14 @@ void LabelFit::Start() {
     graphics_.reserve(found.size());
     for (Graphic* g : found)
         graphics_.emplace_back(g);
+    if (const RectTransform* rt = panel.get()) canvas_ = rt->gameObject().GetComponentInParent<Canvas>();
     Show(Fits());
 }
 
 bool LabelFit::Fits() const {
     const RectTransform* rt = panel.get();
     if (!rt) return true;
-    const Canvas* canvas = rt->gameObject().GetComponentInParent<Canvas>();
+    const Canvas* canvas = canvas_.get();
     const float scale = canvas ? canvas->scaleFactor() : 1.0f;
     const float width = static_cast<float>(Screen::width()), height = static_cast<float>(Screen::height());
     const Rect r = rt->ScreenRect();

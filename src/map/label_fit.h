@@ -16,6 +16,7 @@
 
 namespace aisle {
 
+class Canvas;
 class Graphic;
 class RectTransform;
 
@@ -41,6 +42,7 @@ class LabelFit : public Component {
     void Show(bool shown);
 
     std::vector<Ref<Graphic>> graphics_; // every picture and text of the label, taken once
+    Ref<Canvas> canvas_; // the label's own canvas, whose scale turns reference pixels into the screen's
     bool shown_ = true;
 };
 
