@@ -108,23 +108,135 @@ def point(oid, name, x, z, yaw):
     return {"id": oid, "name": name, "position": [x, FIGURE_Y, z], "rotation": [0, yaw, 0]}
 
 
-def stage(catalogue):
-    floor = [thing("Floor", [0, -0.05, 0], [mesh("Box", [16, 0.1, 14], "#3a2f4a")]),
-             thing("Wall", [0, 3.5, 3.2], [mesh("Box", [16, 7, 0.2], "#5b3d73")]),
-             thing("Runway", [0, STAGE_HEIGHT / 2, 0.3], [mesh("Box", [8.5, STAGE_HEIGHT, 2.6], "#f7f1ea")]),
-             thing("Carpet", [0, STAGE_HEIGHT + 0.005, 0.3], [mesh("Box", [8.5, 0.01, 0.9], "#d62828")])]
-    # Banners on the back wall behind each figure, and a spot on the carpet where each stops.
+def glow(shape, size, color, emission=1.0):
+    """A part that lights itself: a bulb, a neon strip, a beam of light."""
+    return mesh(shape, size, color, materials=[{"color": color, "properties": [{"name": "_Emission",
+                                                                                 "value": emission}]}],
+                castShadows=False)
+
+
+# The catwalk: a wide stage across the back where the two stand, and a
+# tongue running from its front edge toward the audience and the camera.
+MAIN_STAGE = (-4.6, -0.9, 4.6, 2.9)  # x0, z0, x1, z1
+RUNWAY_WIDTH = 1.3
+RUNWAY_END = -7.0
+WALL_Z = 3.2
+NIGHT = "#1b1430"
+CROWD = ["#120c20", "#1a1230", "#0e0a18", "#21173a"]
+
+
+def runway_lights(x, z0, z1, color):
+    """Little lamps along one edge of a stretch of the catwalk, every half metre."""
+    count = int(abs(z1 - z0) / 0.5)
+    return [thing("Lamp", [x, STAGE_HEIGHT + 0.02, z0 + (z1 - z0) * (i + 0.5) / count],
+                  [glow("Sphere", [0.09, 0.06, 0.09], color)]) for i in range(count)]
+
+
+def backdrop():
+    """The wall behind the stage: deep panels split by neon strips, an arch of
+    bulbs round the entrance in the middle, the two sides' banners, and a
+    lighting truss across the top."""
+    parts = [thing("Wall", [0, 3.5, WALL_Z], [mesh("Box", [18, 7, 0.2], "#2a1c48")])]
+    for i in range(-6, 7):
+        x = i * 1.1
+        parts.append(thing("Panel", [x, 3.2, WALL_Z - 0.12], [mesh("Box", [0.9, 5.6, 0.04],
+                                                                     "#3b2864" if i % 2 else "#33225a")]))
+        if abs(x) > 1.6:
+            parts.append(thing("Neon", [x + 0.55, 3.2, WALL_Z - 0.14],
+                               [glow("Box", [0.05, 5.6, 0.03], "#ff5fa2" if i % 2 else "#9b6bff")]))
+    # The entrance the two come out of: a lit frame and a curtain behind it.
+    parts += [thing("Curtain", [0, 1.9, WALL_Z - 0.16], [mesh("Box", [2.4, 3.4, 0.04], "#7a1f4f")]),
+              thing("ArchTop", [0, 3.65, WALL_Z - 0.18], [mesh("Box", [2.8, 0.14, 0.06], "#f7f1ea")]),
+              thing("ArchLeft", [-1.35, 1.9, WALL_Z - 0.18], [mesh("Box", [0.14, 3.5, 0.06], "#f7f1ea")]),
+              thing("ArchRight", [1.35, 1.9, WALL_Z - 0.18], [mesh("Box", [0.14, 3.5, 0.06], "#f7f1ea")])]
+    for k in range(9):
+        parts.append(thing("Bulb", [-1.2 + 2.4 * k / 8, 3.65, WALL_Z - 0.22],
+                           [glow("Sphere", [0.1, 0.1, 0.06], "#ffe9a8")]))
+    for k in range(7):
+        for side in (-1, 1):
+            parts.append(thing("Bulb", [side * 1.35, 0.5 + 3.0 * k / 6, WALL_Z - 0.22],
+                               [glow("Sphere", [0.1, 0.1, 0.06], "#ffe9a8")]))
+    # Each side's banner hangs behind where it stands: its colour with a white star-like disc.
     for side, color in ((-1, "#3f8efc"), (1, RED)):
-        floor.append(thing("Banner%d" % (side + 1), [side * 1.6, 2.2, 3.08], [mesh("Box", [1.3, 2.6, 0.05], color)]))
-        floor.append(thing("Spot%d" % (side + 1), [side * STOP_X, STAGE_HEIGHT + 0.012, 0.3],
-                           [mesh("Cylinder", [1.1, 0.01, 1.1], "#ffe9a8")]))
+        x = side * 2.45
+        parts += [thing("Banner%d" % (side + 1), [x, 2.9, WALL_Z - 0.2], [mesh("Box", [1.0, 2.6, 0.04], color)]),
+                  thing("BannerTip", [x, 1.6, WALL_Z - 0.2], rotation=[0, 0, 45],
+                        components=[mesh("Box", [0.7, 0.7, 0.04], color)]),
+                  thing("BannerPole", [x, 4.25, WALL_Z - 0.24], [mesh("Cylinder", [0.06, 1.3, 0.06], "#d9d2c3")],
+                        rotation=[0, 0, 90]),
+                  thing("BannerBadge", [x, 3.3, WALL_Z - 0.24], rotation=[90, 0, 0],
+                        components=[mesh("Cylinder", [0.6, 0.02, 0.6], "#ffffff")]),
+                  thing("BannerDot", [x, 3.3, WALL_Z - 0.26], rotation=[90, 0, 0],
+                        components=[mesh("Cylinder", [0.36, 0.02, 0.36], color)])]
+    # The truss with its lamps, pointing down at the stage.
+    parts.append(thing("Truss", [0, 5.2, 0.6], [mesh("Box", [9, 0.18, 0.18], "#50506a")]))
+    for k in range(7):
+        x = -3.6 + 1.2 * k
+        parts += [thing("Can", [x, 5.0, 0.6], rotation=[20, 0, 0],
+                        components=[mesh("Cylinder", [0.32, 0.36, 0.32], "#23232e")]),
+                  thing("Lens", [x, 4.82, 0.53], rotation=[20, 0, 0],
+                        components=[glow("Cylinder", [0.26, 0.02, 0.26], "#fff3c4")])]
+    return parts
+
+
+def catwalk():
+    x0, z0, x1, z1 = MAIN_STAGE
+    half = RUNWAY_WIDTH / 2
+    parts = [thing("Floor", [0, -0.05, -4], [mesh("Box", [24, 0.1, 22], NIGHT)]),
+             thing("Stage", [(x0 + x1) / 2, STAGE_HEIGHT / 2, (z0 + z1) / 2],
+                   [mesh("Box", [x1 - x0, STAGE_HEIGHT, z1 - z0], "#b4a4d8")]),
+             thing("StageEdge", [(x0 + x1) / 2, STAGE_HEIGHT / 2, z0 - 0.01],
+                   [glow("Box", [x1 - x0, 0.05, 0.02], "#ff5fa2")]),
+             thing("Runway", [0, STAGE_HEIGHT / 2, (z0 + RUNWAY_END) / 2],
+                   [mesh("Box", [RUNWAY_WIDTH, STAGE_HEIGHT, z0 - RUNWAY_END], "#e9a3c6")]),
+             thing("RunwayStripe", [0, STAGE_HEIGHT + 0.004, (z1 - 0.3 + RUNWAY_END) / 2],
+                   [mesh("Box", [0.36, 0.01, z1 - 0.3 - RUNWAY_END], "#f7e3ee")]),
+             # The line the two stand on, across the stage.
+             thing("Carpet", [0, STAGE_HEIGHT + 0.005, 0.3], [mesh("Box", [x1 - x0, 0.01, 0.9], "#d62828")])]
+    parts += runway_lights(-half - 0.02, z0, RUNWAY_END, "#ffe9a8")
+    parts += runway_lights(half + 0.02, z0, RUNWAY_END, "#ffe9a8")
+    # Where each stops: a bright pool of the truss's light on the carpet,
+    # fading out in a paler ring. Opaque, so the software rasteriser on a
+    # phone never blends a screenful of light beams.
+    for side in (-1, 1):
+        x = side * STOP_X
+        parts += [thing("Spot%d" % (side + 1), [x, STAGE_HEIGHT + 0.012, 0.3],
+                        [glow("Cylinder", [1.2, 0.01, 1.2], "#fff0b8", 0.8)]),
+                  thing("Pool%d" % (side + 1), [x, STAGE_HEIGHT + 0.009, 0.3],
+                        [glow("Cylinder", [1.8, 0.01, 1.8], "#e9d9b6", 0.4)])]
+    return parts
+
+
+def crowd():
+    """The front rows either side of the catwalk, seated and seen from
+    behind: dark figures along the bottom of the view, a few holding up a
+    phone with its screen lit."""
+    people = []
+    for r, z in enumerate((-3.3, -2.5)):
+        for side in (-1, 1):
+            for k in range(4):
+                x = side * (RUNWAY_WIDTH / 2 + 0.32 + k * 0.55 + (r % 2) * 0.2)
+                tone = CROWD[(k + r + (side > 0)) % len(CROWD)]
+                height = 1.05 + 0.08 * ((k * 7 + r * 3 + (side > 0)) % 3)
+                member = [thing("Body", [0, height * 0.38, 0], [mesh("Capsule", [0.52, height * 0.76, 0.36], tone)]),
+                          thing("Head", [0, height - 0.12, 0], [mesh("Sphere", [0.25, 0.28, 0.25], tone)])]
+                if (k + r) % 3 == 1:
+                    member.append(thing("Phone", [0.2 * side, height + 0.12, 0.05],
+                                        [glow("Box", [0.1, 0.17, 0.02], "#cfe6ff")]))
+                people.append(thing("Fan", [x, 0, z + 0.08 * (k % 2)], children=member))
+    return people
+
+
+def stage(catalogue):
+    floor = catwalk() + backdrop() + crowd()
     points = [point("battlePlayerPoint", "PlayerPoint", -ENTER_X, 0.3, -TURN),
               point("battlePlayerPoint2", "PlayerPoint2", -STOP_X, 0.3, -TURN),
               point("battleEnemyPoint", "EnemyPoint", ENTER_X, 0.3, TURN),
               point("battleEnemyPoint2", "EnemyPoint2", STOP_X, 0.3, TURN),
               # Knocked back and aside, off the carpet.
               point("battleLosePoint", "LosePoint", -2.3, 1.3, -70)]
-    camera = {"id": "battleCamera", "name": "BattleCamera", "position": [0, 1.55, -6.4], "rotation": [6, 0, 0],
+    # Above the front rows, pitched down so the catwalk fills the lower half.
+    camera = {"id": "battleCamera", "name": "BattleCamera", "position": [0, 2.5, -5.6], "rotation": [13, 0, 0],
               "components": [{"type": "Camera", "fieldOfView": 60, "nearClipPlane": 0.3, "farClipPlane": 60}]}
     templates = {"name": "Templates",
                  "children": [rival(oid, name, skin, i, catalogue) for i, (oid, name, skin) in enumerate(RIVALS)]

@@ -167,15 +167,16 @@ def start_menu():
 
 
 def options_menu():
+    # The title and the four buttons with even margins round them.
     box = panel("optionsBox", "OptionsBox", "#fbfbf7", [
-        label("Title", "Paused", 80, INK, centered((0, 260), (700, 120))),
-        button(None, "ResumeButton", centered((0, 90), (560, 130)), "Resume", MENU, "SetOptionsVisible",
+        label("Title", "Paused", 80, INK, centered((0, 320), (700, 120))),
+        button(None, "ResumeButton", centered((0, 155), (560, 130)), "Resume", MENU, "SetOptionsVisible",
                argument=False),
-        button(None, "PrivacyButton", centered((0, -70), (560, 130)), "Privacy", MENU, "ShowPrivacyPolicy",
+        button(None, "PrivacyButton", centered((0, -5), (560, 130)), "Privacy", MENU, "ShowPrivacyPolicy",
                color=NAVY),
-        button(None, "QuitButton", centered((0, -230), (560, 130)), "Quit", MENU, "ExitGame", color="#d62828"),
-        sound_switch_button(centered((0, -385), (560, 120)), NAVY, button)],
-        rect_component=centered((0, -80), (760, 960)), active=True, box=True)
+        button(None, "QuitButton", centered((0, -165), (560, 130)), "Quit", MENU, "ExitGame", color="#d62828"),
+        sound_switch_button(centered((0, -320), (560, 120)), NAVY, button)],
+        rect_component=centered((0, -40), (760, 900)), active=True, box=True)
     return panel("optionsMenu", "OptionsMenu", "#000000aa", [box])
 
 
@@ -188,7 +189,7 @@ def win_button():
     return {"id": "winButton", "name": "WinButton",
             "components": [stretch(),
                            {"type": "WinButton", "rectTransform": "winButtonRect:RectTransform",
-                            "offsetTap": [0, 4.6, 0]}],
+                            "offsetTap": [0, 4.5, 0]}],
             "children": [button("winButtonRect", "Button", rect((0, 0), (0, 0), (0.5, 0.5), (0, 0), (330, 130), safe=True),
                                 "+1 win", "winButton:WinButton", "OnPressWinButton", color="#2e9e4f",
                                 caption_size=50, active=False)]}

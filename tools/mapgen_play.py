@@ -21,6 +21,8 @@ ENTRANCE_DEPTH = 1.6    # how far the entrance's trigger reaches out from the do
 SPAWN_OUT = 4.2         # the return point stands this far out from the door, clear of the trigger
 GATE_PAD = 3.0          # the depth of a zone's trigger on the open side of its barrier
 FACE_YAW = {"south": 0, "west": 90, "north": 180, "east": -90}
+ZONE_LABEL_HEIGHT = 7.8  # a district's counter hangs this high over its gate, above the offer of a win and the sign
+TOP_PANELS = 330        # reference pixels down from the top that the wallet and the district's counter take
 
 # The objects the path header names: constant -> id.
 PLAY_PATHS = {"kMapProgress": "mapProgress", "kWalkable": "walkable", "kAvatar": "avatar",
@@ -52,8 +54,11 @@ def world_label(oid, target, size, world_height, children, color="#ffffffee"):
                             {"type": "Image", "color": color, "sprite": "panel", "raycastTarget": False},
                             {"type": "ScreenAnchor", "target": target, "worldHeight": world_height}],
              "children": children}
+    # It shows only while wholly on the screen and clear of the panels along the top.
     return {"name": "Label", "components": [{"type": "RectTransform"},
-                                            {"type": "Canvas", "sortingOrder": WORLD_LABELS}],
+                                            {"type": "Canvas", "sortingOrder": WORLD_LABELS},
+                                            {"type": "LabelFit", "panel": oid + ":RectTransform",
+                                             "topClear": TOP_PANELS}],
             "children": [panel]}
 
 
@@ -134,7 +139,7 @@ def zone(z, index, shop_ids, titles):
     stripes = [thing("Stripe%d" % i, [-width / 2 + 0.6 + i * 0.9, 0.75, -0.08],
                      [mesh("Box", [0.35, 0.62, 0.02], "#26282c")], rotation=[0, 0, 35])
                for i in range(int(width // 0.9))]
-    sign = thing("Sign", [0, 1.9, 0], [mesh("Box", [2.6, 0.8, 0.12], "#d62828", label="LOCKED")])
+    sign = thing("Sign", [0, 1.6, 0], [mesh("Box", [2.6, 0.8, 0.12], "#d62828", label="LOCKED")])
     ready = {"id": zid + "Ready", "name": "ReadyView", "position": [0, 0.03, -GATE_PAD / 2],
              "children": [thing("Pad", [0, 0, 0], [mesh("Cylinder", [2.6, 0.04, 2.6], "#5fe07a")]),
                           thing("Ring", [0, 0.02, 0], [mesh("Cylinder", [3.2, 0.02, 3.2], "#c9ffd2")]),
@@ -170,7 +175,7 @@ def zone(z, index, shop_ids, titles):
                              "shopZone": ["shop_" + s for s in shop_ids], "wayPoints": [], "npc": []}],
              "children": posts + rails + stripes + [sign, ready, cover,
                                                      {"id": zid + "LabelPoint", "name": "LabelPoint",
-                                                      "position": [0, 4.6, -0.5]},
+                                                      "position": [0, ZONE_LABEL_HEIGHT, -0.5]},
                                                      counter]}
     return entry
 
@@ -226,9 +231,17 @@ def cloud(desc, start):
     if not c:
         return []
     height = c.get("height", 3.4)
-    label = world_label("avatarCloudPanel", "avatarCloud", (400, 110), 2.2, [
-        {"id": "avatarCloudText", "name": "Text", "components": [stretch(), text(c["text"], 34, "#202020")]}])
-    return [{"id": "avatarCloud", "name": "AvatarCloud", "position": [start[0], height, start[1]],
+    # Beside the avatar rather than over it, so it covers neither the door
+    # ahead nor the tutorial's ring there; its tail points back at the avatar.
+    aside = c.get("aside", 0.0)
+    yaw = math.radians(desc["camera"]["yaw"])
+    at = [round(start[0] + aside * math.cos(yaw), 3), height, round(start[1] - aside * math.sin(yaw), 3)]
+    tail = {"name": "Tail", "components": [rect((0, 0.5), (0, 0.5), (1, 0.5), (6, -14), (44, 44)),
+                                           {"type": "Image", "sprite": "triangle_left", "color": "#ffffffee",
+                                            "raycastTarget": False}]}
+    label = world_label("avatarCloudPanel", "avatarCloud", (340, 100), 2.0, [
+        tail, {"id": "avatarCloudText", "name": "Text", "components": [stretch(), text(c["text"], 34, "#202020")]}])
+    return [{"id": "avatarCloud", "name": "AvatarCloud", "position": at,
              "components": [{"type": "CloudTracker", "trackObject": "avatar", "cloudText": "avatarCloudText:Text"}],
              "children": [label]}]
 

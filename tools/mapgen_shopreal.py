@@ -19,6 +19,7 @@ GOLD = "#f2a900"
 CONTROL = "shopRealMenu:ShopRealControl"
 RESTORE = "restoreInfo:RestorePurchaseUI"
 TILE_HEIGHT = 150
+PANEL_WIDTH = 920  # the tiles keep a margin either side on the narrowest canvas (978 at 1080x2340)
 TILE_GAP = 14
 
 # The objects the path header names: constant -> id.
@@ -47,10 +48,11 @@ def pack_lists(desc):
 def pack_tile(pack):
     pid = pack_id(pack)
     boxes = pack.get("boxes", [])
-    picture = ({"type": "Image", "sprite": "button", "color": boxes[-1]["color"], "raycastTarget": False} if boxes
+    picture = ({"type": "Image", "sprite": "gift_box", "color": boxes[-1]["color"], "preserveAspect": True,
+                "raycastTarget": False} if boxes
                else {"type": "Image", "sprite": "coin", "raycastTarget": False})
     return {"id": pid, "name": pack["type"].title() + "Tile",
-            "components": [rect((0.5, 1), (0.5, 1), (0.5, 1), (0, 0), (960, TILE_HEIGHT)),
+            "components": [rect((0.5, 1), (0.5, 1), (0.5, 1), (0, 0), (PANEL_WIDTH, TILE_HEIGHT)),
                            {"type": "Image", "color": "#ffffff", "sprite": "panel", "imageType": "Sliced"}],
             "children": [
                 {"name": "Picture", "components": [rect((0, 0.5), (0, 0.5), (0, 0.5), (24, 0), (110, 110)),
@@ -69,7 +71,7 @@ def shopreal_menu(spec):
     count = len(tiles)
     holder = {"id": "packTiles", "name": "Packs",
               "components": [rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -320),
-                                  (960, count * TILE_HEIGHT + (count - 1) * TILE_GAP)),
+                                  (PANEL_WIDTH, count * TILE_HEIGHT + (count - 1) * TILE_GAP)),
                              {"type": "VerticalLayoutGroup", "spacing": TILE_GAP, "childAlignment": "UpperCenter",
                               "childControlWidth": False, "childControlHeight": False,
                               "childForceExpandWidth": False, "childForceExpandHeight": False}],

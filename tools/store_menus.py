@@ -92,16 +92,17 @@ def start_menu():
 
 
 def options_menu():
+    # The title and the four buttons with even margins round them.
     box = panel("optionsBox", "OptionsBox", PAPER, [
-        label("Title", "Paused", 80, INK, centered((0, 260), (700, 120))),
-        button("resumeButton", "ResumeButton", centered((0, 90), (560, 130)), "Resume", MENU, "SetOptionsVisible",
+        label("Title", "Paused", 80, INK, centered((0, 320), (700, 120))),
+        button("resumeButton", "ResumeButton", centered((0, 155), (560, 130)), "Resume", MENU, "SetOptionsVisible",
                argument=False),
-        button(None, "PrivacyButton", centered((0, -70), (560, 130)), "Privacy", MENU, "ShowPrivacyPolicy",
+        button(None, "PrivacyButton", centered((0, -5), (560, 130)), "Privacy", MENU, "ShowPrivacyPolicy",
                color=NAVY),
-        button(None, "RestoreButton", centered((0, -230), (560, 130)), "Restore purchases", MENU,
+        button(None, "RestoreButton", centered((0, -165), (560, 130)), "Restore purchases", MENU,
                "RestorePurchace", color=NAVY, caption_size=44),
-        sound_switch_button(centered((0, -385), (560, 120)), NAVY)],
-        rect_component=centered((0, -80), (760, 960)), active=True, box=True)
+        sound_switch_button(centered((0, -320), (560, 120)), NAVY)],
+        rect_component=centered((0, -40), (760, 900)), active=True, box=True)
     return panel("optionsMenu", "OptionsMenu", "#000000aa", [box])
 
 

@@ -9,7 +9,8 @@
 // as it opens, its shoppers walking; BM_WindowFrameStoreLine the same store
 // from inside its dairy line, the racks filling the view. The third argument
 // is the screen's width: 540 (x 960) or 1080 (x 1920); BM_WindowFrameEmpty's
-// fourth is 1 with the post-processing layer. BM_WindowFirstStoreFrame
+// fourth is 1 with the post-processing layer. BM_WindowFrameMapRoom renders
+// the battle stage, the wardrobe and the loot room. BM_WindowFirstStoreFrame
 // times a start: the window opened to the first store frame shown.
 #include "../allocation_counter.h"
 #include "engine/runtime.h"
@@ -269,6 +270,47 @@ void BM_WindowFrameStoreLine(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowFrameStoreLine)
     ->Apply(PresetsAndScales)
+    ->Iterations(kFrames)
+    ->Unit(benchmark::kMillisecond);
+
+// The rooms off the world map as their menus show them: the map's camera
+// takes the pose of the fashion battle's, the wardrobe's or the loot room's
+// placeholder (0, 1, 2 in the fourth argument) with its lens, posed again after every
+// frame's logic, with the town far behind it.
+void BM_WindowFrameMapRoom(benchmark::State& state) {
+    static constexpr std::string_view kRooms[] = {"BattleStage/BattleCamera", "WardrobeRoom/WardrobeCamera",
+                                                  "LootRoom/LootRoomCamera"};
+    GameObject* camera = nullptr;
+    glm::vec3 at(0.0f);
+    glm::quat turn(1.0f, 0.0f, 0.0f, 0.0f);
+    TimeFrames(
+        state,
+        [&] {
+            if (!Runtime::Get().SceneExists("WorldMap") || !Runtime::Get().LoadNow("WorldMap")) return false;
+            const GameObject* room = Scene::Find(kRooms[state.range(3)]);
+            camera = Camera::main() ? &Camera::main()->gameObject() : nullptr;
+            if (!room || !camera) return false;
+            at = room->transform().position();
+            turn = room->transform().rotation();
+            // The lens too, as the menu lends it.
+            const Camera* lens = room->GetComponent<Camera>();
+            Camera* eye = camera->GetComponent<Camera>();
+            if (!lens || !eye) return false;
+            eye->fieldOfView = lens->fieldOfView;
+            eye->nearClipPlane = lens->nearClipPlane;
+            eye->farClipPlane = lens->farClipPlane;
+            return true;
+        },
+        [&] {
+            camera->transform().SetPosition(at);
+            camera->transform().SetRotation(turn);
+        });
+}
+BENCHMARK(BM_WindowFrameMapRoom)
+    ->Args({1, 100, 540, 0})
+    ->Args({1, 100, 540, 1})
+    ->Args({1, 100, 540, 2})
+    ->Args({1, 100, 1080, 0})
     ->Iterations(kFrames)
     ->Unit(benchmark::kMillisecond);
 

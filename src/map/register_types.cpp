@@ -9,6 +9,7 @@
 #include "map/destination_point.h"
 #include "map/enter_shop_zone.h"
 #include "map/event_zone.h"
+#include "map/label_fit.h"
 #include "map/lock_zone.h"
 #include "map/map_npc.h"
 #include "map/map_progress.h"
@@ -76,6 +77,7 @@ void InstallMapHooks() {
 void RegisterMapTypes() {
     RegisterType<CloudTracker>();
     RegisterType<CustomInput>();
+    RegisterType<LabelFit>();
     RegisterType<DestinationPoint>();
     RegisterType<EnterShopZone>();
     RegisterType<EventZone>();

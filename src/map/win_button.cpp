@@ -94,6 +94,12 @@ void WinButton::SetReadyShow() {
 
 void WinButton::Show() {
     isShow = true;
+    // Placed over its zone before it shows, so it never flashes in the
+    // screen's corner for the step until the next placement (or stays there
+    // while a menu holds the game still).
+    LockZone* zone = targetZone.get();
+    if (!zone && IsPresent(GamePlay::mapProgress)) zone = GamePlay::mapProgress->FindActiveZone();
+    if (zone) SetPoint(zone->transform());
     if (RectTransform* rect = rectTransform.get()) rect->gameObject().SetActive(true);
 }
 

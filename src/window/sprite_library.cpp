@@ -197,6 +197,19 @@ SpriteImage GiftBox() {
     return s;
 }
 
+// A padlock for what is not won yet: a white shackle over a white body
+// with a grey keyhole, so the image's colour tints the lock and the hole
+// stays a shade darker.
+SpriteImage Padlock() {
+    SpriteImage s{PixelImage(kSize, kSize), 0.0f};
+    const Color hole{0.55f, 0.55f, 0.6f, 1.0f};
+    StrokeCircle(s.image, {64, 50}, 27, 13.0f, kInk);
+    FillRoundedRect(s.image, {24, 54}, {104, 120}, 12.0f, kInk);
+    FillCircle(s.image, {64, 80}, 10, hole);
+    FillRoundedRect(s.image, {59, 82}, {69, 104}, 3.0f, hole);
+    return s;
+}
+
 SpriteImage Crown() {
     SpriteImage s{PixelImage(kSize, kSize), 0.0f};
     const std::array<glm::vec2, 7> points{glm::vec2{10, 104}, {10, 36},  {38, 66},  {64, 22},
@@ -264,6 +277,7 @@ SpriteImage GenerateSprite(std::string_view name) {
     if (key.find("menu") != std::string::npos) return Menu();
     if (key.find("outline") != std::string::npos) return OutlineBox();
     if (key.find("gift") != std::string::npos) return GiftBox();
+    if (key.find("padlock") != std::string::npos) return Padlock();
     // Arrows and triangles point up unless the name says otherwise.
     if (key.find("arrow") != std::string::npos) return Turned(Arrow(), TurnsOf(key));
     if (key.find("triangle") != std::string::npos) return Turned(Triangle(), TurnsOf(key));

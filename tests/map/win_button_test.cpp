@@ -153,6 +153,22 @@ TEST_F(WinButtonTest, AReadyZoneTakesTheButtonAwayUntilItIsOpened) {
     EXPECT_FALSE(button.isShow) << "a ready zone needs no video";
 }
 
+// Shown, the button stands over the active zone at once, not in the screen's
+// corner until its next step (which a menu holding the game still delays).
+TEST_F(WinButtonTest, ShownItStandsOverTheActiveZoneAtOnce) {
+    Camera& cam = MapCamera();
+    Town();
+    WinButton& button = Button();
+    Steps(1);
+    button.rectTransform->anchoredPosition = {0.0f, 0.0f};
+    button.Show();
+    const glm::vec3 screen = cam.WorldToScreenPoint(zone_->transform().position() + button.offsetTap);
+    EXPECT_NEAR(button.rectTransform->anchoredPosition.x, screen.x * button.resMultiply.x, 1e-2f);
+    EXPECT_NEAR(button.rectTransform->anchoredPosition.y, screen.y * button.resMultiply.y, 1e-2f);
+    EXPECT_GT(screen.x, 1.0f);
+    EXPECT_EQ(button.targetZone.get(), nullptr) << "the zone it serves is still taken on its next step";
+}
+
 TEST_F(WinButtonTest, APressWithoutAZoneIsLogged) {
     Town();
     WinButton& button = Button();

@@ -41,6 +41,18 @@ TEST(GeneratedImages, AGiftBoxIsABoxWithARibbonThatItsColourTints) {
     EXPECT_GT(image.At(w / 2 - 17, h / 4).a, 0.5f) << "a bow on top";
 }
 
+TEST(GeneratedImages, APadlockHasAShackleOverABodyWithADarkerKeyhole) {
+    const PixelImage& image = GenerateSprite("padlock").image;
+    const int w = image.width, h = image.height;
+    EXPECT_EQ(image.At(2, 2).a, 0.0f) << "clear around the lock";
+    EXPECT_EQ(image.At(w / 2, h * 40 / 128).a, 0.0f) << "open inside the shackle";
+    EXPECT_GT(image.At(w / 2, h * 23 / 128).a, 0.5f) << "the shackle's arch";
+    EXPECT_EQ(image.At(w / 4, h * 3 / 4), Color::White()) << "the body takes the tint at full strength";
+    const Color hole = image.At(w / 2, h * 80 / 128);
+    EXPECT_EQ(hole.a, 1.0f);
+    EXPECT_LT(hole.r, 0.7f) << "the keyhole is darker than the body";
+}
+
 TEST(GeneratedImages, OtherNamesBecomeBadgesOfTheirOwnColour) {
     const SpriteImage milk = GenerateSprite("Milk");
     const SpriteImage milkAgain = GenerateSprite("Milk");
