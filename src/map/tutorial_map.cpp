@@ -1,5 +1,6 @@
 #include "map/tutorial_map.h"
 
+#include "core/canvas_units.h"
 #include "core/game.h"
 #include "core/game_play.h"
 #include "core/menu_hooks.h"
@@ -16,10 +17,6 @@
 namespace aisle {
 
 namespace {
-
-constexpr float kReferenceWidth = 1080.0f, kReferenceHeight = 1920.0f;
-constexpr float kReferenceAspect = kReferenceWidth / kReferenceHeight; // 0.5625
-
 bool MapInPlay() {
     const auto& hook = MapMenuHooks::Get().getActiveMenu;
     return IsPresent(Game::mainUI) && hook && hook() == MainMenuEnum::PLAY;
@@ -29,14 +26,8 @@ bool MapInPlay() {
 
 void TutorialMap::Start() {
     const float width = static_cast<float>(Screen::width()), height = static_cast<float>(Screen::height());
-    resMultiply = {kReferenceWidth / width, kReferenceHeight / height};
     aspect = width / height;
-    // The marker is placed against the reference screen fitted inside the
-    // real one, narrower or wider as the device is.
-    if (aspect < kReferenceAspect)
-        resMultiply.x *= aspect / kReferenceAspect;
-    else
-        resMultiply.y *= kReferenceAspect / aspect;
+    resMultiply = CanvasUnitsPerPixel(tapRectTransform.get());
     // Shown only once the tutorial has a point to show.
     if (RectTransform* marker = tapRectTransform.get(); marker && currentPointID < 0)
         marker->gameObject().SetActive(false);

@@ -1,5 +1,6 @@
 #include "map/win_button.h"
 
+#include "core/canvas_units.h"
 #include "core/game_play.h"
 #include "core/registry.h"
 #include "map/lock_zone.h"
@@ -27,15 +28,8 @@ void WinButton::Start() {
     Hide();
     const float width = static_cast<float>(std::max(Screen::width(), 1));
     const float height = static_cast<float>(std::max(Screen::height(), 1));
-    resMultiply = {kReferenceWidth / width, kReferenceHeight / height};
     aspect = width / height;
-    // The reference keeps its aspect: a taller screen is fitted by its
-    // height, a wider one by its width.
-    if (aspect < kReferenceAspect) {
-        resMultiply.x *= aspect / kReferenceAspect;
-    } else {
-        resMultiply.y *= kReferenceAspect / aspect;
-    }
+    resMultiply = CanvasUnitsPerPixel(rectTransform.get());
 }
 
 void WinButton::FixedUpdate() {

@@ -38,10 +38,6 @@ class WinButton : public Component {
             .method("OnPressWinButton", &WinButton::OnPressWinButton);
     }
 
-    // The reference screen of the interface that holds the button, and its aspect.
-    static constexpr float kReferenceWidth = 1080.0f;
-    static constexpr float kReferenceHeight = 1920.0f;
-    static constexpr float kReferenceAspect = kReferenceWidth / kReferenceHeight;
     // The service is asked for a video this often, in seconds.
     static constexpr float kPollSeconds = 5.0f;
 

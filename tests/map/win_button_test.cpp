@@ -1,5 +1,5 @@
 // The win button: offered from level 2, polling the service for a video,
-// placed over the active zone against the 1080 x 1920 reference, and a
+// placed over the active zone on every screen, and a
 // rewarded video buying one task step, which opens the zone at once when it
 // completes it with the avatar already inside.
 #include "map_fixture.h"
@@ -7,6 +7,7 @@
 #include "core/registry.h"
 #include "map/win_button.h"
 #include "platform/camera.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "support/started_service.h"
 #include "ui/bridge/master_control.h"
@@ -22,13 +23,23 @@ class WinButtonTest : public MapTest {
         GamePlay::level = 2;
     }
 
-    // The button on its holder, built as a scene builds it and woken.
+    // The button on its holder over the whole canvas, built as the map's
+    // scene builds it, and woken.
     static WinButton& Button() {
-        GameObject& holder = *Object("WinButton");
+        GameObject& canvas = *Object("Canvas");
+        canvas.AddComponent<RectTransform>();
+        canvas.AddComponent<Canvas>();
+        GameObject& holder = *Object("WinButton", {}, &canvas.transform());
+        auto* whole = holder.AddComponent<RectTransform>();
+        whole->anchorMin = {0.0f, 0.0f};
+        whole->anchorMax = {1.0f, 1.0f};
+        whole->sizeDelta = {0.0f, 0.0f};
         holder.SetActive(false);
         auto* button = holder.AddComponent<WinButton>();
         GameObject* rect = Object("Button", {}, &holder.transform());
         button->rectTransform = rect->AddComponent<RectTransform>();
+        button->rectTransform->anchorMin = button->rectTransform->anchorMax = {0.0f, 0.0f};
+        button->rectTransform->sizeDelta = {330.0f, 130.0f};
         button->offsetTap = {0.0f, 3.0f, 0.0f};
         holder.SetActive(true);
         return *button;
@@ -80,7 +91,10 @@ TEST_F(WinButtonTest, TheButtonIsOfferedFromLevelTwoWhenInUse) {
     }
 }
 
-TEST_F(WinButtonTest, ItIsPlacedOverTheZoneAgainstTheReferenceScreen) {
+// The button's pivot lands on the zone's screen point on every phone shape:
+// its canvas blends width and height, so on a taller or wider phone than the
+// reference its units are not those of the reference fitted inside.
+TEST_F(WinButtonTest, ItIsPlacedOverTheZoneOnEveryScreen) {
     struct Case {
         int width, height;
         glm::vec2 factor;
@@ -88,8 +102,9 @@ TEST_F(WinButtonTest, ItIsPlacedOverTheZoneAgainstTheReferenceScreen) {
     const Case cases[] = {
         {1080, 1920, {1.0f, 1.0f}},
         {540, 960, {2.0f, 2.0f}},
-        {1080, 2400, {0.8f, 0.8f}},   // taller: fitted by its height
-        {1440, 1920, {0.75f, 0.75f}}, // wider: fitted by its width
+        {1080, 2400, {0.894427f, 0.894427f}}, // taller: 1 / sqrt(2400 / 1920)
+        {1080, 2340, {0.905822f, 0.905822f}},
+        {1440, 1920, {0.866025f, 0.866025f}}, // wider: 1 / sqrt(1440 / 1080)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
@@ -108,6 +123,10 @@ TEST_F(WinButtonTest, ItIsPlacedOverTheZoneAgainstTheReferenceScreen) {
         const glm::vec3 screen = cam.WorldToScreenPoint(zone_->transform().position() + button.offsetTap);
         EXPECT_NEAR(button.rectTransform->anchoredPosition.x, screen.x * c.factor.x, 1e-2f);
         EXPECT_NEAR(button.rectTransform->anchoredPosition.y, screen.y * c.factor.y, 1e-2f);
+        const Rect onScreen = button.rectTransform->ScreenRect();
+        const glm::vec2 pivot = button.rectTransform->pivot;
+        EXPECT_NEAR(onScreen.x + onScreen.width * pivot.x, screen.x, 0.5f);
+        EXPECT_NEAR(onScreen.y + onScreen.height * pivot.y, screen.y, 0.5f);
         // On the reference screen the point is the canvas point of the zone.
         if (c.width == 1080 && c.height == 1920) {
             EXPECT_GT(screen.x, 0.0f);

@@ -1,5 +1,6 @@
 #include "store/shopper/tutorial.h"
 
+#include "core/canvas_units.h"
 #include "core/game_play.h"
 #include "core/registry.h"
 #include "platform/application.h"
@@ -21,9 +22,6 @@ namespace aisle {
 
 namespace {
 
-constexpr float kReferenceWidth = 1080.0f;
-constexpr float kReferenceHeight = 1920.0f;
-constexpr float kReferenceAspect = kReferenceWidth / kReferenceHeight;
 // In the aisle a rack this far ahead along x is the next category's.
 constexpr float kAisleReach = 3.0f;
 // A rack more than this far across is in another line.
@@ -49,12 +47,7 @@ constexpr float kHandRoomRightShare = 0.78f;
 } // namespace
 
 glm::vec2 Tutorial::ResMultiply(float width, float height) {
-    width = std::max(width, 1.0f);
-    height = std::max(height, 1.0f);
-    const float aspect = width / height;
-    if (aspect < kReferenceAspect)
-        return {aspect / kReferenceAspect * kReferenceWidth / width, kReferenceHeight / height};
-    return {kReferenceWidth / width, kReferenceAspect / aspect * kReferenceHeight / height};
+    return ReferenceUnitsPerPixel(width, height);
 }
 
 void Tutorial::Awake() {
@@ -67,7 +60,7 @@ void Tutorial::Awake() {
     }
     GamePlay::isTutorial = true;
     if (!tutorialUI.empty() && tutorialUI[0]) tapRectTransform = tutorialUI[0]->GetComponent<RectTransform>();
-    resMultiply = ResMultiply(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    resMultiply = CanvasUnitsPerPixel(tapRectTransform.get());
     // Every hint waits for its step.
     for (const Ref<GameObject>& hint : tutorialUI)
         if (hint) hint->SetActive(false);
