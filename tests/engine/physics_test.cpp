@@ -241,6 +241,33 @@ TEST_F(PhysicsTest, EnterOnceThenExitWhenMovedAway) {
     EXPECT_EQ(PhysicsWorld::Get().pairCount(), 0u);
 }
 
+// A trigger that never moves looks only at what moved: what walked in and
+// stands inside stays paired while others move about, and a box that moves
+// within the zone, or leaves it, is still heard.
+TEST_F(PhysicsTest, AStillTriggerHearsWhatMovesWhileOthersStandInside) {
+    Box("Zone", {0, 0, 0}, {4, 2, 4}, true);
+    BoxCollider* stayer = Box("Stayer", {5, 0, 0}, glm::vec3(0.5f));
+    BoxCollider* walker = Box("Walker", {-5, 0, 0}, glm::vec3(0.5f));
+    BoxCollider* passer = Box("Passer", {0, 0, 9}, glm::vec3(0.5f));
+    Step();
+    stayer->transform().SetLocalPosition({1, 0, 0});
+    Step();
+    EXPECT_EQ(TakeLines(), (Lines{"Zone+Stayer", "Stayer+Zone"}));
+    for (int i = 0; i < 4; ++i) {
+        passer->transform().SetLocalPosition({static_cast<float>(i), 0, 9});
+        Step();
+    }
+    EXPECT_EQ(TakeLines(), Lines{});
+    walker->transform().SetLocalPosition({-1, 0, 0});
+    stayer->transform().SetLocalPosition({1, 0, 1});
+    Step();
+    EXPECT_EQ(TakeLines(), (Lines{"Zone+Walker", "Walker+Zone"}));
+    stayer->transform().SetLocalPosition({5, 0, 1});
+    Step();
+    EXPECT_EQ(TakeLines(), (Lines{"Zone-Stayer", "Stayer-Zone"}));
+    EXPECT_EQ(PhysicsWorld::Get().pairCount(), 1u);
+}
+
 // The world keeps each collider's box between steps while nothing it is made
 // of changes; every kind of change must still reach the trigger pass. Two
 // products stand on one shelf (the second judged by the first's parent

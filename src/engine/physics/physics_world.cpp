@@ -173,18 +173,20 @@ void PhysicsWorld::UpdateTriggers() {
     for (Pair& p : pairs_)
         p.seen = false;
     begun_.clear();
+    // Shapes in the order they stand, as a full search meets them.
+    std::sort(movedIndices_.begin(), movedIndices_.end());
     for (const size_t i : triggerIndices_) {
         const Shape& trigger = shapes_[i];
         const Corners bounds = corners_[i];
-        for (size_t j = 0; j < shapes_.size(); ++j) {
+        const auto test = [&](size_t j) {
             // Bounds::Intersects, on the corners worked out once per box.
             const Corners& candidate = corners_[j];
             if (!glm::all(glm::lessThanEqual(bounds.min, candidate.max)) ||
                 !glm::all(glm::lessThanEqual(candidate.min, bounds.max)))
-                continue;
+                return;
             const Shape& other = shapes_[j];
-            if (j == i || (other.isTrigger && j < i)) continue; // two triggers are tested once
-            if (other.owner == trigger.owner) continue;
+            if (j == i || (other.isTrigger && j < i)) return; // two triggers are tested once
+            if (other.owner == trigger.owner) return;
             const Handle a = trigger.collider->handle(), b = other.collider->handle();
             // A pair stands only while the last search found its boxes
             // overlapping, and boxes that stayed put still overlap: only a
@@ -192,16 +194,32 @@ void PhysicsWorld::UpdateTriggers() {
             if (!trigger.moved && !other.moved)
                 if (Pair* p = FindPair(a, b)) {
                     p->seen = true;
-                    continue;
+                    return;
                 }
-            if (!physics::BoxesOverlap(trigger.box, other.box)) continue;
+            if (!physics::BoxesOverlap(trigger.box, other.box)) return;
             if (Pair* p = FindPair(a, b)) {
                 p->seen = true;
             } else {
                 pairs_.push_back({a, b, false, false, true});
                 begun_.emplace_back(a, b);
             }
+        };
+        if (trigger.moved) {
+            for (size_t j = 0; j < shapes_.size(); ++j)
+                test(j);
+            continue;
         }
+        // A trigger standing still (a store's doors) keeps its pairs with
+        // whatever stood still too, and two boxes apart that both stayed put
+        // are still apart: only the shapes that moved are looked at.
+        const Handle self = trigger.collider->handle();
+        for (Pair& p : pairs_) {
+            if (p.a != self && p.b != self) continue;
+            const Collider* other = Resolve(p.a == self ? p.b : p.a);
+            if (other && !shapes_[static_cast<size_t>(other->worldIndex_)].moved) p.seen = true;
+        }
+        for (const size_t j : movedIndices_)
+            test(j);
     }
 
     for (const size_t i : movedIndices_)
