@@ -14,6 +14,7 @@
 
 namespace aisle {
 
+class Collider;
 class GameObject;
 
 class Transform {
@@ -124,8 +125,9 @@ class Transform {
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
     uint64_t version_ = 0;
-    int movedIndex_ = -1; // place in MovedList(), or -1
-    int colliders_ = 0;   // enabled colliders of this object in the physics world
+    int movedIndex_ = -1;          // place in MovedList(), or -1
+    int colliders_ = 0;            // enabled colliders of this object in the physics world
+    Collider* collider_ = nullptr; // the one, while there is exactly one
     // Those of this object and all below it: only a transform with some
     // goes on the moved list, and the physics world looks only down
     // branches that hold one.

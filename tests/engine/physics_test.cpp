@@ -480,6 +480,24 @@ TEST_F(PhysicsTest, CollidersOfOneObjectDoNotPair) {
     EXPECT_EQ(TakeLines(), Lines{});
 }
 
+// An object's colliders follow it however many of them are in the world.
+TEST_F(PhysicsTest, EveryColliderOfAMovedObjectIsTestedAgain) {
+    Box("Zone", {0, 0, 0}, {2, 2, 2}, true);
+    BoxCollider* first = Box("Body", {5, 0, 0}, glm::vec3(0.5f));
+    auto* second = first->gameObject().AddComponent<BoxCollider>();
+    second->SetCenter({0, 0, 3});
+    Step();
+    first->transform().SetLocalPosition({0, 0, -3}); // only the second reaches the zone
+    Step();
+    EXPECT_EQ(TakeLines(), (Lines{"Zone+Body", "Body+Zone"}));
+    EXPECT_EQ(PhysicsWorld::Get().pairCount(), 1u);
+    second->SetEnabled(false);
+    EXPECT_EQ(TakeLines(), (Lines{"Zone-Body", "Body-Zone"}));
+    first->transform().SetLocalPosition({0, 0, 0}); // the one left in the world walks in
+    Step();
+    EXPECT_EQ(TakeLines(), (Lines{"Zone+Body", "Body+Zone"}));
+}
+
 TEST_F(PhysicsTest, TwoTriggersFormOnePair) {
     Box("ZoneA", {0, 0, 0}, {2, 2, 2}, true);
     Box("ZoneB", {0.5f, 0, 0}, {2, 2, 2}, true);

@@ -41,7 +41,8 @@ void PhysicsWorld::Add(Collider& collider) {
     shape.collider = &collider;
     shape.owner = &collider.gameObject();
     corners_.emplace_back();
-    ++collider.transform().colliders_;
+    Transform& t = collider.transform();
+    t.collider_ = ++t.colliders_ == 1 ? &collider : nullptr;
     collider.transform().CountColliders(1);
     joined_.push_back(&collider);
     Reshaped(collider);
@@ -68,7 +69,13 @@ void PhysicsWorld::Remove(Collider& collider) {
     corners_[static_cast<size_t>(index)] = corners_.back();
     corners_.pop_back();
     collider.worldIndex_ = -1;
-    --collider.transform().colliders_;
+    Transform& t = collider.transform();
+    t.collider_ = nullptr;
+    if (--t.colliders_ == 1)
+        for (const auto& component : t.gameObject().components())
+            if (auto* c = dynamic_cast<Collider*>(component.get());
+                c && c != &collider && c->worldIndex_ >= 0)
+                t.collider_ = c;
     collider.transform().CountColliders(-1);
     std::erase(stale_, &collider);
     std::erase(triggers_, &collider);
@@ -117,7 +124,9 @@ PhysicsWorld::Pair* PhysicsWorld::FindPair(Handle a, Handle b) {
 }
 
 void PhysicsWorld::MarkUnder(const Transform& moved) {
-    if (moved.colliders_ > 0)
+    if (moved.collider_)
+        Reshaped(*moved.collider_);
+    else if (moved.colliders_ > 1)
         for (const auto& component : moved.gameObject().components())
             if (auto* collider = dynamic_cast<Collider*>(component.get())) Reshaped(*collider);
     for (const Transform* child : moved.children())
