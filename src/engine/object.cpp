@@ -80,8 +80,8 @@ glm::vec3 Transform::position() const {
     return parent_ ? glm::vec3(parent_->World().matrix * glm::vec4(localPosition_, 1.0f)) : localPosition_;
 }
 
-void Transform::SetPosition(const glm::vec3& world) {
-    SetLocalPosition(parent_ ? glm::vec3(parent_->worldToLocal() * glm::vec4(world, 1.0f)) : world);
+void Transform::SetPositionUnderParent(const glm::vec3& world) {
+    SetLocalPosition(glm::vec3(parent_->worldToLocal() * glm::vec4(world, 1.0f)));
 }
 
 glm::quat Transform::rotation() const {

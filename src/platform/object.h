@@ -40,7 +40,12 @@ class Transform {
 
     // World pose, derived from the parents on every call.
     glm::vec3 position() const;
-    void SetPosition(const glm::vec3& world);
+    void SetPosition(const glm::vec3& world) {
+        if (parent_)
+            SetPositionUnderParent(world);
+        else
+            SetLocalPosition(world);
+    }
     glm::quat rotation() const;
     void SetRotation(const glm::quat& world);
     glm::vec3 lossyScale() const;
@@ -109,6 +114,7 @@ class Transform {
         if (movedIndex_ < 0 && collidersBelow_ > 0) List();
     }
     void List();
+    void SetPositionUnderParent(const glm::vec3& world);
     static std::vector<Transform*>& MovedList();
     template <class T> void Write(T& field, const T& value) {
         if (std::memcmp(&field, &value, sizeof(T)) == 0) return;
