@@ -23,7 +23,7 @@ void BuildMovers() {
         mover->pointA = {static_cast<float>(i % 50), 0.0f, static_cast<float>(i / 50)};
         mover->pointB = mover->pointA + glm::vec3(0.0f, 0.0f, 3.0f);
         mover->speed = 1.0f + 0.25f * static_cast<float>(i % 7); // arrivals spread over many steps
-        go->transform().localPosition = mover->pointA;
+        go->transform().SetLocalPosition(mover->pointA);
     }
 }
 

@@ -71,7 +71,7 @@ void BM_WorldMapFixedStepAvatarAndCrowd(benchmark::State& state) {
     std::vector<NavMeshAgent*> crowd; // the extra agents, kept walking here
     for (int i = static_cast<int>(sceneCrowd.size()); i < kPassersBy; ++i) {
         GameObject* go = Scene::Create("PasserBy");
-        go->transform().localPosition = points[static_cast<size_t>(i) % points.size()];
+        go->transform().SetLocalPosition(points[static_cast<size_t>(i) % points.size()]);
         auto* agent = go->AddComponent<NavMeshAgent>();
         agent->radius = 0.3f;
         agent->speed = 1.5f;

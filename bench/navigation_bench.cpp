@@ -48,16 +48,16 @@ void BuildTown() {
     Runtime::Get().Reset();
     GameObject* ground = Scene::Create("Ground");
     ground->layer = Layers::Ground;
-    ground->transform().localPosition = {0, -0.5f, 0};
-    ground->AddComponent<BoxCollider>()->size = {2 * kHalf, 1, 2 * kHalf};
+    ground->transform().SetLocalPosition({0, -0.5f, 0});
+    ground->AddComponent<BoxCollider>()->SetSize({2 * kHalf, 1, 2 * kHalf});
     for (int i = 0; i < kBlocksPerSide * kBlocksPerSide; ++i) {
         const int gx = i % kBlocksPerSide, gz = i / kBlocksPerSide;
         GameObject* shop = Scene::Create("Shop");
-        shop->transform().localPosition = {-kHalf + (gx + 0.5f) * kBlockPitch, 2,
-                                           -kHalf + (gz + 0.5f) * kBlockPitch};
+        shop->transform().SetLocalPosition(
+            {-kHalf + (gx + 0.5f) * kBlockPitch, 2, -kHalf + (gz + 0.5f) * kBlockPitch});
         if (i % 3 == 0) shop->transform().SetEulerAngles({0, 20.0f + 5.0f * static_cast<float>(i % 4), 0});
-        shop->AddComponent<BoxCollider>()->size = {6.0f + static_cast<float>(i % 3), 4,
-                                                   5.0f + static_cast<float>(i % 2)};
+        shop->AddComponent<BoxCollider>()->SetSize(
+            {6.0f + static_cast<float>(i % 3), 4, 5.0f + static_cast<float>(i % 2)});
     }
     NavMesh::MarkDirty();
 }
@@ -159,7 +159,7 @@ void BM_CrowdStep(benchmark::State& state) {
     std::vector<NavMeshAgent*> agents;
     for (int i = 0; i < count; ++i) {
         GameObject* go = Scene::Create("Walker");
-        go->transform().localPosition = Road(i);
+        go->transform().SetLocalPosition(Road(i));
         auto* agent = go->AddComponent<NavMeshAgent>();
         agent->radius = 0.35f;
         agent->speed = 3.2f;

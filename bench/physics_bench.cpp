@@ -17,20 +17,20 @@ void BuildStore(int products) {
     Runtime::Get().Reset();
     for (int i = 0; i < products; ++i) {
         GameObject* go = Scene::Create("Product");
-        go->transform().localPosition = {static_cast<float>(i % 20) * 0.3f,
-                                         static_cast<float>(i / 100) * 0.4f,
-                                         2.0f + static_cast<float>((i / 20) % 5) * 0.3f};
-        go->AddComponent<BoxCollider>()->size = {0.2f, 0.3f, 0.2f};
+        go->transform().SetLocalPosition({static_cast<float>(i % 20) * 0.3f,
+                                          static_cast<float>(i / 100) * 0.4f,
+                                          2.0f + static_cast<float>((i / 20) % 5) * 0.3f});
+        go->AddComponent<BoxCollider>()->SetSize({0.2f, 0.3f, 0.2f});
     }
     auto trigger = [](glm::vec3 at, glm::vec3 size) {
         auto* box = Scene::Create("Trigger")->AddComponent<BoxCollider>();
-        box->transform().localPosition = at;
-        box->size = size;
+        box->transform().SetLocalPosition(at);
+        box->SetSize(size);
         box->isTrigger = true;
     };
     trigger({-3, 0, 0}, {2, 3, 0.5f});
     trigger({0, 0.5f, -1}, {0.6f, 0.4f, 0.8f});
-    Scene::Create("Walker")->AddComponent<BoxCollider>()->transform().localPosition = {-3, 0, 0};
+    Scene::Create("Walker")->AddComponent<BoxCollider>()->transform().SetLocalPosition({-3, 0, 0});
 }
 
 void ReportAllocations(benchmark::State& state, uint64_t before) {
@@ -63,24 +63,24 @@ void BM_TriggerStepShelvesAndWalker(benchmark::State& state) {
     for (int i = 0; i < products; ++i) {
         if (i % 20 == 0) {
             GameObject* rack = Scene::Create("Rack", &store->transform());
-            rack->transform().localPosition = {0, 0, 2.0f + static_cast<float>(i / 20) * 0.6f};
+            rack->transform().SetLocalPosition({0, 0, 2.0f + static_cast<float>(i / 20) * 0.6f});
             shelf = &Scene::Create("Shelf", &rack->transform())->transform();
-            shelf->localPosition = {0, 0.4f, 0};
+            shelf->SetLocalPosition({0, 0.4f, 0});
         }
         GameObject* go = Scene::Create("Product", shelf);
-        go->transform().localPosition = {static_cast<float>(i % 20) * 0.3f, 0, 0};
-        go->AddComponent<BoxCollider>()->size = {0.2f, 0.3f, 0.2f};
+        go->transform().SetLocalPosition({static_cast<float>(i % 20) * 0.3f, 0, 0});
+        go->AddComponent<BoxCollider>()->SetSize({0.2f, 0.3f, 0.2f});
     }
     auto* door = Scene::Create("Door")->AddComponent<BoxCollider>();
-    door->transform().localPosition = {-3, 0, 0};
-    door->size = {2, 3, 0.5f};
+    door->transform().SetLocalPosition({-3, 0, 0});
+    door->SetSize({2, 3, 0.5f});
     door->isTrigger = true;
     Transform& walker = Scene::Create("Shopper")->transform();
     walker.gameObject().AddComponent<BoxCollider>();
     PhysicsWorld& world = PhysicsWorld::Get();
     int step = 0;
     const auto walk = [&] {
-        walker.localPosition = {-3.0f + static_cast<float>(step++ % 100) * 0.05f, 0, 0};
+        walker.SetLocalPosition({-3.0f + static_cast<float>(step++ % 100) * 0.05f, 0, 0});
         world.UpdateTriggers();
     };
     for (int i = 0; i < 100; ++i) // one walk in and out grows the lists once

@@ -38,7 +38,7 @@ constexpr int kFrames = 600;
 MeshRenderer* AddMesh(const std::string& name, glm::vec3 position, MeshShape shape, glm::vec3 size,
                       Color color, std::string label = {}) {
     GameObject* go = Scene::Create(name);
-    go->transform().localPosition = position;
+    go->transform().SetLocalPosition(position);
     auto* r = go->AddComponent<MeshRenderer>();
     r->shape = shape;
     r->size = size;
@@ -51,7 +51,7 @@ MeshRenderer* AddMesh(const std::string& name, glm::vec3 position, MeshShape sha
 void BuildAisle() {
     GameObject* camera = Scene::Create("Main Camera");
     camera->AddComponent<Camera>();
-    camera->transform().localPosition = {0.0f, 1.7f, -1.0f};
+    camera->transform().SetLocalPosition({0.0f, 1.7f, -1.0f});
     camera->transform().SetEulerAngles({10.0f, 0.0f, 0.0f});
     AddMesh("Floor", {0, 0, 8}, MeshShape::Plane, {8, 1, 20}, {0.9f, 0.9f, 0.88f, 1})->materials[0].texture =
         "Tiles";
@@ -62,7 +62,7 @@ void BuildAisle() {
         for (int bay = 0; bay < 4; ++bay) {
             const float x = 1.6f * static_cast<float>(side), z = 2.0f + 3.2f * static_cast<float>(bay);
             GameObject* shelf = Scene::Create("Shelf");
-            shelf->transform().localPosition = {x, 1.0f, z};
+            shelf->transform().SetLocalPosition({x, 1.0f, z});
             shelf->transform().SetEulerAngles({0.0f, side < 0 ? 90.0f : -90.0f, 0.0f});
             auto* r = shelf->AddComponent<MeshRenderer>();
             r->shape = MeshShape::Shelf;

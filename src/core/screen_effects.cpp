@@ -43,12 +43,12 @@ void CameraFilter::OnDisable() {
 }
 
 void Attention::Start() {
-    startPosition = transform().localPosition;
+    startPosition = transform().localPosition();
 }
 
 void Attention::FixedUpdate() {
     const float s = std::sin(kRate * Time::time());
-    transform().localPosition = startPosition + moveDirection * s * kAmplitude;
+    transform().SetLocalPosition(startPosition + moveDirection * s * kAmplitude);
 }
 
 void TextureScroller::Start() {

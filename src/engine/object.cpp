@@ -18,25 +18,45 @@ namespace {
 uint64_t lastWorldStamp = 0;
 } // namespace
 
-// Game code writes the local values directly, so nothing can tell the
-// transform it moved: the inputs are compared instead, up the chain, which
-// costs a fraction of the matrix products they replace.
+std::vector<Transform*>& Transform::MovedList() {
+    static std::vector<Transform*> list;
+    return list;
+}
+
+Transform::~Transform() {
+    if (movedIndex_ < 0) return;
+    std::vector<Transform*>& list = MovedList();
+    Transform* last = list.back();
+    list[static_cast<size_t>(movedIndex_)] = last;
+    last->movedIndex_ = movedIndex_;
+    list.pop_back();
+}
+
+void Transform::CountColliders(int delta) {
+    for (Transform* t = this; t; t = t->parent_)
+        t->collidersBelow_ += delta;
+}
+
+void Transform::List() {
+    std::vector<Transform*>& list = MovedList();
+    movedIndex_ = static_cast<int>(list.size());
+    list.push_back(this);
+}
+
+// The inputs are compared by version, up the chain, which costs a
+// fraction of the matrix products they replace.
 const Transform::WorldPose& Transform::World() const {
     WorldPose& w = world_;
     const WorldPose* up = parent_ ? &parent_->World() : nullptr;
     const uint64_t parentStamp = up ? up->stamp : 0;
-    if (w.stamp != 0 && w.parent == parent_ && w.parentStamp == parentStamp &&
-        (DifferentBits(w.localPosition, localPosition) | DifferentBits(w.localRotation, localRotation) |
-         DifferentBits(w.localScale, localScale)) == 0)
+    if (w.stamp != 0 && w.parent == parent_ && w.parentStamp == parentStamp && w.version == version_)
         return w;
-    const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
-                            glm::scale(glm::mat4(1.0f), localScale);
+    const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                            glm::scale(glm::mat4(1.0f), localScale_);
     w.matrix = up ? up->matrix * local : local;
-    w.rotation = up ? up->rotation * localRotation : localRotation;
-    w.scale = up ? up->scale * localScale : localScale;
-    w.localPosition = localPosition;
-    w.localRotation = localRotation;
-    w.localScale = localScale;
+    w.rotation = up ? up->rotation * localRotation_ : localRotation_;
+    w.scale = up ? up->scale * localScale_ : localScale_;
+    w.version = version_;
     w.parent = parent_;
     w.parentStamp = parentStamp;
     w.stamp = ++lastWorldStamp;
@@ -57,23 +77,23 @@ glm::mat4 Transform::worldToLocal() const {
 }
 
 glm::vec3 Transform::position() const {
-    return parent_ ? glm::vec3(parent_->World().matrix * glm::vec4(localPosition, 1.0f)) : localPosition;
+    return parent_ ? glm::vec3(parent_->World().matrix * glm::vec4(localPosition_, 1.0f)) : localPosition_;
 }
 
-void Transform::SetPosition(const glm::vec3& world) {
-    localPosition = parent_ ? glm::vec3(parent_->worldToLocal() * glm::vec4(world, 1.0f)) : world;
+void Transform::SetPositionUnderParent(const glm::vec3& world) {
+    SetLocalPosition(glm::vec3(parent_->worldToLocal() * glm::vec4(world, 1.0f)));
 }
 
 glm::quat Transform::rotation() const {
-    return parent_ ? parent_->World().rotation * localRotation : localRotation;
+    return parent_ ? parent_->World().rotation * localRotation_ : localRotation_;
 }
 
 void Transform::SetRotation(const glm::quat& world) {
-    localRotation = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * world) : world;
+    SetLocalRotation(parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * world) : world);
 }
 
 glm::vec3 Transform::lossyScale() const {
-    return parent_ ? parent_->World().scale * localScale : localScale;
+    return parent_ ? parent_->World().scale * localScale_ : localScale_;
 }
 
 glm::quat Transform::EulerToQuat(const glm::vec3& d) {
@@ -115,10 +135,10 @@ void Transform::SetEulerAngles(const glm::vec3& degrees) {
     SetRotation(EulerToQuat(degrees));
 }
 glm::vec3 Transform::localEulerAngles() const {
-    return QuatToEuler(localRotation);
+    return QuatToEuler(localRotation_);
 }
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
-    localRotation = EulerToQuat(degrees);
+    SetLocalRotation(EulerToQuat(degrees));
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {

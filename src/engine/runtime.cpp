@@ -307,15 +307,18 @@ void Runtime::SetParent(Transform& child, Transform* parent, bool worldPositionS
     const glm::vec3 scale = child.lossyScale();
     Detach(child);
     child.parent_ = parent;
-    if (parent)
+    if (parent) {
         parent->children_.push_back(&child);
-    else if (!child.gameObject().prototype_)
+        parent->CountColliders(child.collidersBelow_);
+    } else if (!child.gameObject().prototype_) {
         roots_.push_back(&child.gameObject());
+    }
+    child.Moved();
     if (worldPositionStays) {
         child.SetPosition(pos);
         child.SetRotation(rot);
         const glm::vec3 parentScale = parent ? parent->lossyScale() : glm::vec3(1.0f);
-        child.localScale = scale / glm::max(parentScale, glm::vec3(1e-6f));
+        child.SetLocalScale(scale / glm::max(parentScale, glm::vec3(1e-6f)));
     }
     const bool isActive = child.gameObject().activeInHierarchy();
     if (wasActive && !isActive)
@@ -328,6 +331,7 @@ void Runtime::Detach(Transform& t) {
     TouchStructure();
     if (t.parent_) {
         std::erase(t.parent_->children_, &t);
+        t.parent_->CountColliders(-t.collidersBelow_);
         t.parent_ = nullptr;
     } else {
         std::erase(roots_, &t.gameObject());
@@ -427,9 +431,9 @@ GameObject* Runtime::Clone(const GameObject& original, Transform* parent, bool p
         dst->tag = src.tag;
         dst->layer = src.layer;
         dst->activeSelf_ = src.activeSelf_;
-        dst->transform_.localPosition = src.transform_.localPosition;
-        dst->transform_.localRotation = src.transform_.localRotation;
-        dst->transform_.localScale = src.transform_.localScale;
+        dst->transform_.localPosition_ = src.transform_.localPosition_;
+        dst->transform_.localRotation_ = src.transform_.localRotation_;
+        dst->transform_.localScale_ = src.transform_.localScale_;
         ctx.copies[src.handle().index] = dst;
         for (const auto& c : src.components_) {
             Component* copy = AddComponent(*dst, *c->type_);
@@ -467,9 +471,9 @@ GameObject* Runtime::Instantiate(const ScenePrototype& prototype, Transform* par
         go->tag = src.tag;
         go->layer = src.layer;
         go->activeSelf_ = src.activeSelf_;
-        go->transform_.localPosition = src.transform_.localPosition;
-        go->transform_.localRotation = src.transform_.localRotation;
-        go->transform_.localScale = src.transform_.localScale;
+        go->transform_.localPosition_ = src.transform_.localPosition_;
+        go->transform_.localRotation_ = src.transform_.localRotation_;
+        go->transform_.localScale_ = src.transform_.localScale_;
         go->transform_.children_.reserve(o.childCount);
         go->components_.reserve(o.componentCount);
         placed[i] = go;

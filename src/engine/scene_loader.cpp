@@ -205,12 +205,22 @@ class Builder {
         }
         LoadContext ctx;
         ctx.owner = file_ + ": " + path;
-        if (auto it = node.find("position"); it != node.end())
-            Codec<glm::vec3>::Read(go.transform().localPosition, *it, ctx);
-        if (auto it = node.find("rotation"); it != node.end())
-            Codec<glm::quat>::Read(go.transform().localRotation, *it, ctx);
-        if (auto it = node.find("scale"); it != node.end())
-            Codec<glm::vec3>::Read(go.transform().localScale, *it, ctx);
+        Transform& t = go.transform();
+        if (auto it = node.find("position"); it != node.end()) {
+            glm::vec3 value = t.localPosition();
+            Codec<glm::vec3>::Read(value, *it, ctx);
+            t.SetLocalPosition(value);
+        }
+        if (auto it = node.find("rotation"); it != node.end()) {
+            glm::quat value = t.localRotation();
+            Codec<glm::quat>::Read(value, *it, ctx);
+            t.SetLocalRotation(value);
+        }
+        if (auto it = node.find("scale"); it != node.end()) {
+            glm::vec3 value = t.localScale();
+            Codec<glm::vec3>::Read(value, *it, ctx);
+            t.SetLocalScale(value);
+        }
         return path;
     }
 

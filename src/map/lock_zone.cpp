@@ -166,7 +166,7 @@ void LockZone::OnUnlock(bool isForce) {
             const glm::vec3 base = view ? view->transform().position() : transform().position();
             fx->transform().SetPosition(base + glm::vec3(0.0f, kUnlockFXHeight, 0.0f));
             fx->transform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-            fx->transform().localScale *= kUnlockFXScale;
+            fx->transform().SetLocalScale(fx->transform().localScale() * (kUnlockFXScale));
         }
     }
     MapProgress* map = Map();

@@ -63,9 +63,9 @@ void PlayerAvatar::Awake() {
     if (GameObject* model = avatar.get()) {
         animator = model->GetComponentInChildren<Animator>(true);
         // A view left without having been entered puts the model back where the scene has it.
-        avatarPosition = model->transform().localPosition;
-        avatarRotation = model->transform().localRotation;
-        avatarScale = model->transform().localScale;
+        avatarPosition = model->transform().localPosition();
+        avatarRotation = model->transform().localRotation();
+        avatarScale = model->transform().localScale();
     }
     if (GameObject* marker = crystal.get()) {
         // Loose from the avatar, so it follows without turning with it.
@@ -257,17 +257,17 @@ void PlayerAvatar::OnCameraPlayPosition() {
 
 void PlayerAvatar::SavePose() {
     if (const GameObject* model = avatar.get()) {
-        avatarPosition = model->transform().localPosition;
-        avatarRotation = model->transform().localRotation;
-        avatarScale = model->transform().localScale;
+        avatarPosition = model->transform().localPosition();
+        avatarRotation = model->transform().localRotation();
+        avatarScale = model->transform().localScale();
     }
 }
 
 void PlayerAvatar::RestorePose() {
     if (GameObject* model = avatar.get()) {
-        model->transform().localPosition = avatarPosition;
-        model->transform().localRotation = avatarRotation;
-        model->transform().localScale = avatarScale;
+        model->transform().SetLocalPosition(avatarPosition);
+        model->transform().SetLocalRotation(avatarRotation);
+        model->transform().SetLocalScale(avatarScale);
     }
 }
 

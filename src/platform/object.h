@@ -3,6 +3,7 @@
 #include "platform/component.h"
 
 #include <cstdint>
+#include <cstring>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
@@ -13,23 +14,38 @@
 
 namespace aisle {
 
+class Collider;
 class GameObject;
 
 class Transform {
   public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
+    ~Transform();
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
     GameObject& gameObject() const { return *owner_; }
 
-    glm::vec3 localPosition{0.0f};
-    glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    glm::vec3 localScale{1.0f};
+    // The pose relative to the parent. Written only through the setters, so
+    // the transform knows when it moved: its kept world pose, and the
+    // physics world's boxes under it, are worked out again only then.
+    // Writing the value already held is no move: a script that sets the same
+    // pose every frame keeps everything under it as it was worked out.
+    const glm::vec3& localPosition() const { return localPosition_; }
+    void SetLocalPosition(const glm::vec3& value) { Write(localPosition_, value); }
+    const glm::quat& localRotation() const { return localRotation_; }
+    void SetLocalRotation(const glm::quat& value) { Write(localRotation_, value); }
+    const glm::vec3& localScale() const { return localScale_; }
+    void SetLocalScale(const glm::vec3& value) { Write(localScale_, value); }
 
     // World pose, derived from the parents on every call.
     glm::vec3 position() const;
-    void SetPosition(const glm::vec3& world);
+    void SetPosition(const glm::vec3& world) {
+        if (parent_)
+            SetPositionUnderParent(world);
+        else
+            SetLocalPosition(world);
+    }
     glm::quat rotation() const;
     void SetRotation(const glm::quat& world);
     glm::vec3 lossyScale() const;
@@ -70,9 +86,10 @@ class Transform {
 
   private:
     friend class Runtime;
+    friend class PhysicsWorld;
     // The world pose as last worked out, and what it was worked out from:
-    // this transform's local values, bit for bit, and its parent's pose by
-    // its stamp. Asked again with the same inputs it answers without the
+    // this transform's local values by their version, and its parent's pose
+    // by its stamp. Asked again with the same inputs it answers without the
     // matrix products, and to the bit what they would give.
     // Only the stamps are set up front (the rest is read once a stamp says
     // it was written): a scene of thousands of objects is built without
@@ -81,20 +98,46 @@ class Transform {
         uint64_t stamp = 0; // unique to each working out; 0 before the first
         uint64_t inverseStamp = 0;
         uint64_t parentStamp;
+        uint64_t version; // of the local values it was worked out from
         const Transform* parent;
-        glm::vec3 localPosition;
-        glm::quat localRotation;
-        glm::vec3 localScale;
         glm::quat rotation;
         glm::vec3 scale;
         glm::mat4 matrix;
         glm::mat4 inverse; // of `matrix`, once asked for at this stamp
     };
     const WorldPose& World() const;
+    // Called on every change of the local values or of the parent: a new
+    // version, and a place on the list of transforms moved since the
+    // physics world last looked.
+    void Moved() {
+        ++version_;
+        if (movedIndex_ < 0 && collidersBelow_ > 0) List();
+    }
+    void List();
+    void SetPositionUnderParent(const glm::vec3& world);
+    static std::vector<Transform*>& MovedList();
+    template <class T> void Write(T& field, const T& value) {
+        if (std::memcmp(&field, &value, sizeof(T)) == 0) return;
+        field = value;
+        Moved();
+    }
+    // Adds to the count of colliders below this transform and each parent.
+    void CountColliders(int delta);
 
     GameObject* owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    glm::vec3 localPosition_{0.0f};
+    glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 localScale_{1.0f};
+    uint64_t version_ = 0;
+    int movedIndex_ = -1;          // place in MovedList(), or -1
+    int colliders_ = 0;            // enabled colliders of this object in the physics world
+    Collider* collider_ = nullptr; // the one, while there is exactly one
+    // Those of this object and all below it: only a transform with some
+    // goes on the moved list, and the physics world looks only down
+    // branches that hold one.
+    int collidersBelow_ = 0;
     mutable WorldPose world_;
 };
 

@@ -18,7 +18,6 @@
 #include "platform/object.h"
 #include "platform/ref.h"
 
-#include <array>
 #include <cstdint>
 #include <limits>
 #include <string_view>
@@ -53,14 +52,16 @@ class Collider : public Component {
                                    const glm::vec3& scale) const = 0;
     // The axis-aligned box around worldBox().
     Bounds bounds() const { return worldBox().bounds(); }
-    // Where the collider keeps its own values, besides its transform's pose,
-    // that the world box is made of: the physics world keeps a box from one
-    // step to the next while these and the poses it follows stay the same.
-    virtual std::array<const glm::vec3*, 2> shapeParameters() const = 0;
 
     // Joining and leaving the physics world; not for subclasses to change.
     void OnEnable() final;
     void OnDisable() final;
+
+  protected:
+    // For a subclass's setters of its own shape values: the physics world
+    // keeps each box from one step to the next until the collider's shape,
+    // or the pose of its transform or of a parent, changes.
+    void Reshaped();
 
   private:
     friend class PhysicsWorld;
@@ -74,17 +75,24 @@ class BoxCollider : public Collider {
     static constexpr std::string_view kTypeName = "BoxCollider";
     template <class F> static void Reflect(F& f) {
         f.data("isTrigger", &BoxCollider::isTrigger)
-            .data("center", &BoxCollider::center)
-            .data("size", &BoxCollider::size);
+            .data("center", &BoxCollider::center_)
+            .data("size", &BoxCollider::size_);
     }
 
-    glm::vec3 center{0.0f};
-    glm::vec3 size{1.0f};
+    const glm::vec3& center() const { return center_; }
+    void SetCenter(const glm::vec3& value);
+    const glm::vec3& size() const { return size_; }
+    void SetSize(const glm::vec3& value);
 
     OrientedBox worldBox() const override;
     OrientedBox worldBoxAt(const glm::vec3& position, const glm::quat& rotation,
                            const glm::vec3& scale) const override;
-    std::array<const glm::vec3*, 2> shapeParameters() const override { return {&center, &size}; }
+
+  private:
+    // Written by the scene loader and by copies before the collider joins
+    // the world, which works its box out on joining.
+    glm::vec3 center_{0.0f};
+    glm::vec3 size_{1.0f};
 };
 
 struct RaycastHit {

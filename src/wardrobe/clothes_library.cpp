@@ -165,7 +165,7 @@ void ClothesLibrary::SpawnFX(const GameObject& object) {
     GameObject* fx = Scene::Instantiate(clothesFX);
     if (!fx) return;
     fx->transform().SetPosition(object.transform().position());
-    fx->transform().localScale *= fxScale;
+    fx->transform().SetLocalScale(fx->transform().localScale() * (fxScale));
 }
 
 void ClothesLibrary::UnlockByName(std::string_view n_name) {

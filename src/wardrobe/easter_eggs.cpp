@@ -34,7 +34,7 @@ void EasterEggs::FoundEgg(Item& m_item) {
         const float d = glm::distance(view.position(), transform().position());
         egg.SetPosition(view.position() + kFlyUpShare * d * view.forward());
     }
-    egg.localScale *= kShownScale;
+    egg.SetLocalScale(egg.localScale() * (kShownScale));
     if (!foundFX.empty())
         if (GameObject* fx = Scene::Instantiate(foundFX)) fx->transform().SetPosition(egg.position());
 
@@ -56,9 +56,9 @@ void EasterEggs::FixedUpdate() {
         timer -= Time::fixedDeltaTime;
         if (Item* egg = foundItem.get()) {
             Transform& t = egg->transform();
-            t.localRotation =
-                t.localRotation *
-                Transform::EulerToQuat({0.0f, kSpinDegreesPerSecond * Time::fixedDeltaTime, 0.0f});
+            t.SetLocalRotation(
+                t.localRotation() *
+                Transform::EulerToQuat({0.0f, kSpinDegreesPerSecond * Time::fixedDeltaTime, 0.0f}));
         }
         return;
     }

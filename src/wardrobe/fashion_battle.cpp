@@ -108,7 +108,7 @@ void FashionBattle::Awake() {
 void FashionBattle::Start() {
     if (RectTransform* r = RectOf(scorePanel1)) baseScorePos1 = r->anchoredPosition;
     if (RectTransform* r = RectOf(scorePanel2)) baseScorePos2 = r->anchoredPosition;
-    if (Text* t = scoreText1.get()) baseScale = t->transform().localScale;
+    if (Text* t = scoreText1.get()) baseScale = t->transform().localScale();
 }
 
 void FashionBattle::OnDestroy() {
@@ -139,7 +139,7 @@ void FashionBattle::ResetScorePanels() {
     for (auto [panel, pos] :
          {std::pair{&scorePanel1, baseScorePos1}, std::pair{&scorePanel2, baseScorePos2}}) {
         if (RectTransform* r = RectOf(*panel)) r->anchoredPosition = pos;
-        if (GameObject* go = panel->get()) go->transform().localScale = baseScale;
+        if (GameObject* go = panel->get()) go->transform().SetLocalScale(baseScale);
     }
 }
 
@@ -266,9 +266,10 @@ void FashionBattle::ScaleWinnerPanel(int pass, float target) {
     GameObject* winner = (IsWin() ? scorePanel1 : scorePanel2).get();
     if (!winner) return;
     const float t = std::clamp(static_cast<float>(pass) / kSwellPasses, 0.0f, 1.0f);
-    glm::vec3& scale = winner->transform().localScale;
+    glm::vec3 scale = winner->transform().localScale();
     scale.x += (target * baseScale.x - scale.x) * t;
     scale.y += (target * baseScale.y - scale.y) * t;
+    winner->transform().SetLocalScale(scale);
 }
 
 void FashionBattle::RunVerdictStep() {
@@ -358,7 +359,7 @@ void FashionBattle::SpawnFX(const Ref<GameObject>& original, const glm::vec3& at
     if (!fx) return;
     fx->transform().SetPosition(at);
     fx->transform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-    fx->transform().localScale *= scale;
+    fx->transform().SetLocalScale(fx->transform().localScale() * (scale));
     fx->transform().SetLocalEulerAngles(fx->transform().localEulerAngles() + glm::vec3(-90.0f, 0.0f, 0.0f));
     fx->SetActive(true);
     spawnedFX.emplace_back(fx);

@@ -26,13 +26,13 @@ void LootBox::Update() {
     Animator* a = animator.get();
     const bool opening = a && a->IsInState(kOpeningState);
     if (opening && lid)
-        lid->localRotation =
-            Transform::EulerToQuat({kLidOpenDegrees * std::min(a->normalizedTime(), 1.0f), 0, 0});
+        lid->SetLocalRotation(
+            Transform::EulerToQuat({kLidOpenDegrees * std::min(a->normalizedTime(), 1.0f), 0, 0}));
     // A waiting box turns on its stand, asking to be opened.
     if (!opening && !isOpen)
-        transform().localRotation =
-            transform().localRotation *
-            Transform::EulerToQuat({0.0f, kWaitingDegreesPerSecond * Time::deltaTime(), 0.0f});
+        transform().SetLocalRotation(
+            transform().localRotation() *
+            Transform::EulerToQuat({0.0f, kWaitingDegreesPerSecond * Time::deltaTime(), 0.0f}));
 
     if (!Input::GetMouseButtonDown(0) || !IsPresent(GamePlay::cam)) return;
     RaycastHit hit;

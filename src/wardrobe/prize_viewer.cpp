@@ -21,8 +21,9 @@ void PrizeViewer::Awake() {
 void PrizeViewer::FixedUpdate() {
     if (GameObject* r = rays.get()) {
         Transform& t = r->transform();
-        t.localRotation = t.localRotation *
-                          Transform::EulerToQuat({0.0f, 0.0f, kRaysDegreesPerSecond * Time::fixedDeltaTime});
+        t.SetLocalRotation(
+            t.localRotation() *
+            Transform::EulerToQuat({0.0f, 0.0f, kRaysDegreesPerSecond * Time::fixedDeltaTime}));
     }
 }
 

@@ -37,7 +37,7 @@ void SlotRoller::ActiveSlots(ITEMRARITY rarity, std::function<void()> onComplete
     OnCompleteCallback = std::move(onComplete);
     if (RectTransform* frame = outlineObject.get()) {
         frame->gameObject().SetActive(false);
-        frame->transform().localScale = glm::vec3(pickerScale);
+        frame->transform().SetLocalScale(glm::vec3(pickerScale));
     }
     slotClothes.clear();
     if (IsPresent(GamePlay::clothesLibrary))
@@ -48,7 +48,7 @@ void SlotRoller::ActiveSlots(ITEMRARITY rarity, std::function<void()> onComplete
         GameObject* cellObject = Scene::Instantiate(clothesPickerRef, holder);
         ClothesPicker* cell = cellObject ? cellObject->GetComponent<ClothesPicker>() : nullptr;
         if (!cell) continue;
-        cellObject->transform().localScale *= pickerScale;
+        cellObject->transform().SetLocalScale(cellObject->transform().localScale() * (pickerScale));
         cell->SetClothes(piece);
         cell->DisableButton();
         clothesPickers.emplace_back(cell);

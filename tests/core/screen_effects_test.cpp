@@ -37,7 +37,7 @@ TEST_F(ScreenEffectsTest, AttentionBobsAboutItsStartAlongItsDirection) {
         SCOPED_TRACE(c.name);
         Runtime::Get().Reset();
         GameObject* marker = Scene::Create("Marker");
-        marker->transform().localPosition = {1, 2, 3};
+        marker->transform().SetLocalPosition({1, 2, 3});
         auto* attention = marker->AddComponent<Attention>();
         if (c.direction != glm::vec3(0, 1, 0)) attention->moveDirection = c.direction;
         float furthest = 0.0f;
@@ -45,7 +45,7 @@ TEST_F(ScreenEffectsTest, AttentionBobsAboutItsStartAlongItsDirection) {
             Steps(1);
             const glm::vec3 expected =
                 glm::vec3(1, 2, 3) + c.direction * (std::sin(10.0f * Time::time()) * Attention::kAmplitude);
-            const glm::vec3 at = marker->transform().localPosition;
+            const glm::vec3 at = marker->transform().localPosition();
             ASSERT_NEAR(glm::distance(at, expected), 0.0f, 1e-5f) << "step " << step;
             furthest = std::max(furthest, glm::distance(at, glm::vec3(1, 2, 3)));
         }

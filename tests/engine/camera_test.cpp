@@ -26,7 +26,7 @@ class CameraTest : public ::testing::Test {
     }
     static Camera* MakeCamera(const std::string& name, glm::vec3 position, glm::vec3 euler) {
         GameObject* go = Scene::Create(name);
-        go->transform().localPosition = position;
+        go->transform().SetLocalPosition(position);
         go->transform().SetLocalEulerAngles(euler);
         return go->AddComponent<Camera>();
     }

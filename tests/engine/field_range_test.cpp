@@ -99,7 +99,7 @@ TEST_F(FieldRangeSceneTest, AValueOutOfItsFieldsRangeIsLoggedAndTheFieldKeepsIts
     // A vector takes all its numbers or none.
     const BoxCollider* box = Scene::FindObjectOfType<BoxCollider>();
     ASSERT_TRUE(box);
-    EXPECT_EQ(box->size, glm::vec3(1.0f));
+    EXPECT_EQ(box->size(), glm::vec3(1.0f));
     EXPECT_TRUE(Logged("size", "1e+300"));
 }
 

@@ -36,8 +36,8 @@ class NavigationTest : public ::testing::Test {
                            int layer = Layers::Default) {
         GameObject* go = Scene::Create(name);
         go->layer = layer;
-        go->transform().localPosition = at;
-        go->AddComponent<BoxCollider>()->size = size;
+        go->transform().SetLocalPosition(at);
+        go->AddComponent<BoxCollider>()->SetSize(size);
         return go;
     }
     // A ground of `side` units square whose top is at height 0.
@@ -46,7 +46,7 @@ class NavigationTest : public ::testing::Test {
     }
     static NavMeshAgent* Agent(glm::vec3 at, float stoppingDistance = 0.0f) {
         GameObject* go = Scene::Create("Walker");
-        go->transform().localPosition = at;
+        go->transform().SetLocalPosition(at);
         auto* agent = go->AddComponent<NavMeshAgent>();
         agent->stoppingDistance = stoppingDistance;
         return agent;
@@ -287,7 +287,7 @@ TEST_F(NavigationTest, AnObstacleSwitchedOffOpensTheWayAndAgentsWalkOn) {
     Ground(20);
     // A barrier right across the ground, as a locked district has.
     GameObject* barrier = Scene::Create("Barrier");
-    barrier->transform().localPosition = {0, 1, 0};
+    barrier->transform().SetLocalPosition({0, 1, 0});
     barrier->AddComponent<NavMeshObstacle>()->size = {20, 2, 1};
     NavMeshAgent* agent = Agent({0, 0, -6});
     ASSERT_TRUE(agent->SetDestination({0, 0, 6}));
@@ -315,7 +315,7 @@ TEST_F(NavigationTest, WarpAndMovingTheObjectPlaceTheAgent) {
     EXPECT_FALSE(agent->SetDestination({0, 0, 0})) << "an agent off the mesh plans nothing";
 
     // Set by hand, the object's position is where the agent walks on from.
-    agent->transform().localPosition = {-4, 0, 4};
+    agent->transform().SetLocalPosition({-4, 0, 4});
     Runtime::Get().Frame(kStep);
     ASSERT_TRUE(agent->SetDestination({4, 0, 4}));
     ASSERT_TRUE(Steps([&] { return Arrived(*agent); }));
@@ -389,8 +389,8 @@ TEST_F(NavigationTest, AgentsOwnCollidersAreNoObstacles) {
     Ground(20);
     NavMeshAgent* agent = Agent({0, 0, 0});
     GameObject* body = Scene::Create("Body", &agent->transform());
-    body->transform().localPosition = {0, 1, 0};
-    body->AddComponent<BoxCollider>()->size = {3, 2, 3};
+    body->transform().SetLocalPosition({0, 1, 0});
+    body->AddComponent<BoxCollider>()->SetSize({3, 2, 3});
     ASSERT_TRUE(NavMesh::Build());
     NavMeshPath path;
     ASSERT_TRUE(NavMesh::CalculatePath({-6, 0, 0}, {6, 0, 0}, path));

@@ -51,9 +51,9 @@ class PhysicsTest : public ::testing::Test {
     static BoxCollider* Box(const std::string& name, glm::vec3 position, glm::vec3 size = glm::vec3(1.0f),
                             bool trigger = false) {
         GameObject* go = Scene::Create(name);
-        go->transform().localPosition = position;
+        go->transform().SetLocalPosition(position);
         auto* box = go->AddComponent<BoxCollider>();
-        box->size = size;
+        box->SetSize(size);
         box->isTrigger = trigger;
         go->AddComponent<TriggerJournal>();
         return box;
@@ -77,7 +77,7 @@ struct RayCase {
 
 TEST_F(PhysicsTest, RaycastFindsTheNearestColliderAllowedByTheQuery) {
     auto turnLengthwise = [](BoxCollider& n) {
-        n.size = {4, 1, 0.2f};
+        n.SetSize({4, 1, 0.2f});
         n.transform().SetLocalEulerAngles({0, 90, 0}); // the long side now runs along z, 3..7
     };
     auto onLayer3 = [](BoxCollider& n) { n.gameObject().layer = 3; };
@@ -123,8 +123,8 @@ TEST_F(PhysicsTest, RaycastFindsTheNearestColliderAllowedByTheQuery) {
         {.what = "scale and centre move the faces",
          .change =
              [](BoxCollider& n) {
-                 n.transform().localScale = {1, 1, 2};
-                 n.center = {0, 0, -0.5f}; // world centre at z 4, half depth 1
+                 n.transform().SetLocalScale({1, 1, 2});
+                 n.SetCenter({0, 0, -0.5f}); // world centre at z 4, half depth 1
              },
          .distance = 3.0f},
     };
@@ -161,10 +161,10 @@ TEST_F(PhysicsTest, RaycastReportsTheFaceItEntered) {
 
 TEST_F(PhysicsTest, RaycastFollowsTheParentsScale) {
     GameObject* parent = Scene::Create("Parent");
-    parent->transform().localScale = glm::vec3(2.0f);
+    parent->transform().SetLocalScale(glm::vec3(2.0f));
     BoxCollider* box = Box("Child", {0, 0, 0});
     box->transform().SetParent(&parent->transform(), false);
-    box->transform().localPosition = {0, 0, 2.5f}; // world z = 5, half depth 1
+    box->transform().SetLocalPosition({0, 0, 2.5f}); // world z = 5, half depth 1
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast({{0, 0, 0}, {0, 0, 1}}, hit));
     EXPECT_NEAR(hit.distance, 4.0f, 1e-5f);
@@ -229,16 +229,43 @@ TEST_F(PhysicsTest, EnterOnceThenExitWhenMovedAway) {
     BoxCollider* mover = Box("Mover", {5, 0, 0});
     Step();
     EXPECT_EQ(TakeLines(), Lines{});
-    mover->transform().localPosition = {0.5f, 0, 0};
+    mover->transform().SetLocalPosition({0.5f, 0, 0});
     Step();
     EXPECT_EQ(TakeLines(), (Lines{"Zone+Mover", "Mover+Zone"}));
     for (int i = 0; i < 5; ++i)
         Step();
     EXPECT_EQ(TakeLines(), Lines{});
-    mover->transform().localPosition = {5, 0, 0};
+    mover->transform().SetLocalPosition({5, 0, 0});
     Step();
     EXPECT_EQ(TakeLines(), (Lines{"Zone-Mover", "Mover-Zone"}));
     EXPECT_EQ(PhysicsWorld::Get().pairCount(), 0u);
+}
+
+// A trigger that never moves looks only at what moved: what walked in and
+// stands inside stays paired while others move about, and a box that moves
+// within the zone, or leaves it, is still heard.
+TEST_F(PhysicsTest, AStillTriggerHearsWhatMovesWhileOthersStandInside) {
+    Box("Zone", {0, 0, 0}, {4, 2, 4}, true);
+    BoxCollider* stayer = Box("Stayer", {5, 0, 0}, glm::vec3(0.5f));
+    BoxCollider* walker = Box("Walker", {-5, 0, 0}, glm::vec3(0.5f));
+    BoxCollider* passer = Box("Passer", {0, 0, 9}, glm::vec3(0.5f));
+    Step();
+    stayer->transform().SetLocalPosition({1, 0, 0});
+    Step();
+    EXPECT_EQ(TakeLines(), (Lines{"Zone+Stayer", "Stayer+Zone"}));
+    for (int i = 0; i < 4; ++i) {
+        passer->transform().SetLocalPosition({static_cast<float>(i), 0, 9});
+        Step();
+    }
+    EXPECT_EQ(TakeLines(), Lines{});
+    walker->transform().SetLocalPosition({-1, 0, 0});
+    stayer->transform().SetLocalPosition({1, 0, 1});
+    Step();
+    EXPECT_EQ(TakeLines(), (Lines{"Zone+Walker", "Walker+Zone"}));
+    stayer->transform().SetLocalPosition({5, 0, 1});
+    Step();
+    EXPECT_EQ(TakeLines(), (Lines{"Zone-Stayer", "Stayer-Zone"}));
+    EXPECT_EQ(PhysicsWorld::Get().pairCount(), 1u);
 }
 
 // The world keeps each collider's box between steps while nothing it is made
@@ -257,7 +284,7 @@ TEST_F(PhysicsTest, AKeptBoxFollowsEverythingItIsMadeOf) {
     const std::vector<KeptBoxCase> cases = {
         {"own position",
          [](BoxCollider& p, BoxCollider&) {
-             p.transform().localPosition = {-1.5f, 0, 0};
+             p.transform().SetLocalPosition({-1.5f, 0, 0});
          },
          {"Zone+Product", "Product+Zone"}},
         {"own rotation: a long box turned into the zone",
@@ -267,22 +294,22 @@ TEST_F(PhysicsTest, AKeptBoxFollowsEverythingItIsMadeOf) {
          {"Zone+Product", "Product+Zone"}},
         {"own scale",
          [](BoxCollider& p, BoxCollider&) {
-             p.transform().localScale = {12, 1, 1};
+             p.transform().SetLocalScale({12, 1, 1});
          },
          {"Zone+Product", "Product+Zone"}},
         {"centre",
          [](BoxCollider& p, BoxCollider&) {
-             p.center = {-3, 0, 0};
+             p.SetCenter({-3, 0, 0});
          },
          {"Zone+Product", "Product+Zone"}},
         {"size",
          [](BoxCollider& p, BoxCollider&) {
-             p.size = {6, 0.5f, 0.5f};
+             p.SetSize({6, 0.5f, 0.5f});
          },
          {"Zone+Product", "Product+Zone"}},
         {"the shelf moves both products",
          [&](BoxCollider& p, BoxCollider&) {
-             parentOf(p).localPosition = {-1.5f, 0, 0};
+             parentOf(p).SetLocalPosition({-1.5f, 0, 0});
          },
          {"Zone+Product", "Product+Zone", "Zone+Sibling", "Sibling+Zone"}},
         {"the shelf turns",
@@ -292,13 +319,36 @@ TEST_F(PhysicsTest, AKeptBoxFollowsEverythingItIsMadeOf) {
          {"Zone+Product", "Product+Zone", "Zone+Sibling", "Sibling+Zone"}},
         {"the store moves everything",
          [&](BoxCollider& p, BoxCollider&) {
-             parentOf(p).parent()->parent()->localPosition = {-3, 0, 0};
+             parentOf(p).parent()->parent()->SetLocalPosition({-3, 0, 0});
          },
          {"Zone+Product", "Product+Zone", "Zone+Sibling", "Sibling+Zone"}},
+        {"own world position",
+         [](BoxCollider& p, BoxCollider&) {
+             p.transform().SetPosition({0, 0, 0});
+         },
+         {"Zone+Product", "Product+Zone"}},
+        {"the aisle between squeezes the shelf into the zone",
+         [&](BoxCollider& p, BoxCollider&) {
+             parentOf(p).parent()->SetLocalScale({0.2f, 1, 1});
+         },
+         {"Zone+Product", "Product+Zone", "Zone+Sibling", "Sibling+Zone"}},
+        {"the shelf written the pose it already holds",
+         [&](BoxCollider& p, BoxCollider&) {
+             parentOf(p).SetLocalPosition({1.5f, 0, 0});
+         },
+         {}},
+        {"the sibling moves to a far shelf that then moves into the zone",
+         [](BoxCollider&, BoxCollider& sibling) {
+             GameObject* other = Scene::Create("FarShelf");
+             other->transform().SetLocalPosition({20, 0, 0});
+             sibling.transform().SetParent(&other->transform(), false);
+             other->transform().SetLocalPosition({-1.5f, 0, 0});
+         },
+         {"Zone+Sibling", "Sibling+Zone"}},
         {"the sibling alone moves to another shelf standing in the zone",
          [](BoxCollider&, BoxCollider& sibling) {
              GameObject* other = Scene::Create("OtherShelf");
-             other->transform().localPosition = {-1.5f, 0, 0};
+             other->transform().SetLocalPosition({-1.5f, 0, 0});
              sibling.transform().SetParent(&other->transform(), false);
          },
          {"Zone+Sibling", "Sibling+Zone"}},
@@ -310,7 +360,7 @@ TEST_F(PhysicsTest, AKeptBoxFollowsEverythingItIsMadeOf) {
         GameObject* store = Scene::Create("Store");
         GameObject* aisle = Scene::Create("Aisle", &store->transform());
         GameObject* shelf = Scene::Create("Shelf", &aisle->transform());
-        shelf->transform().localPosition = {1.5f, 0, 0};
+        shelf->transform().SetLocalPosition({1.5f, 0, 0});
         // A long box across the zone's side, beside it; the sibling a small one behind.
         BoxCollider* product = Box("Product", {1.5f, 0, 0}, {0.5f, 0.5f, 6.0f});
         product->transform().SetParent(&shelf->transform(), false);
@@ -347,13 +397,13 @@ TEST_F(PhysicsTest, AStandingPairIsTestedAgainOnceEitherSideChanges) {
          45.0f,
          {0, 0, 0},
          [](BoxCollider&, BoxCollider& product) {
-             product.transform().localPosition = {1.3f, 0, 1.3f};
+             product.transform().SetLocalPosition({1.3f, 0, 1.3f});
          }},
         {"the turned zone narrows",
          45.0f,
          {0.3f, 0, 0.3f},
          [](BoxCollider& zone, BoxCollider&) {
-             zone.size = {4, 1, 0.1f};
+             zone.SetSize({4, 1, 0.1f});
          }},
     };
     for (const StandingPairCase& c : cases) {
@@ -386,12 +436,12 @@ TEST_F(PhysicsTest, AChainDeeperThanTheWorldKeepsStillFollowsItsRoot) {
         if (!root) root = go;
         parent = &go->transform();
     }
-    root->transform().localPosition = {5, 0, 0};
+    root->transform().SetLocalPosition({5, 0, 0});
     BoxCollider* deep = Box("Deep", {0, 0, 0});
     deep->transform().SetParent(parent, false);
     Step();
     EXPECT_EQ(TakeLines(), Lines{});
-    root->transform().localPosition = {0, 0, 0};
+    root->transform().SetLocalPosition({0, 0, 0});
     Step();
     EXPECT_EQ(TakeLines(), (Lines{"Zone+Deep", "Deep+Zone"}));
 }
@@ -428,6 +478,24 @@ TEST_F(PhysicsTest, CollidersOfOneObjectDoNotPair) {
     zone->gameObject().AddComponent<BoxCollider>(); // a solid body inside its own volume
     Step();
     EXPECT_EQ(TakeLines(), Lines{});
+}
+
+// An object's colliders follow it however many of them are in the world.
+TEST_F(PhysicsTest, EveryColliderOfAMovedObjectIsTestedAgain) {
+    Box("Zone", {0, 0, 0}, {2, 2, 2}, true);
+    BoxCollider* first = Box("Body", {5, 0, 0}, glm::vec3(0.5f));
+    auto* second = first->gameObject().AddComponent<BoxCollider>();
+    second->SetCenter({0, 0, 3});
+    Step();
+    first->transform().SetLocalPosition({0, 0, -3}); // only the second reaches the zone
+    Step();
+    EXPECT_EQ(TakeLines(), (Lines{"Zone+Body", "Body+Zone"}));
+    EXPECT_EQ(PhysicsWorld::Get().pairCount(), 1u);
+    second->SetEnabled(false);
+    EXPECT_EQ(TakeLines(), (Lines{"Zone-Body", "Body-Zone"}));
+    first->transform().SetLocalPosition({0, 0, 0}); // the one left in the world walks in
+    Step();
+    EXPECT_EQ(TakeLines(), (Lines{"Zone+Body", "Body+Zone"}));
 }
 
 TEST_F(PhysicsTest, TwoTriggersFormOnePair) {
@@ -529,9 +597,9 @@ TEST_F(PhysicsTest, BoxColliderReadsItsSceneData) {
         "size": [2, 0.5, 4]})"),
                                ctx);
     EXPECT_TRUE(box->isTrigger);
-    EXPECT_EQ(box->center, glm::vec3(0, 1, 0));
-    go->transform().localPosition = {1, 0, 0};
-    go->transform().localScale = {1, 2, 1};
+    EXPECT_EQ(box->center(), glm::vec3(0, 1, 0));
+    go->transform().SetLocalPosition({1, 0, 0});
+    go->transform().SetLocalScale({1, 2, 1});
     const Bounds b = box->bounds();
     EXPECT_EQ(b.center, glm::vec3(1, 2, 0));
     EXPECT_EQ(b.size, glm::vec3(2, 1, 4));

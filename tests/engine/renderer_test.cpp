@@ -90,9 +90,9 @@ TEST_F(RendererTest, AllListsExactlyTheRenderersEnabledOnActiveObjects) {
 TEST_F(RendererTest, BoundsFollowTheTransform) {
     auto* r = Scene::Create("Belt")->AddComponent<MeshRenderer>();
     r->size = {2, 1, 1};
-    r->transform().localPosition = {1, 2, 3};
+    r->transform().SetLocalPosition({1, 2, 3});
     r->transform().SetLocalEulerAngles({0, 90, 0});
-    r->transform().localScale = {1, 2, 1};
+    r->transform().SetLocalScale({1, 2, 1});
     const Bounds b = r->bounds();
     EXPECT_LT(glm::length(b.center - glm::vec3(1, 2, 3)), 1e-5f);
     EXPECT_LT(glm::length(b.size - glm::vec3(1, 2, 2)), 1e-5f);

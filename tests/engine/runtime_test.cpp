@@ -194,7 +194,7 @@ TEST_F(RuntimeTest, TheStructureVersionFollowsWhatExistsAndWhereItStands) {
         EXPECT_NE(Scene::StructureVersion(), before) << what;
     }
     const uint64_t before = Scene::StructureVersion();
-    a->transform().localPosition = {1, 2, 3};
+    a->transform().SetLocalPosition({1, 2, 3});
     a->SetActive(false);
     a->SetActive(true);
     Runtime::Get().Frame(Time::fixedDeltaTime);
@@ -208,8 +208,8 @@ TEST_F(RuntimeTest, AKeptWorldPoseFollowsEveryChangeUpTheChain) {
     GameObject* shelf = Scene::Create("Shelf", &store->transform());
     GameObject* item = Scene::Create("Item", &shelf->transform());
     GameObject* other = Scene::Create("Other");
-    other->transform().localPosition = {0, 3, 0};
-    item->transform().localPosition = {0.5f, 1, 0};
+    other->transform().SetLocalPosition({0, 3, 0});
+    item->transform().SetLocalPosition({0.5f, 1, 0});
     const auto fresh = [](const Transform& t) {
         glm::mat4 m{1.0f};
         glm::quat r{1.0f, 0.0f, 0.0f, 0.0f};
@@ -218,23 +218,44 @@ TEST_F(RuntimeTest, AKeptWorldPoseFollowsEveryChangeUpTheChain) {
         for (const Transform* at = &t; at; at = at->parent())
             chain.insert(chain.begin(), at);
         for (const Transform* at : chain) {
-            m = m * (glm::translate(glm::mat4(1.0f), at->localPosition) * glm::mat4_cast(at->localRotation) *
-                     glm::scale(glm::mat4(1.0f), at->localScale));
-            r = r * at->localRotation;
-            s = s * at->localScale;
+            m = m * (glm::translate(glm::mat4(1.0f), at->localPosition()) *
+                     glm::mat4_cast(at->localRotation()) * glm::scale(glm::mat4(1.0f), at->localScale()));
+            r = r * at->localRotation();
+            s = s * at->localScale();
         }
         return std::tuple{m, r, s};
     };
     const std::vector<std::pair<const char*, std::function<void()>>> changes = {
         {"nothing", [] {}},
-        {"its own position", [&] { item->transform().localPosition.x = 2.0f; }},
+        {"its own position",
+         [&] {
+             glm::vec3 at = item->transform().localPosition();
+             at.x = 2.0f;
+             item->transform().SetLocalPosition(at);
+         }},
+        {"its own world position",
+         [&] {
+             item->transform().SetPosition({1, 2, 3});
+         }},
+        {"its own world rotation",
+         [&] {
+             item->transform().SetRotation(Transform::EulerToQuat({0, 0, 40}));
+         }},
+        {"its own rotation as a quaternion",
+         [&] {
+             item->transform().SetLocalRotation(Transform::EulerToQuat({15, 0, 0}));
+         }},
+        {"its own world angles",
+         [&] {
+             item->transform().SetEulerAngles({0, 70, 10});
+         }},
         {"its own rotation",
          [&] {
              item->transform().SetLocalEulerAngles({0, 30, 0});
          }},
         {"its own scale",
          [&] {
-             item->transform().localScale = {2, 1, 1};
+             item->transform().SetLocalScale({2, 1, 1});
          }},
         {"the shelf's rotation",
          [&] {
@@ -242,20 +263,20 @@ TEST_F(RuntimeTest, AKeptWorldPoseFollowsEveryChangeUpTheChain) {
          }},
         {"the store's position",
          [&] {
-             store->transform().localPosition = {-4, 0, 1};
+             store->transform().SetLocalPosition({-4, 0, 1});
          }},
         {"the store's scale",
          [&] {
-             store->transform().localScale = {1, 3, 1};
+             store->transform().SetLocalScale({1, 3, 1});
          }},
         {"a new parent", [&] { item->transform().SetParent(&other->transform(), false); }},
         {"the old chain moves",
          [&] {
-             store->transform().localPosition = {9, 9, 9};
+             store->transform().SetLocalPosition({9, 9, 9});
          }},
         {"the new parent moves",
          [&] {
-             other->transform().localPosition = {1, 2, 3};
+             other->transform().SetLocalPosition({1, 2, 3});
          }},
         {"a root again", [&] { item->transform().SetParent(nullptr, false); }},
     };
@@ -271,7 +292,7 @@ TEST_F(RuntimeTest, AKeptWorldPoseFollowsEveryChangeUpTheChain) {
             EXPECT_EQ(t.lossyScale(), scale) << what;
             const glm::mat4 parent = t.parent() ? t.parent()->localToWorld() : glm::mat4(1.0f);
             EXPECT_EQ(t.position(),
-                      t.parent() ? glm::vec3(parent * glm::vec4(t.localPosition, 1.0f)) : t.localPosition)
+                      t.parent() ? glm::vec3(parent * glm::vec4(t.localPosition(), 1.0f)) : t.localPosition())
                 << what;
         }
     }
@@ -279,15 +300,15 @@ TEST_F(RuntimeTest, AKeptWorldPoseFollowsEveryChangeUpTheChain) {
 
 TEST_F(RuntimeTest, WorldPoseFollowsParents) {
     GameObject* parent = Scene::Create("P");
-    parent->transform().localPosition = {1, 0, 0};
+    parent->transform().SetLocalPosition({1, 0, 0});
     parent->transform().SetLocalEulerAngles({0, 90, 0});
     GameObject* child = Scene::Create("C", &parent->transform());
-    child->transform().localPosition = {0, 0, 1};
+    child->transform().SetLocalPosition({0, 0, 1});
     glm::vec3 w = child->transform().position();
     EXPECT_NEAR(w.x, 2.0f, 1e-5f);
     EXPECT_NEAR(w.z, 0.0f, 1e-5f);
     child->transform().SetParent(nullptr);
-    EXPECT_NEAR(child->transform().localPosition.x, 2.0f, 1e-5f);
+    EXPECT_NEAR(child->transform().localPosition().x, 2.0f, 1e-5f);
 }
 
 } // namespace

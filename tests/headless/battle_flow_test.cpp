@@ -187,7 +187,7 @@ TEST_F(BattleFlowTest, ALostBattleKnocksTheAvatarAsideAndPaysNothing) {
     ASSERT_EQ(Menu(), MainMenuEnum::PLAY);
     EXPECT_EQ(Battle().activeEnemy.get(), nullptr);
     // The model is back on the avatar.
-    EXPECT_EQ(model.transform().localPosition, glm::vec3(0.0f, 0.9f, 0.0f));
+    EXPECT_EQ(model.transform().localPosition(), glm::vec3(0.0f, 0.9f, 0.0f));
     driver_->Frames(2);
     EXPECT_EQ(Timer(), "00:15:00");
 

@@ -35,7 +35,7 @@ struct Reach {
 };
 
 void Extend(const GameObject& piece, glm::vec3 at, Reach& reach) {
-    const glm::vec3 here = at + piece.transform().localPosition;
+    const glm::vec3 here = at + piece.transform().localPosition();
     if (const MeshRenderer* mesh = piece.GetComponent<MeshRenderer>()) {
         reach.top = std::max(reach.top, here.y + mesh->size.y * 0.5f);
         reach.front = std::max(reach.front, here.z + mesh->size.z * 0.5f);

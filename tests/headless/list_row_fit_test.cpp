@@ -72,7 +72,7 @@ Drawn Place(const Text& label, float perUnit) {
     drawn.block = Rect{screen.x, screen.y + (screen.height - extent.height * scale) * 0.5f,
                        extent.width * scale, extent.height * scale};
     // The pulse's scale does not count: the size the row rests at.
-    drawn.size = static_cast<float>(size) * scale / perUnit / label.transform().parent()->localScale.y;
+    drawn.size = static_cast<float>(size) * scale / perUnit / label.transform().parent()->localScale().y;
     return drawn;
 }
 

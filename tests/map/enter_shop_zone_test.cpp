@@ -152,11 +152,11 @@ TEST_F(EnterShopZoneTest, AnEntranceThatCannotLoadAStoreLeavesTheMapAsItIs) {
 TEST_F(EnterShopZoneTest, GoToShopWalksTheAvatarInAndTheTriggerDoesTheRest) {
     GameObject& ground = *Object("Ground", {0.0f, -0.5f, 0.0f});
     ground.layer = Layers::Ground;
-    ground.AddComponent<BoxCollider>()->size = {40.0f, 1.0f, 40.0f};
+    ground.AddComponent<BoxCollider>()->SetSize({40.0f, 1.0f, 40.0f});
     EnterShopZone& shop = Entrance("Level6", {6.0f, 0.0f, 4.0f});
     Map({&shop}, {});
     GameObject& avatar = *Object("Avatar");
-    avatar.AddComponent<BoxCollider>()->size = glm::vec3(0.5f);
+    avatar.AddComponent<BoxCollider>()->SetSize(glm::vec3(0.5f));
     avatar.AddComponent<NavMeshAgent>()->speed = 4.0f;
     avatar.AddComponent<PlayerAvatar>();
     Steps(1);

@@ -120,7 +120,7 @@ TEST_F(LockZoneTest, TheAvatarOpensAReadyZoneWithItsEffectAndTheNextZonesShops) 
     const glm::vec3 expected = zone_->unlockView->transform().position() + glm::vec3(0.0f, 1.5f, 0.0f);
     EXPECT_NEAR(glm::distance(fx->transform().position(), expected), 0.0f, 1e-5f);
     EXPECT_NEAR(std::abs(glm::dot(fx->transform().rotation(), glm::quat(1, 0, 0, 0))), 1.0f, 1e-5f);
-    EXPECT_NEAR(fx->transform().localScale.x, 4.0f, 1e-6f) << "the template's 0.5, times 8";
+    EXPECT_NEAR(fx->transform().localScale().x, 4.0f, 1e-6f) << "the template's 0.5, times 8";
 
     EXPECT_FALSE(Shown(*shop7_)) << "the opened zone's own shops hide";
     EXPECT_TRUE(Shown(*shop6_)) << "unless the next zone asks for them";

@@ -37,7 +37,7 @@ class MapCrowdTest : public MapTest {
     static void Ground() {
         GameObject* go = Object("Ground", {0.0f, -0.1f, 0.0f});
         go->layer = Layers::Ground;
-        go->AddComponent<BoxCollider>()->size = {40.0f, 0.2f, 40.0f};
+        go->AddComponent<BoxCollider>()->SetSize({40.0f, 0.2f, 40.0f});
     }
     // The waypoints under one MapWayPoints, woken after them as a scene load does.
     static MapWayPoints& WayPoints(std::initializer_list<glm::vec3> at) {
@@ -219,7 +219,7 @@ TEST_F(MapCrowdTest, APasserByThatCannotReachItsWaypointGivesUpAndTriesAnotherAf
     // The first stands on an island off the ground's edge: the path ends short of it.
     GameObject* island = Object("Island", {30.0f, -0.1f, 0.0f});
     island->layer = Layers::Ground;
-    island->AddComponent<BoxCollider>()->size = {6.0f, 0.2f, 6.0f};
+    island->AddComponent<BoxCollider>()->SetSize({6.0f, 0.2f, 6.0f});
     MapWayPoints& points = WayPoints({{30, 0, 0}, {-6, 0, 6}});
     points.wayPoints[1]->isActive = false;
     MapNPC& npc = Walker({0, 0, 0});

@@ -88,12 +88,12 @@ class MapTest : public ::testing::Test {
     static GameObject* Object(const std::string& name, glm::vec3 position = glm::vec3(0.0f),
                               Transform* parent = nullptr) {
         GameObject* go = Scene::Create(name, parent);
-        go->transform().localPosition = position;
+        go->transform().SetLocalPosition(position);
         return go;
     }
     static BoxCollider* Trigger(GameObject& go, glm::vec3 size) {
         auto* box = go.AddComponent<BoxCollider>();
-        box->size = size;
+        box->SetSize(size);
         box->isTrigger = true;
         return box;
     }
@@ -153,14 +153,14 @@ class MapTest : public ::testing::Test {
     // The avatar's collider on the object that carries the PlayerAvatar.
     static GameObject& Avatar(glm::vec3 position) {
         GameObject* go = Object("Avatar", position);
-        go->AddComponent<BoxCollider>()->size = glm::vec3(0.5f);
+        go->AddComponent<BoxCollider>()->SetSize(glm::vec3(0.5f));
         go->AddComponent<PlayerAvatar>();
         return *go;
     }
     // Something else that moves on the map: a passer-by.
     static GameObject& Stranger(glm::vec3 position) {
         GameObject* go = Object("Stranger", position);
-        go->AddComponent<BoxCollider>()->size = glm::vec3(0.5f);
+        go->AddComponent<BoxCollider>()->SetSize(glm::vec3(0.5f));
         return *go;
     }
     // Puts an object somewhere and lets the physics report what it touches.

@@ -265,7 +265,7 @@ TEST_F(AvatarTest, ATapInTheFrameAfterAViewSwitchIsIgnored) {
 TEST_F(AvatarTest, AGlideIgnoresTapsAndThePanHoldsAndHandsBackToTheMenu) {
     Load();
     GameObject* target = Scene::Create("Zone");
-    target->transform().localPosition = {10, 0, 12};
+    target->transform().SetLocalPosition({10, 0, 12});
     int arrivals = 0;
     avatar->SetCameraShiftTarget(target->transform(), 0.5f, [&] { ++arrivals; });
     const glm::vec2 ground = ScreenOf({5, 0, 5});
@@ -295,7 +295,7 @@ TEST_F(AvatarTest, AGlideIgnoresTapsAndThePanHoldsAndHandsBackToTheMenu) {
 TEST_F(AvatarTest, GlideTakesFourThirdsOfASecond) {
     Load();
     GameObject* target = Scene::Create("Zone");
-    target->transform().localPosition = {-8, 0, 0};
+    target->transform().SetLocalPosition({-8, 0, 0});
     int arrivedFrame = -1;
     const int start = Time::frameCount();
     avatar->SetCameraShiftTarget(target->transform(), 0.0f, [&] { arrivedFrame = Time::frameCount(); });
@@ -330,22 +330,22 @@ TEST_F(AvatarTest, FullScreenMenusTakeTheInputAndTheCamera) {
 
 TEST_F(AvatarTest, WardrobeAndBattleViewsMoveTheModelAndBack) {
     Load();
-    const glm::vec3 local = model->localPosition;
-    const glm::vec3 scale = model->localScale;
+    const glm::vec3 local = model->localPosition();
+    const glm::vec3 scale = model->localScale();
     // Leaving the wardrobe it never entered changes nothing.
     avatar->OnWardrobeViewLost();
-    EXPECT_EQ(model->localPosition, local);
+    EXPECT_EQ(model->localPosition(), local);
     EXPECT_FALSE(avatar->isInWardrobe);
     EXPECT_TRUE(avatar->isSkipInput);
     // Without the wardrobe's stand (no library in the scene) the model stays.
     avatar->OnWardrobeView();
     EXPECT_TRUE(avatar->isInWardrobe);
-    EXPECT_EQ(model->localPosition, local);
+    EXPECT_EQ(model->localPosition(), local);
     avatar->OnWardrobeViewLost();
     // Leaving a battle never entered: the model keeps its place and size.
     avatar->OnBattleViewLost();
-    EXPECT_EQ(model->localPosition, local);
-    EXPECT_EQ(model->localScale, scale);
+    EXPECT_EQ(model->localPosition(), local);
+    EXPECT_EQ(model->localScale(), scale);
 
     // The wardrobe's library and battle, which the map cannot name, stood in by the menu's object.
     GamePlay::clothesLibrary.SetHandle(Game::mainUI->handle());
@@ -354,18 +354,18 @@ TEST_F(AvatarTest, WardrobeAndBattleViewsMoveTheModelAndBack) {
     Transform& battle = Scene::Find("BattlePoint")->transform();
     WardrobeHooks::Get().wardrobePoint = [&] { return &wardrobe; };
     WardrobeHooks::Get().battlePlayerPoint = [&] { return &battle; };
-    model->localScale = glm::vec3(1.5f);
+    model->SetLocalScale(glm::vec3(1.5f));
     avatar->OnWardrobeView();
     EXPECT_LT(glm::length(model->position() - wardrobe.position()), 1e-4f);
     EXPECT_LT(1.0f - std::abs(glm::dot(model->rotation(), wardrobe.rotation())), 1e-5f);
     avatar->OnWardrobeViewLost();
-    EXPECT_EQ(model->localPosition, local);
-    EXPECT_EQ(model->localScale, glm::vec3(1.5f));
-    EXPECT_EQ(model->localRotation, glm::quat(1, 0, 0, 0));
+    EXPECT_EQ(model->localPosition(), local);
+    EXPECT_EQ(model->localScale(), glm::vec3(1.5f));
+    EXPECT_EQ(model->localRotation(), glm::quat(1, 0, 0, 0));
     avatar->OnBattleView();
     EXPECT_LT(glm::length(model->position() - battle.position()), 1e-4f);
     avatar->OnBattleViewLost();
-    EXPECT_EQ(model->localPosition, local);
+    EXPECT_EQ(model->localPosition(), local);
     const glm::vec3 body = avatar->transform().position();
     avatar->SetAvatarPosition({1, 2, 3});
     EXPECT_LT(glm::length(model->position() - glm::vec3(1, 2, 3)), 1e-4f);

@@ -36,7 +36,7 @@ class RankViewTest : public ::testing::Test {
         GameObject* board = Scene::Create("Leaderboard");
         board->SetActive(false);
         holder_ = Scene::Create("Rows", &board->transform());
-        holder_->transform().localPosition = {0.0f, 5.0f, 0.0f};
+        holder_->transform().SetLocalPosition({0.0f, 5.0f, 0.0f});
         view_ = board->AddComponent<RankView>();
         view_->rankLineRef.name = "RankLine";
         view_->holder = &holder_->transform();
@@ -85,10 +85,10 @@ TEST_F(RankViewTest, RivalsScoreFromEightyToNinetyPercentOfTheBestAndTheSameOnEv
         EXPECT_GE(s, 800);
         EXPECT_LE(s, 899);
     }
-    holder_->transform().localPosition = {0.0f, 40.0f, 0.0f}; // scrolled
+    holder_->transform().SetLocalPosition({0.0f, 40.0f, 0.0f}); // scrolled
     view_->CreateRankList();
     EXPECT_EQ(RivalScores(), first);
-    EXPECT_FLOAT_EQ(holder_->transform().localPosition.y, 5.0f);
+    EXPECT_FLOAT_EQ(holder_->transform().localPosition().y, 5.0f);
     for (size_t i = 1; i < view_->rankList.size(); ++i)
         EXPECT_GE(view_->rankList[i - 1].score, view_->rankList[i].score);
 }

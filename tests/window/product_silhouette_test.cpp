@@ -27,7 +27,7 @@ TEST_F(ProductSilhouetteTest, EveryKindHasItsOwnOutline) {
     Load("RenderBox");
     // From a little above and to the side, as from the aisle.
     GameObject* camera = Scene::Find("Main Camera");
-    camera->transform().localPosition = {0, 1.6f, 0};
+    camera->transform().SetLocalPosition({0, 1.6f, 0});
     camera->transform().SetEulerAngles({18, 0, 0});
     GameObject* box = Scene::Find("Box");
     box->transform().SetEulerAngles({0, 25, 0});

@@ -68,7 +68,7 @@ TEST_F(SceneRenderTest, NoCameraDrawsOnlyTheClearColour) {
 
 TEST_F(SceneRenderTest, ObjectsOutsideTheViewAreCulled) {
     Load("RenderBox");
-    Scene::Find("Box")->transform().localPosition = {0, 0, -5}; // behind the camera
+    Scene::Find("Box")->transform().SetLocalPosition({0, 0, -5}); // behind the camera
     Render();
     EXPECT_EQ(window_->renderer().scene().drawnRenderers(), 0);
     EXPECT_EQ(window_->renderer().scene().culledRenderers(), 1);

@@ -19,13 +19,13 @@ class ShadowRenderTest : public WindowTest {
     void Build() {
         Load("RenderBox");
         GameObject* camera = Scene::Find("Main Camera");
-        camera->transform().localPosition = {0, 4, -2};
+        camera->transform().SetLocalPosition({0, 4, -2});
         camera->transform().SetEulerAngles({40, 0, 0});
         box_ = Scene::Find("Box");
-        box_->transform().localPosition = {0, 1.5f, 5};
+        box_->transform().SetLocalPosition({0, 1.5f, 5});
         box_->GetComponent<MeshRenderer>()->size = {1, 1, 1};
         GameObject* floor = Scene::Create("Floor");
-        floor->transform().localPosition = {0, 0, 5};
+        floor->transform().SetLocalPosition({0, 0, 5});
         auto* r = floor->AddComponent<MeshRenderer>();
         r->shape = MeshShape::Plane;
         r->size = {30, 1, 30};
@@ -47,6 +47,11 @@ class ShadowRenderTest : public WindowTest {
         return {ScreenOf(shadow), ScreenOf(lit)};
     }
     int Luma(glm::ivec2 p) const { return At(p.x, p.y).Luma(); }
+    void MoveBoxTo(float x) {
+        glm::vec3 at = box_->transform().localPosition();
+        at.x = x;
+        box_->transform().SetLocalPosition(at);
+    }
 
     GameObject* box_ = nullptr;
 };
@@ -94,7 +99,7 @@ TEST_F(ShadowRenderTest, CastersOffAndAboveTheEyeThrowNoShadow) {
     // A ceiling over the camera would darken the whole store.
     box_->GetComponent<MeshRenderer>()->castShadows = true;
     GameObject* ceiling = Scene::Create("Ceiling");
-    ceiling->transform().localPosition = {0, 5, 5};
+    ceiling->transform().SetLocalPosition({0, 5, 5});
     auto* r = ceiling->AddComponent<MeshRenderer>();
     r->shape = MeshShape::Box;
     r->size = {40, 0.1f, 40};
@@ -117,7 +122,7 @@ TEST_F(ShadowRenderTest, StillCastersAreDrawnOnceAndAMovingOneFollowsItsShadow) 
     // Moved, the box leaves the still casters (drawn once more without it)
     // and its shadow goes with it on every frame.
     for (int step = 1; step <= 3; ++step) {
-        box_->transform().localPosition.x = -0.4f * static_cast<float>(step);
+        MoveBoxTo(-0.4f * static_cast<float>(step));
         Render();
         const auto [shadow, lit] = ShadowAndLit();
         EXPECT_LT(Luma(shadow), Luma(lit) * 0.8) << "step " << step;
@@ -138,7 +143,7 @@ TEST_F(ShadowRenderTest, AMovingCasterLeavesNoShadowBehind) {
     // clear of where it was.
     glm::ivec2 left(0), lit(0);
     for (int step = 1; step <= 6; ++step) {
-        box_->transform().localPosition.x = step <= 4 ? -0.4f * static_cast<float>(step) : 1.5f;
+        MoveBoxTo(step <= 4 ? -0.4f * static_cast<float>(step) : 1.5f);
         Render();
         const auto [shadow, litNow] = ShadowAndLit();
         EXPECT_LT(Luma(shadow), Luma(litNow) * 0.8) << "step " << step;

@@ -27,6 +27,18 @@ void Collider::OnEnable() {
 void Collider::OnDisable() {
     PhysicsWorld::Get().Remove(*this);
 }
+void Collider::Reshaped() {
+    if (worldIndex_ >= 0) PhysicsWorld::Get().Reshaped(*this);
+}
+
+void BoxCollider::SetCenter(const glm::vec3& value) {
+    center_ = value;
+    Reshaped();
+}
+void BoxCollider::SetSize(const glm::vec3& value) {
+    size_ = value;
+    Reshaped();
+}
 
 OrientedBox BoxCollider::worldBox() const {
     // Built from the world pose rather than the full matrix: a root object
@@ -39,9 +51,9 @@ OrientedBox BoxCollider::worldBox() const {
 OrientedBox BoxCollider::worldBoxAt(const glm::vec3& position, const glm::quat& rotation,
                                     const glm::vec3& scale) const {
     OrientedBox box;
-    box.center = position + rotation * (scale * center);
+    box.center = position + rotation * (scale * center_);
     box.axes = glm::mat3_cast(rotation);
-    box.halfExtents = glm::abs(scale * size) * 0.5f;
+    box.halfExtents = glm::abs(scale * size_) * 0.5f;
     return box;
 }
 

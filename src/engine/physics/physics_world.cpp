@@ -2,7 +2,6 @@
 
 #include "engine/physics/box_math.h"
 #include "engine/runtime.h"
-#include "engine/same_bits.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -42,12 +41,20 @@ void PhysicsWorld::Add(Collider& collider) {
     shape.collider = &collider;
     shape.owner = &collider.gameObject();
     corners_.emplace_back();
-    keys_.emplace_back().shapeAt = collider.shapeParameters();
-    Watch& watch = watches_.emplace_back();
-    watch.collider = &collider;
-    watch.transform = &collider.transform();
-    watch.shapeAt = keys_.back().shapeAt;
+    Transform& t = collider.transform();
+    t.collider_ = ++t.colliders_ == 1 ? &collider : nullptr;
+    collider.transform().CountColliders(1);
     joined_.push_back(&collider);
+    Reshaped(collider);
+}
+
+void PhysicsWorld::Reshaped(Collider& collider) {
+    const int index = collider.worldIndex_;
+    if (index < 0) return;
+    Shape& shape = shapes_[static_cast<size_t>(index)];
+    if (shape.stale) return;
+    shape.stale = true;
+    stale_.push_back(&collider);
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
@@ -61,11 +68,16 @@ void PhysicsWorld::Remove(Collider& collider) {
     shapes_.pop_back();
     corners_[static_cast<size_t>(index)] = corners_.back();
     corners_.pop_back();
-    keys_[static_cast<size_t>(index)] = keys_.back();
-    keys_.pop_back();
-    watches_[static_cast<size_t>(index)] = watches_.back();
-    watches_.pop_back();
     collider.worldIndex_ = -1;
+    Transform& t = collider.transform();
+    t.collider_ = nullptr;
+    if (--t.colliders_ == 1)
+        for (const auto& component : t.gameObject().components())
+            if (auto* c = dynamic_cast<Collider*>(component.get());
+                c && c != &collider && c->worldIndex_ >= 0)
+                t.collider_ = c;
+    collider.transform().CountColliders(-1);
+    std::erase(stale_, &collider);
     std::erase(triggers_, &collider);
     std::erase(joined_, &collider);
 
@@ -111,122 +123,79 @@ PhysicsWorld::Pair* PhysicsWorld::FindPair(Handle a, Handle b) {
     return nullptr;
 }
 
-bool PhysicsWorld::ChainHolds(const BoxKey& key, const Transform* t, int level) {
-    for (; t && level < key.depth; t = t->parent(), ++level) {
-        const LocalPose& kept = key.chain[static_cast<size_t>(level)];
-        if (kept.transform != t || !SameBits(kept.position, t->localPosition) ||
-            !SameBits(kept.rotation, t->localRotation) || !SameBits(kept.scale, t->localScale))
-            return false;
-    }
-    return !t && level == key.depth;
+void PhysicsWorld::MarkUnder(const Transform& moved) {
+    if (moved.collider_)
+        Reshaped(*moved.collider_);
+    else if (moved.colliders_ > 1)
+        for (const auto& component : moved.gameObject().components())
+            if (auto* collider = dynamic_cast<Collider*>(component.get())) Reshaped(*collider);
+    for (const Transform* child : moved.children())
+        if (child->collidersBelow_ > 0) MarkUnder(*child);
 }
 
-void PhysicsWorld::Remember(const Collider& collider, BoxKey& key, Watch& watch) {
-    key.shape = {*key.shapeAt[0], *key.shapeAt[1]};
-    key.depth = 0;
-    watch.kept = false;
-    for (const Transform* t = &collider.transform(); t; t = t->parent()) {
-        if (key.depth == kMaxKeptDepth) {
-            key.depth = 0; // too deep to keep: worked out again at every step
-            return;
-        }
-        key.chain[static_cast<size_t>(key.depth++)] = {t, t->localPosition, t->localRotation, t->localScale};
+void PhysicsWorld::TakeMoves() {
+    std::vector<Transform*>& moved = Transform::MovedList();
+    for (Transform* t : moved) {
+        t->movedIndex_ = -1;
+        MarkUnder(*t);
     }
-    const LocalPose& own = key.chain[0];
-    watch.kept = true;
-    watch.parent = key.depth > 1 ? key.chain[1].transform : nullptr;
-    watch.position = own.position;
-    watch.rotation = own.rotation;
-    watch.scale = own.scale;
-    watch.shape = key.shape;
+    moved.clear();
 }
 
 void PhysicsWorld::UpdateBoxes() {
-    // After every search each kept key matches its collider as it stood
-    // then, so two keys naming the same parent hold the same parent chain:
-    // the chain is compared once for the run of products of one shelf.
-    const Transform* runParent = nullptr;
-    Verdict runVerdict = Verdict::Unknown;
-    // The shelf's world pose, likewise, is worked out once for the run; the
-    // child's pose then follows the same formulas as Transform's own, to the bit.
-    const Transform* lastParent = nullptr;
-    glm::mat4 parentMatrix{1.0f};
-    glm::quat parentRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    glm::vec3 parentScale{1.0f};
-    const size_t count = watches_.size();
-    Shape* const shapes = shapes_.data();
-    const Watch* const watches = watches_.data();
-    for (size_t i = 0; i < count; ++i) {
-        const Watch& w = watches[i];
-        Shape& shape = shapes[i];
-        const bool trigger = w.collider->isTrigger;
-        shape.isTrigger = trigger;
-        if (trigger) triggerIndices_.push_back(i);
-        const Transform& t = *w.transform;
-        const Transform* parent = t.parent();
-        if (parent != runParent) {
-            runParent = parent;
-            runVerdict = Verdict::Unknown;
-        }
-        // The collider's own pose and shape as kept, under the parent kept
-        // (a root's chain is its own transform alone, so nothing more to judge).
-        bool holds =
-            w.kept && w.parent == parent &&
-            (DifferentBits(w.position, t.localPosition) | DifferentBits(w.rotation, t.localRotation) |
-             DifferentBits(w.scale, t.localScale) | DifferentBits(w.shape[0], *w.shapeAt[0]) |
-             DifferentBits(w.shape[1], *w.shapeAt[1])) == 0;
-        if (holds && parent) {
-            // Whether the chain above its own transform holds, judged once per run.
-            if (runVerdict == Verdict::Unknown)
-                runVerdict = ChainHolds(keys_[i], parent, 1) ? Verdict::Holds : Verdict::Changed;
-            holds = runVerdict == Verdict::Holds;
-        }
-        shape.moved = !holds;
-        if (holds) continue;
-
-        Collider* c = colliders_[i];
-        BoxKey& key = keys_[i];
-        Remember(*c, key, watches_[i]);
-        if (parent && parent != lastParent) {
-            lastParent = parent;
-            parentMatrix = parent->localToWorld();
-            parentRotation = parent->rotation();
-            parentScale = parent->lossyScale();
-        }
-        shape.box = parent ? c->worldBoxAt(glm::vec3(parentMatrix * glm::vec4(t.localPosition, 1.0f)),
-                                           parentRotation * t.localRotation, parentScale * t.localScale)
-                           : c->worldBoxAt(t.localPosition, t.localRotation, t.localScale);
+    for (Collider* c : stale_) {
+        const size_t i = static_cast<size_t>(c->worldIndex_);
+        Shape& shape = shapes_[i];
+        shape.stale = false;
+        shape.moved = true;
+        movedIndices_.push_back(i);
+        shape.box = c->worldBox();
         const Bounds bounds = shape.box.bounds();
         corners_[i] = {bounds.min(), bounds.max()};
     }
+    stale_.clear();
 }
 
 void PhysicsWorld::UpdateTriggers() {
-    for (Collider* c : joined_)
-        if (c->isTrigger && std::find(triggers_.begin(), triggers_.end(), c) == triggers_.end())
+    TakeMoves();
+    for (Collider* c : joined_) {
+        const bool trigger = c->isTrigger;
+        shapes_[static_cast<size_t>(c->worldIndex_)].isTrigger = trigger;
+        if (trigger && std::find(triggers_.begin(), triggers_.end(), c) == triggers_.end())
             triggers_.push_back(c);
+    }
     joined_.clear();
-    std::erase_if(triggers_, [](const Collider* c) { return !c->isTrigger; });
+    std::erase_if(triggers_, [this](const Collider* c) {
+        if (c->isTrigger) return false;
+        shapes_[static_cast<size_t>(c->worldIndex_)].isTrigger = false;
+        return true;
+    });
     if (triggers_.empty() && pairs_.empty()) return;
 
     // Find the overlaps first, with no callback running, so the lists cannot change under the search.
-    triggerIndices_.clear();
     UpdateBoxes();
+    // In the order the colliders stand in the world, as pairs have always been found.
+    triggerIndices_.clear();
+    for (const Collider* c : triggers_)
+        triggerIndices_.push_back(static_cast<size_t>(c->worldIndex_));
+    std::sort(triggerIndices_.begin(), triggerIndices_.end());
     for (Pair& p : pairs_)
         p.seen = false;
     begun_.clear();
+    // Shapes in the order they stand, as a full search meets them.
+    std::sort(movedIndices_.begin(), movedIndices_.end());
     for (const size_t i : triggerIndices_) {
         const Shape& trigger = shapes_[i];
         const Corners bounds = corners_[i];
-        for (size_t j = 0; j < shapes_.size(); ++j) {
+        const auto test = [&](size_t j) {
             // Bounds::Intersects, on the corners worked out once per box.
             const Corners& candidate = corners_[j];
             if (!glm::all(glm::lessThanEqual(bounds.min, candidate.max)) ||
                 !glm::all(glm::lessThanEqual(candidate.min, bounds.max)))
-                continue;
+                return;
             const Shape& other = shapes_[j];
-            if (j == i || (other.isTrigger && j < i)) continue; // two triggers are tested once
-            if (other.owner == trigger.owner) continue;
+            if (j == i || (other.isTrigger && j < i)) return; // two triggers are tested once
+            if (other.owner == trigger.owner) return;
             const Handle a = trigger.collider->handle(), b = other.collider->handle();
             // A pair stands only while the last search found its boxes
             // overlapping, and boxes that stayed put still overlap: only a
@@ -234,17 +203,37 @@ void PhysicsWorld::UpdateTriggers() {
             if (!trigger.moved && !other.moved)
                 if (Pair* p = FindPair(a, b)) {
                     p->seen = true;
-                    continue;
+                    return;
                 }
-            if (!physics::BoxesOverlap(trigger.box, other.box)) continue;
+            if (!physics::BoxesOverlap(trigger.box, other.box)) return;
             if (Pair* p = FindPair(a, b)) {
                 p->seen = true;
             } else {
                 pairs_.push_back({a, b, false, false, true});
                 begun_.emplace_back(a, b);
             }
+        };
+        if (trigger.moved) {
+            for (size_t j = 0; j < shapes_.size(); ++j)
+                test(j);
+            continue;
         }
+        // A trigger standing still (a store's doors) keeps its pairs with
+        // whatever stood still too, and two boxes apart that both stayed put
+        // are still apart: only the shapes that moved are looked at.
+        const Handle self = trigger.collider->handle();
+        for (Pair& p : pairs_) {
+            if (p.a != self && p.b != self) continue;
+            const Collider* other = Resolve(p.a == self ? p.b : p.a);
+            if (other && !shapes_[static_cast<size_t>(other->worldIndex_)].moved) p.seen = true;
+        }
+        for (const size_t j : movedIndices_)
+            test(j);
     }
+
+    for (const size_t i : movedIndices_)
+        shapes_[i].moved = false;
+    movedIndices_.clear();
 
     ended_.clear();
     for (const Pair& p : pairs_)

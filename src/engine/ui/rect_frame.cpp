@@ -94,7 +94,7 @@ RectFrame ChildFrame(const RectFrame& parent, const GameObject& child, const Rec
     const glm::vec2 size = anchorHigh - anchorLow + rt->sizeDelta;
     // anchoredPosition places the pivot relative to the point the pivot picks between the anchors.
     const glm::vec2 pivotInParent = anchorLow + (anchorHigh - anchorLow) * rt->pivot + rt->anchoredPosition;
-    const glm::vec3& localScale = child.transform().localScale;
+    const glm::vec3& localScale = child.transform().localScale();
     RectFrame frame{parent.origin + pivotInParent * parent.scale,
                     parent.scale * glm::vec2(localScale.x, localScale.y),
                     Rect{-rt->pivot.x * size.x, -rt->pivot.y * size.y, size.x, size.y}};

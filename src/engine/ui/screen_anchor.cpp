@@ -39,7 +39,7 @@ void ScreenAnchor::Update() {
     const float screenHeight = std::hypot(top.x - bottom.x, top.y - bottom.y) / scale;
     rect->anchoredPosition = glm::vec2(mid.x, mid.y) / scale;
     const float s = screenHeight / rect->sizeDelta.y;
-    gameObject().transform().localScale = glm::vec3(s, s, 1.0f);
+    gameObject().transform().SetLocalScale(glm::vec3(s, s, 1.0f));
 }
 
 } // namespace aisle

@@ -18,7 +18,7 @@ float CartBounce::Squash(float t, float length, float amount) {
 }
 
 void CartBounce::Start() {
-    baseScale = transform().localScale;
+    baseScale = transform().localScale();
     started_ = true;
 }
 
@@ -32,8 +32,8 @@ void CartBounce::FixedUpdate() {
     timer += Time::fixedDeltaTime;
     const float s = Squash(timer, duration, amount);
     // Squashed down, it spreads out: the volume looks kept.
-    transform().localScale = baseScale * glm::vec3(1.0f - 0.5f * s, 1.0f + s, 1.0f - 0.5f * s);
-    if (!bouncing()) transform().localScale = baseScale;
+    transform().SetLocalScale(baseScale * glm::vec3(1.0f - 0.5f * s, 1.0f + s, 1.0f - 0.5f * s));
+    if (!bouncing()) transform().SetLocalScale(baseScale);
 }
 
 } // namespace aisle

@@ -16,14 +16,14 @@ glm::quat TurnAboutUp(float degrees) {
 }
 
 void SwingStep(Transform* leaf, const glm::quat& target, float factor) {
-    if (leaf) leaf->localRotation = glm::slerp(leaf->localRotation, target, factor);
+    if (leaf) leaf->SetLocalRotation(glm::slerp(leaf->localRotation(), target, factor));
 }
 
 } // namespace
 
 void Doors::Start() {
-    if (const Transform* l = partL.get()) closeRotationL = l->localRotation;
-    if (const Transform* r = partR.get()) closeRotationR = r->localRotation;
+    if (const Transform* l = partL.get()) closeRotationL = l->localRotation();
+    if (const Transform* r = partR.get()) closeRotationR = r->localRotation();
     targetRotationL = closeRotationL;
     targetRotationR = closeRotationR;
 }

@@ -17,9 +17,9 @@ void EffectBurst::Start() {
         Piece piece;
         piece.transform = child;
         piece.rect = child->gameObject().GetComponent<RectTransform>();
-        piece.position = child->localPosition;
+        piece.position = child->localPosition();
         if (piece.rect) piece.anchored = piece.rect->anchoredPosition;
-        piece.scale = child->localScale;
+        piece.scale = child->localScale();
         pieces.push_back(piece);
     }
 }
@@ -38,8 +38,8 @@ void EffectBurst::Update() {
         if (piece.rect)
             piece.rect->anchoredPosition = piece.anchored * out;
         else
-            t->localPosition = piece.position * out;
-        t->localScale = piece.scale * (1.0f - k);
+            t->SetLocalPosition(piece.position * out);
+        t->SetLocalScale(piece.scale * (1.0f - k));
     }
 }
 

@@ -10,8 +10,8 @@ namespace aisle {
 
 void Hand::Start() {
     const Transform& t = transform();
-    basePosition = t.localPosition;
-    baseRotation = t.localRotation;
+    basePosition = t.localPosition();
+    baseRotation = t.localRotation();
     frontPosition = basePosition + glm::vec3(0.0f, 0.0f, 1.5f);
 }
 
@@ -21,18 +21,18 @@ void Hand::StartAnimation(const glm::vec3& point) {
 
 void Hand::StartAnimationRoll(const glm::vec3& point) {
     // A push always starts from the rest pose; a take starts from wherever the hand is.
-    transform().localPosition = basePosition;
+    transform().SetLocalPosition(basePosition);
     Begin(HANDSTATE::ROLL, point, kRollReach);
 }
 
 void Hand::Begin(HANDSTATE n_state, const glm::vec3& point, float reach) {
     Transform& t = transform();
     state = n_state;
-    t.localRotation = baseRotation;
+    t.SetLocalRotation(baseRotation);
     TurnToward(t, point, 1.0f);
     const float distance = glm::length(point - t.position());
-    const glm::vec3 forward = t.localRotation * glm::vec3(0.0f, 0.0f, 1.0f);
-    frontPosition = t.localPosition + forward * distance * reach;
+    const glm::vec3 forward = t.localRotation() * glm::vec3(0.0f, 0.0f, 1.0f);
+    frontPosition = t.localPosition() + forward * distance * reach;
     stateID = 0;
     if (Animator* animator = handAnimator.get()) animator->Play("Action");
     isDone = false;
@@ -48,12 +48,12 @@ void Hand::FixedUpdate() {
 
 bool Hand::StepTo(const glm::vec3& target, float speed) {
     Transform& t = transform();
-    t.localPosition = MoveTowards(t.localPosition, target, speed * Time::fixedDeltaTime);
-    return glm::length(target - t.localPosition) < kArriveDistance;
+    t.SetLocalPosition(MoveTowards(t.localPosition(), target, speed * Time::fixedDeltaTime));
+    return glm::length(target - t.localPosition()) < kArriveDistance;
 }
 
 void Hand::Rest(int finalPhase) {
-    transform().localRotation = baseRotation;
+    transform().SetLocalRotation(baseRotation);
     stateID = finalPhase;
     isDone = true;
     state = HANDSTATE::IDLE;
@@ -75,7 +75,7 @@ void Hand::StepRoll() {
         if (StepTo(frontPosition, kReachSpeed)) {
             stateID = 1;
             if (Animator* animator = handAnimator.get()) animator->CrossFade("Hand", kFadeSeconds);
-            upPosition = glm::vec3(0.5f, 1.5f, transform().localPosition.z);
+            upPosition = glm::vec3(0.5f, 1.5f, transform().localPosition().z);
         }
     } else if (stateID == 1) {
         if (StepTo(upPosition, kLiftSpeed)) stateID = 2;

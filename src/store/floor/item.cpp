@@ -11,9 +11,9 @@ namespace aisle {
 void Item::Start() {
     basePositionOffset = positionOffset;
     Transform& t = transform();
-    t.localPosition += positionOffset;
-    t.localRotation = t.localRotation * Transform::EulerToQuat(rotate);
-    t.localScale *= scale;
+    t.SetLocalPosition(t.localPosition() + (positionOffset));
+    t.SetLocalRotation(t.localRotation() * Transform::EulerToQuat(rotate));
+    t.SetLocalScale(t.localScale() * (scale));
     basePosition = t.position();
     baseRotation = t.rotation();
     // The pack's front shows the picture its list row shows.

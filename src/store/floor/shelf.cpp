@@ -8,8 +8,8 @@ namespace aisle {
 
 void Shelf::Start() {
     if (const auto* box = gameObject().GetComponent<BoxCollider>()) {
-        width = box->size.z;
-        depth = box->size.x;
+        width = box->size().z;
+        depth = box->size().x;
     } else {
         Debug::LogWarning("Shelf " + gameObject().Path() + " has no box collider");
     }
@@ -23,9 +23,9 @@ void Shelf::Start() {
         for (int j = 0; j < lineCount; ++j) {
             GameObject* copy = Scene::Instantiate(items, &self);
             if (!copy) return; // the missing template is already logged
-            copy->transform().localPosition = {depth + offsetPosition.x - depth / lineCount * (j + 0.5f),
-                                               offsetPosition.y,
-                                               -width / 2 + offsetPosition.z + width / rowCount * (i + 0.5f)};
+            copy->transform().SetLocalPosition(
+                {depth + offsetPosition.x - depth / lineCount * (j + 0.5f), offsetPosition.y,
+                 -width / 2 + offsetPosition.z + width / rowCount * (i + 0.5f)});
         }
     }
 }

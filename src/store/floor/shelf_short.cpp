@@ -65,10 +65,10 @@ void ShelfShort::Awake() {
         Debug::LogWarning("ShelfShort " + gameObject().Path() + " has no box collider");
         return;
     }
-    const glm::vec3 scale = transform().localScale;
-    width = box->size.z * scale.z;
-    depth = box->size.x * scale.x;
-    height = box->size.y * scale.y;
+    const glm::vec3 scale = transform().localScale();
+    width = box->size().z * scale.z;
+    depth = box->size().x * scale.x;
+    height = box->size().y * scale.y;
 }
 
 glm::vec3 ShelfShort::Origin() const {

@@ -34,7 +34,7 @@ void StealingHand::Start() {
         Scene::Destroy(&gameObject());
         return;
     }
-    basePosition = transform().localPosition;
+    basePosition = transform().localPosition();
     frontPosition = basePosition + glm::vec3(0.0f, 0.0f, kReach);
     SetShown(false);
 }
@@ -51,8 +51,8 @@ void StealingHand::SetShown(bool shown) {
 
 bool StealingHand::StepTo(const glm::vec3& target, float speed) {
     Transform& t = transform();
-    t.localPosition = MoveTowards(t.localPosition, target, speed * Time::fixedDeltaTime);
-    return glm::distance(t.localPosition, target) < kArriveDistance;
+    t.SetLocalPosition(MoveTowards(t.localPosition(), target, speed * Time::fixedDeltaTime));
+    return glm::distance(t.localPosition(), target) < kArriveDistance;
 }
 
 void StealingHand::StepMotion() {
@@ -120,7 +120,7 @@ void StealingHand::StartStealing(const glm::vec3& point, Item* item) {
     Transform& t = transform();
     TurnToward(t, point, 1.0f);
     const float distance = glm::distance(t.position(), point);
-    frontPosition = t.localPosition + (t.localRotation * glm::vec3(0.0f, 0.0f, 1.0f)) * distance;
+    frontPosition = t.localPosition() + (t.localRotation() * glm::vec3(0.0f, 0.0f, 1.0f)) * distance;
     stateID = 0;
     if (Animator* animator = handAnimator.get()) animator->Play("Action");
     isDone = false;

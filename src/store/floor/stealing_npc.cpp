@@ -41,9 +41,9 @@ void StealingNPC::Start() {
     RandomiseLook();
     if (Transform* hand = handTarget.get()) baseRotation = hand->rotation();
     Transform& t = transform();
-    npcShowPosition = t.localPosition;
+    npcShowPosition = t.localPosition();
     npcHidePosition = npcShowPosition - glm::vec3(kHideShift, 0.0f, 0.0f);
-    t.localPosition = npcHidePosition;
+    t.SetLocalPosition(npcHidePosition);
     SetBodyVisible(false);
 }
 
@@ -100,11 +100,11 @@ bool StealingNPC::HideTest() const {
 
 bool StealingNPC::MoveToLocal(const glm::vec3& target, float speed) {
     Transform& t = transform();
-    if (glm::distance(t.localPosition, target) > kArriveDistance) {
-        t.localPosition = MoveTowards(t.localPosition, target, speed * Time::fixedDeltaTime);
+    if (glm::distance(t.localPosition(), target) > kArriveDistance) {
+        t.SetLocalPosition(MoveTowards(t.localPosition(), target, speed * Time::fixedDeltaTime));
         return false;
     }
-    t.localPosition = target;
+    t.SetLocalPosition(target);
     return true;
 }
 

@@ -43,7 +43,7 @@ void ListItem::Awake() {
 void ListItem::TakeRestingLook() {
     if (lookTaken) return;
     lookTaken = true;
-    startSize = transform().localScale;
+    startSize = transform().localScale();
     endSize = startSize * kPulseScale;
     if (checkImage) defSprite = checkImage->sprite;
 }
@@ -52,7 +52,7 @@ void ListItem::FixedUpdate() {
     if (!isHighLight) return;
     const float step = Time::fixedDeltaTime;
     timer -= kPulseRate * step;
-    glm::vec3& scale = transform().localScale;
+    glm::vec3 scale = transform().localScale();
     if (timer > 1.0f) {
         scale += (endSize - scale) * std::clamp(kGrowRate * step, 0.0f, 1.0f);
     } else if (timer > 0.0f) {
@@ -61,6 +61,7 @@ void ListItem::FixedUpdate() {
         isHighLight = false;
         scale = startSize;
     }
+    transform().SetLocalScale(scale);
 }
 
 void ListItem::StartHighLight() {

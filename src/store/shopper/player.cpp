@@ -65,7 +65,7 @@ void Player::Awake() {
     Application::SetTargetFrameRate(kFrameRate);
 
     if (Transform* rig = cameraRoot.get()) {
-        baseCameraPosition = rig->localPosition;
+        baseCameraPosition = rig->localPosition();
         cameraPosition = baseCameraPosition;
     } else {
         Debug::LogWarning("Player: no camera root");

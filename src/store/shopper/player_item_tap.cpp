@@ -44,7 +44,7 @@ void Player::CheckItemTap() {
             Transform& t = fx->transform();
             t.SetPosition(item->transform().position());
             t.SetRotation(Transform::EulerToQuat(glm::vec3(-90.0f, 0.0f, 0.0f)));
-            t.localScale *= kDiscountFxScale;
+            t.SetLocalScale(t.localScale() * (kDiscountFxScale));
         }
     }
 

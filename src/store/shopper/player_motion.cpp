@@ -52,7 +52,10 @@ bool Player::MoveTo(const glm::vec3& target, float speed) {
 bool Player::CameraMoveTo(const glm::vec3& target, float speed) {
     Transform* rig = cameraRoot.get();
     if (!rig) return true; // no rig to move: nothing holds the walk back
-    return StepMove(rig->localPosition, target, speed);
+    glm::vec3 position = rig->localPosition();
+    const bool arrived = StepMove(position, target, speed);
+    rig->SetLocalPosition(position);
+    return arrived;
 }
 
 bool Player::RotateTo(const glm::vec3& target, float speed, bool isForce) {

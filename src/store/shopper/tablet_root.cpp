@@ -45,12 +45,14 @@ void TabletRoot::Awake() {
                           " pixels; kept the portrait place");
     }
     // Wider screens push the holder further out to the side.
-    transform().localPosition.x *= aspectMultiply;
+    glm::vec3 place = transform().localPosition();
+    place.x *= aspectMultiply;
+    transform().SetLocalPosition(place);
 }
 
 void TabletRoot::Start() {
-    baseRotation = transform().localRotation;
-    basePosition = transform().localPosition;
+    baseRotation = transform().localRotation();
+    basePosition = transform().localPosition();
     hidePosition = basePosition - kHideOffset;
     targetPosition = basePosition;
     targetRotation = baseRotation;
@@ -78,16 +80,16 @@ void TabletRoot::SetVisible(bool visible) {
 void TabletRoot::FixedUpdate() {
     if (isDone) return;
     Transform& t = transform();
-    if (glm::distance(t.localPosition, targetPosition) > kArrivalDistance) {
-        t.localPosition = MoveTowards(t.localPosition, targetPosition, kMoveSpeed * Time::fixedDeltaTime);
-        t.localRotation = glm::slerp(t.localRotation, targetRotation, kTurnRate * Time::fixedDeltaTime);
+    if (glm::distance(t.localPosition(), targetPosition) > kArrivalDistance) {
+        t.SetLocalPosition(MoveTowards(t.localPosition(), targetPosition, kMoveSpeed * Time::fixedDeltaTime));
+        t.SetLocalRotation(glm::slerp(t.localRotation(), targetRotation, kTurnRate * Time::fixedDeltaTime));
         return;
     }
     if (tabletRootState == TABLETROOT::VIEW && GamePlay::isTutorial) {
         if (Messenger* messenger = GamePlay::messenger.get()) messenger->ShowMessageTutorial();
     }
-    t.localRotation = targetRotation;
-    t.localPosition = targetPosition;
+    t.SetLocalRotation(targetRotation);
+    t.SetLocalPosition(targetPosition);
     isDone = true;
 }
 

@@ -67,7 +67,7 @@ void Tutorial::Awake() {
 }
 
 void Tutorial::Start() {
-    if (arrow) startPosition = arrow->transform().localPosition;
+    if (arrow) startPosition = arrow->transform().localPosition();
     moveDirection = {0.0f, 0.0f, 1.0f};
 }
 
@@ -80,8 +80,8 @@ void Tutorial::FixedUpdate() {
     }
     TurnArrow();
     if (arrow) {
-        arrow->transform().localPosition =
-            startPosition + moveDirection * (std::sin(kBobSpeed * Time::time()) * kBobHeight);
+        arrow->transform().SetLocalPosition(
+            startPosition + moveDirection * (std::sin(kBobSpeed * Time::time()) * kBobHeight));
     }
     CheckDirection();
     if (isHide) return;
@@ -107,9 +107,9 @@ void Tutorial::TurnArrow() {
     const glm::quat target = Transform::EulerToQuat(targetRotation);
     if (rotateTimer < 1.0f) {
         rotateTimer += kTurnRate * Time::fixedDeltaTime;
-        t.localRotation = glm::normalize(glm::lerp(t.localRotation, target, std::min(rotateTimer, 1.0f)));
+        t.SetLocalRotation(glm::normalize(glm::lerp(t.localRotation(), target, std::min(rotateTimer, 1.0f))));
     } else {
-        t.localRotation = target;
+        t.SetLocalRotation(target);
         isDone = true;
     }
 }

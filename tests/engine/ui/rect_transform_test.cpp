@@ -133,7 +133,7 @@ TEST_F(RectTransformTest, LocalScaleScalesAboutThePivotAndCarriesToChildren) {
     RectTransform* row = MakeRect("Row", *canvas, {.pivot = {0, 0}, .size = {200, 100}});
     RectTransform* icon =
         MakeRect("Icon", *row, {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {1, 1}, .size = {20, 20}});
-    row->transform().localScale = {1.5f, 2.0f, 1.0f};
+    row->transform().SetLocalScale({1.5f, 2.0f, 1.0f});
     ExpectRect(row->ScreenRect(), {540, 960, 300, 200});
     ExpectRect(icon->ScreenRect(), {810, 1120, 30, 40});
     EXPECT_FLOAT_EQ(row->rect().width, 200); // layout keeps the unscaled size

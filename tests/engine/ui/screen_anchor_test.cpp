@@ -19,7 +19,7 @@ TEST_F(ScreenAnchorTest, PanelCoversTheProjectionOfItsTarget) {
         GameObject* eye = Scene::Create("Eye");
         auto* cam = eye->AddComponent<Camera>();
         GameObject* target = Scene::Create("Tablet");
-        target->transform().localPosition = {0.0f, 0.0f, 2.0f};
+        target->transform().SetLocalPosition({0.0f, 0.0f, 2.0f});
         Canvas* canvas = MakeCanvas("Canvas");
         RectTransform* panel =
             MakeRect("Panel", *canvas, {{0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, {900, 1200}});
@@ -40,7 +40,7 @@ TEST_F(ScreenAnchorTest, PanelCoversTheProjectionOfItsTarget) {
 TEST_F(ScreenAnchorTest, TargetBehindTheCameraLeavesThePanelWhereItWas) {
     Scene::Create("Eye")->AddComponent<Camera>();
     GameObject* target = Scene::Create("Tablet");
-    target->transform().localPosition = {0.0f, 0.0f, -2.0f};
+    target->transform().SetLocalPosition({0.0f, 0.0f, -2.0f});
     Canvas* canvas = MakeCanvas("Canvas");
     RectTransform* panel =
         MakeRect("Panel", *canvas, {{0, 0}, {0, 0}, {0.5f, 0.5f}, {300, 400}, {900, 1200}});

@@ -39,7 +39,7 @@ TEST(CartBounceTest, AKickDuringAWobbleStartsItAgain) {
     for (int i = 0; i < 30; ++i)
         Runtime::Get().Frame(Time::fixedDeltaTime);
     EXPECT_FALSE(bounce->bouncing());
-    EXPECT_EQ(basket->transform().localScale, glm::vec3(1.0f));
+    EXPECT_EQ(basket->transform().localScale(), glm::vec3(1.0f));
 }
 
 } // namespace

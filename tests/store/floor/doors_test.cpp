@@ -17,13 +17,13 @@ class DoorsTest : public FloorTest {
         GameObject* go = Scene::Create("Doors");
         auto* volume = go->AddComponent<BoxCollider>();
         volume->isTrigger = true;
-        volume->size = {2.0f, 2.0f, 2.0f};
+        volume->SetSize({2.0f, 2.0f, 2.0f});
         auto* doors = go->AddComponent<Doors>();
         doors->openSpeed = openSpeed;
         GameObject* l = Scene::Create("LeafL", &go->transform());
-        l->transform().localPosition = {0.9f, 0.0f, 0.0f};
+        l->transform().SetLocalPosition({0.9f, 0.0f, 0.0f});
         GameObject* r = Scene::Create("LeafR", &go->transform());
-        r->transform().localPosition = {-0.9f, 0.0f, 0.0f};
+        r->transform().SetLocalPosition({-0.9f, 0.0f, 0.0f});
         doors->partL = &l->transform();
         doors->partR = &r->transform();
         Step();
@@ -31,8 +31,8 @@ class DoorsTest : public FloorTest {
     }
     static GameObject* MakeWalker(const glm::vec3& at) {
         GameObject* go = Scene::Create("Walker");
-        go->transform().localPosition = at;
-        go->AddComponent<BoxCollider>()->size = {0.3f, 0.3f, 0.3f};
+        go->transform().SetLocalPosition(at);
+        go->AddComponent<BoxCollider>()->SetSize({0.3f, 0.3f, 0.3f});
         return go;
     }
     static void Step() { Runtime::Get().Frame(Time::fixedDeltaTime); }
@@ -75,7 +75,7 @@ TEST_F(DoorsTest, SwingAwayFromWhoeverWalksIn) {
 
 TEST_F(DoorsTest, TwoWalkersInARowAndTheDoorsCloseAfterTheLast) {
     Doors& doors = MakeDoors();
-    const glm::quat closedL = doors.partL->localRotation, closedR = doors.partR->localRotation;
+    const glm::quat closedL = doors.partL->localRotation(), closedR = doors.partR->localRotation();
     GameObject* first = MakeWalker({0.0f, 0.0f, 3.0f});
     GameObject* second = MakeWalker({0.0f, 0.0f, 4.0f});
     // Both walk through from the front, 1 unit apart, 0.05 a step.
@@ -83,11 +83,11 @@ TEST_F(DoorsTest, TwoWalkersInARowAndTheDoorsCloseAfterTheLast) {
     int openSteps = 0;
     for (int i = 0; i < 200; ++i) {
         for (GameObject* w : {first, second})
-            w->transform().localPosition.z -= 0.05f;
+            w->transform().SetLocalPosition(w->transform().localPosition() - glm::vec3(0.0f, 0.0f, 0.05f));
         Step();
         // Well inside the volume (its half depth 1 plus the walker's 0.15), clear of the edge.
-        const int inside = (std::abs(first->transform().localPosition.z) < 1.05f ? 1 : 0) +
-                           (std::abs(second->transform().localPosition.z) < 1.05f ? 1 : 0);
+        const int inside = (std::abs(first->transform().localPosition().z) < 1.05f ? 1 : 0) +
+                           (std::abs(second->transform().localPosition().z) < 1.05f ? 1 : 0);
         if (inside > 0) {
             EXPECT_TRUE(doors.isOpen) << "step " << i;
             wasClosedBetween |= doors.state == DOORSTATE::CLOSING;
@@ -102,8 +102,8 @@ TEST_F(DoorsTest, TwoWalkersInARowAndTheDoorsCloseAfterTheLast) {
     EXPECT_EQ(doors.openCount, 0);
     EXPECT_FALSE(doors.isOpen);
     EXPECT_EQ(doors.state, DOORSTATE::CLOSE);
-    EXPECT_NEAR(std::abs(glm::dot(doors.partL->localRotation, closedL)), 1.0f, 1e-5f);
-    EXPECT_NEAR(std::abs(glm::dot(doors.partR->localRotation, closedR)), 1.0f, 1e-5f);
+    EXPECT_NEAR(std::abs(glm::dot(doors.partL->localRotation(), closedL)), 1.0f, 1e-5f);
+    EXPECT_NEAR(std::abs(glm::dot(doors.partR->localRotation(), closedR)), 1.0f, 1e-5f);
 }
 
 TEST_F(DoorsTest, ASwingTakesOneOverOpenSpeedAndEntryWhileClosingReopens) {

@@ -19,20 +19,21 @@ TEST_F(EffectBurstTest, PiecesFlyOutAndShrinkThenTheBurstRemovesItself) {
     burst->lifetime = 0.6f;
     burst->spread = 2.0f;
     GameObject* ball = Scene::Create("Ball", &root->transform());
-    ball->transform().localPosition = {0.1f, 0.0f, -0.2f};
+    ball->transform().SetLocalPosition({0.1f, 0.0f, -0.2f});
     GameObject* star = Scene::Create("Star", &root->transform());
     auto* rect = star->AddComponent<RectTransform>();
     rect->anchoredPosition = {10.0f, -4.0f};
-    const glm::vec3 starPlace = star->transform().localPosition;
+    const glm::vec3 starPlace = star->transform().localPosition();
 
     Runtime::Get().Frame(0.0f); // the burst starts where it was made
     Play(0.3f);                 // half its life: twice as far out, half the size
-    EXPECT_NEAR(ball->transform().localPosition.x, 0.2f, 1e-4f);
-    EXPECT_NEAR(ball->transform().localPosition.z, -0.4f, 1e-4f);
-    EXPECT_NEAR(ball->transform().localScale.x, 0.5f, 1e-4f);
+    EXPECT_NEAR(ball->transform().localPosition().x, 0.2f, 1e-4f);
+    EXPECT_NEAR(ball->transform().localPosition().z, -0.4f, 1e-4f);
+    EXPECT_NEAR(ball->transform().localScale().x, 0.5f, 1e-4f);
     EXPECT_NEAR(rect->anchoredPosition.x, 20.0f, 1e-3f);
     EXPECT_NEAR(rect->anchoredPosition.y, -8.0f, 1e-3f);
-    EXPECT_EQ(star->transform().localPosition, starPlace) << "a canvas piece moves by its anchored position";
+    EXPECT_EQ(star->transform().localPosition(), starPlace)
+        << "a canvas piece moves by its anchored position";
     ASSERT_NE(Scene::Find("Burst"), nullptr);
     Play(0.35f);
     Runtime::Get().Frame(0.0f);

@@ -120,7 +120,7 @@ class PayTerminalTest : public FloorTest {
         FloorTest::SetUp();
         LoadScene("CheckoutFail");
         GameObject* go = Scene::Create("Terminal");
-        go->transform().localPosition = {2.0f, 1.0f, 0.0f};
+        go->transform().SetLocalPosition({2.0f, 1.0f, 0.0f});
         text_ = Scene::Create("PayText", &go->transform());
         text_->SetActive(false);
         terminal_ = go->AddComponent<PayTerminal>();

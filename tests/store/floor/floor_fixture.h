@@ -64,9 +64,9 @@ class FloorTest : public ::testing::Test {
     static ShelfShort* MakeShelf(const glm::vec3& position, const glm::vec3& size = {0.4f, 0.04f, 1.2f},
                                  const glm::vec3& scale = glm::vec3(1.0f)) {
         GameObject* go = Scene::Create("Shelf");
-        go->transform().localPosition = position;
-        go->transform().localScale = scale;
-        go->AddComponent<BoxCollider>()->size = size;
+        go->transform().SetLocalPosition(position);
+        go->transform().SetLocalScale(scale);
+        go->AddComponent<BoxCollider>()->SetSize(size);
         return go->AddComponent<ShelfShort>();
     }
 

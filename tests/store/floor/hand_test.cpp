@@ -21,7 +21,7 @@ std::vector<int> RunToRest(Hand& hand) {
 
 TEST_F(HandTest, TakeReachesOutAndComesBackToRest) {
     Hand& hand = TheHand();
-    const glm::vec3 start = hand.transform().localPosition;
+    const glm::vec3 start = hand.transform().localPosition();
     const float distance = glm::length(kTarget - hand.transform().position());
 
     hand.StartAnimation(kTarget);
@@ -31,8 +31,8 @@ TEST_F(HandTest, TakeReachesOutAndComesBackToRest) {
 
     EXPECT_EQ(RunToRest(hand), (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(hand.state, HANDSTATE::IDLE);
-    EXPECT_LT(glm::length(hand.transform().localPosition - hand.basePosition), Hand::kArriveDistance);
-    EXPECT_NEAR(glm::dot(hand.transform().localRotation, hand.baseRotation), 1.0f, 1e-5f);
+    EXPECT_LT(glm::length(hand.transform().localPosition() - hand.basePosition), Hand::kArriveDistance);
+    EXPECT_NEAR(glm::dot(hand.transform().localRotation(), hand.baseRotation), 1.0f, 1e-5f);
 }
 
 TEST_F(HandTest, PushLiftsBeforeComingBack) {
@@ -44,7 +44,7 @@ TEST_F(HandTest, PushLiftsBeforeComingBack) {
     ASSERT_EQ(hand.stateID, 1);
     EXPECT_FLOAT_EQ(hand.upPosition.x, 0.5f);
     EXPECT_FLOAT_EQ(hand.upPosition.y, 1.5f);
-    EXPECT_FLOAT_EQ(hand.upPosition.z, hand.transform().localPosition.z);
+    EXPECT_FLOAT_EQ(hand.upPosition.z, hand.transform().localPosition().z);
 
     EXPECT_EQ(RunToRest(hand), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(hand.state, HANDSTATE::IDLE);
@@ -70,13 +70,13 @@ TEST_F(HandTest, NewStartInterruptsTheRunningMotion) {
         Hand& hand = TheHand();
         c.firstIsRoll ? hand.StartAnimationRoll(kTarget) : hand.StartAnimation(kTarget);
         Step(3);
-        const glm::vec3 midway = hand.transform().localPosition;
+        const glm::vec3 midway = hand.transform().localPosition();
         ASSERT_GT(glm::length(midway - hand.basePosition), 0.2f);
 
         c.secondIsRoll ? hand.StartAnimationRoll(kTarget) : hand.StartAnimation(kTarget);
         EXPECT_EQ(hand.stateID, 0);
         EXPECT_EQ(hand.state, c.secondIsRoll ? HANDSTATE::ROLL : HANDSTATE::TAKE);
-        const glm::vec3 from = hand.transform().localPosition;
+        const glm::vec3 from = hand.transform().localPosition();
         EXPECT_LT(glm::length(from - (c.startsAtRest ? hand.basePosition : midway)), 1e-5f);
 
         RunToRest(hand);

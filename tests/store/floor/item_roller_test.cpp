@@ -16,11 +16,11 @@ class ItemRollerTest : public TakingTest {
     void SetUp() override {
         TakingTest::SetUp();
         GameObject* shelfObject = Scene::Create("Shelf");
-        shelfObject->AddComponent<BoxCollider>()->size = {0.4f, 0.04f, 1.2f};
+        shelfObject->AddComponent<BoxCollider>()->SetSize({0.4f, 0.04f, 1.2f});
         shelf_ = shelfObject->AddComponent<ShelfShort>();
         for (int i = 0; i < 3; ++i) {
             GameObject* go = Scene::Create("Rolled" + std::to_string(i));
-            go->transform().localPosition = glm::vec3(5.0f, 1.0f, 1.0f + 0.1f * static_cast<float>(i));
+            go->transform().SetLocalPosition(glm::vec3(5.0f, 1.0f, 1.0f + 0.1f * static_cast<float>(i)));
             Item* item = go->AddComponent<Item>();
             line_.push_back(item);
         }

@@ -26,7 +26,7 @@ TEST_F(ItemTest, StartAppliesPlacementCorrectionsOnceAndTakesTheRestingPose) {
     auto* item = go->GetComponent<Item>();
     ExpectNear(go->transform().position(), {2, 1.1f, 3}, "position");
     EXPECT_NEAR(Angle(go->transform().rotation(), placed * Transform::EulerToQuat({0, 30, 0})), 0.0f, 0.01f);
-    ExpectNear(go->transform().localScale, glm::vec3(1.5f), "scale");
+    ExpectNear(go->transform().localScale(), glm::vec3(1.5f), "scale");
     ExpectNear(item->basePosition, {2, 1.1f, 3}, "basePosition");
     EXPECT_NEAR(Angle(item->baseRotation, go->transform().rotation()), 0.0f, 0.01f);
     ExpectNear(item->basePositionOffset, {0, 0.1f, 0}, "basePositionOffset");

@@ -58,7 +58,7 @@ TEST_F(ItemVaultTest, LandingHeightIsTheFirstSurfaceInTheProbesReach) {
         if (c.hasSurface) {
             surface = Scene::Create("Surface");
             surface->transform().SetPosition({kCart.x, c.surfaceTop - 0.05f, kCart.z});
-            surface->AddComponent<BoxCollider>()->size = {2.0f, 0.1f, 2.0f};
+            surface->AddComponent<BoxCollider>()->SetSize({2.0f, 0.1f, 2.0f});
         }
         for (int draw = 0; draw < 10; ++draw) {
             const glm::vec3 p = Vault().GetRandomPosition();
@@ -210,7 +210,7 @@ TEST_F(ItemVaultTest, TheFirstLegFliesOnAnArcAndHandsOverWhereItsWayEnds) {
 
 TEST_F(ItemVaultTest, EveryLandingKicksTheBasketsBounce) {
     GameObject* basket = Scene::Create("Basket");
-    basket->transform().localScale = {1.0f, 2.0f, 1.0f};
+    basket->transform().SetLocalScale({1.0f, 2.0f, 1.0f});
     auto* bounce = basket->AddComponent<CartBounce>();
     Vault().bounce = bounce;
     Step();
@@ -224,11 +224,11 @@ TEST_F(ItemVaultTest, EveryLandingKicksTheBasketsBounce) {
     ASSERT_GE(landedAt, 0);
     EXPECT_TRUE(bounce->bouncing());
     Step();
-    EXPECT_NE(basket->transform().localScale, glm::vec3(1.0f, 2.0f, 1.0f)) << "squashing";
+    EXPECT_NE(basket->transform().localScale(), glm::vec3(1.0f, 2.0f, 1.0f)) << "squashing";
     for (int i = 0; i < 40; ++i)
         Step();
     EXPECT_FALSE(bounce->bouncing());
-    EXPECT_EQ(basket->transform().localScale, glm::vec3(1.0f, 2.0f, 1.0f)) << "back exactly as it was";
+    EXPECT_EQ(basket->transform().localScale(), glm::vec3(1.0f, 2.0f, 1.0f)) << "back exactly as it was";
 }
 
 } // namespace

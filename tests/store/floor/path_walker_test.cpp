@@ -26,7 +26,7 @@ template <class W> class PathWalkerTest : public FloorTest {
     // A walker standing at `start`, with an animator and the given loop.
     W& MakeWalker(const glm::vec3& start, const std::vector<PointSpec>& points) {
         GameObject* go = Scene::Create("Walker");
-        go->transform().localPosition = start;
+        go->transform().SetLocalPosition(start);
         auto* animator = go->AddComponent<Animator>();
         animator->states = {{"Walking", 1.0f, true, {}}, {"Idle", 1.0f, true, {}}};
         animator->defaultState = "Idle";
@@ -34,7 +34,7 @@ template <class W> class PathWalkerTest : public FloorTest {
         walker->animator = animator;
         for (const PointSpec& spec : points) {
             GameObject* p = Scene::Create("WayPoint");
-            p->transform().localPosition = spec.position;
+            p->transform().SetLocalPosition(spec.position);
             auto* point = p->AddComponent<NPCWayPoint>();
             point->npcState = spec.npcState;
             point->delay = spec.delay;

@@ -269,7 +269,7 @@ TEST_F(RackTest, DecorativeShelfFillsAGridOfChildren) {
                                   {0.1f, 0.02f, -0.15f}, {0.3f, 0.02f, 0.15f},  {0.1f, 0.02f, 0.15f},
                                   {0.3f, 0.02f, 0.45f},  {0.1f, 0.02f, 0.45f}};
     for (int k = 0; k < 8; ++k)
-        ExpectNear(decor->transform().GetChild(k)->localPosition, expected[k],
+        ExpectNear(decor->transform().GetChild(k)->localPosition(), expected[k],
                    "decoration " + std::to_string(k));
     EXPECT_EQ(decor->GetComponentInChildren<Item>(), nullptr);
 }

@@ -76,7 +76,7 @@ TEST_F(StealingHandTest, ArmedBesideItsRackItPullsInTheCheapestDiscountedProduct
     EXPECT_FALSE(stolen);
     EXPECT_EQ(hand->maxStealCount, 2);
     EXPECT_TRUE(hand->isDone);
-    EXPECT_NEAR(glm::distance(hand->transform().localPosition, hand->basePosition), 0.0f, 0.1f);
+    EXPECT_NEAR(glm::distance(hand->transform().localPosition(), hand->basePosition), 0.0f, 0.1f);
 }
 
 TEST_F(StealingHandTest, WithNothingDiscountedLeftItSwitchesOff) {

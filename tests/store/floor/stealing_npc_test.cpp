@@ -26,10 +26,10 @@ class StealingNPCTest : public FloorTest {
     StealingNPC* CreateThief() {
         GameObject* spot = Scene::Create("Spot");
         GameObject* go = Scene::Create("Thief", &spot->transform());
-        go->transform().localPosition = {0.3f, 0.0f, 0.0f};
+        go->transform().SetLocalPosition({0.3f, 0.0f, 0.0f});
         GameObject* body = Scene::Create("Body", &go->transform());
         GameObject* hand = Scene::Create("Hand", &body->transform());
-        hand->transform().localPosition = {0.0f, 1.1f, 0.2f};
+        hand->transform().SetLocalPosition({0.0f, 1.1f, 0.2f});
         Animator* animator = body->AddComponent<Animator>();
         animator->states = {{"Idle", 1.0f, true, {}}, {"Take", 0.5f, false, {}}};
         animator->defaultState = "Idle";
@@ -87,7 +87,7 @@ TEST_F(StealingNPCTest, WaitsHiddenUntilTheShopperComesUpToItsRack) {
     EXPECT_EQ(thief->npcState, STEALSTATE::HIDE) << "no rack: it stays hidden";
     ShowUp(*thief);
     EXPECT_TRUE(thief->animator->gameObject().activeSelf());
-    EXPECT_NEAR(glm::distance(thief->transform().localPosition, thief->npcShowPosition), 0.0f, 1e-5f);
+    EXPECT_NEAR(glm::distance(thief->transform().localPosition(), thief->npcShowPosition), 0.0f, 1e-5f);
     Away();
     Step(60);
     EXPECT_EQ(thief->npcState, STEALSTATE::HIDE);

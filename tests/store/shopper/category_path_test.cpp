@@ -19,11 +19,11 @@ class CategoryPathTest : public ShopperTest {
         auto* p = root->AddComponent<CategoryPath>();
         for (int i = 0; i < count; ++i) {
             GameObject* point = Scene::Create("W" + std::to_string(i), &root->transform());
-            point->transform().localPosition = {2.0f * static_cast<float>(i), 0.0f, 0.0f};
+            point->transform().SetLocalPosition({2.0f * static_cast<float>(i), 0.0f, 0.0f});
             p->waypoints.push_back(&point->transform());
         }
         barrier = Scene::Create("Barrier");
-        barrier->transform().localPosition = {50, 1, 2};
+        barrier->transform().SetLocalPosition({50, 1, 2});
         p->blockObject = barrier;
         p->LevelID = levelID;
         root->SetActive(true);
@@ -100,7 +100,7 @@ TEST_F(CategoryPathTest, CheckoutPointAndLastRacks) {
     GamePlay::LevelUpgrades[0] = 1;
     CategoryPath* p = Build(3);
     GameObject* deep = Scene::Create("Deep");
-    deep->transform().localPosition = {2, 0, 4.5f};
+    deep->transform().SetLocalPosition({2, 0, 4.5f});
     p->lastRack = {nullptr, &deep->transform()};
     p->cashBoxPoints = {p->waypoints[2]};
     p->currentID = 1;

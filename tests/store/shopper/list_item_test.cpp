@@ -12,7 +12,7 @@ class ListItemTest : public ListTest {
         GameObject* go = Scene::Instantiate(Template{"ListRow"}, &screen->transform());
         EXPECT_NE(go, nullptr);
         if (!go) return nullptr;
-        go->transform().localScale = scale;
+        go->transform().SetLocalScale(scale);
         screen->SetActive(true);
         return go->GetComponent<ListItem>();
     }
@@ -26,7 +26,7 @@ TEST_F(ListItemTest, PulseGrowsShrinksAndEndsExactlyAfterHalfASecond) {
     std::vector<float> scales;
     while (row->IsHighLight() && scales.size() < 100) {
         Step();
-        scales.push_back(row->transform().localScale.x);
+        scales.push_back(row->transform().localScale().x);
     }
     // 2 → 0 at 4 per second: 25 steps of 0.02 s.
     EXPECT_EQ(scales.size(), 25u);
@@ -38,7 +38,7 @@ TEST_F(ListItemTest, PulseGrowsShrinksAndEndsExactlyAfterHalfASecond) {
     // ... then eases back, and lands exactly on the resting scale.
     for (size_t i = 12; i < 24; ++i)
         EXPECT_LT(scales[i], scales[i - 1]) << i;
-    EXPECT_EQ(row->transform().localScale, glm::vec3(1.0f));
+    EXPECT_EQ(row->transform().localScale(), glm::vec3(1.0f));
 }
 
 TEST_F(ListItemTest, PulseReturnsToTheRowsOwnScale) {
@@ -46,11 +46,11 @@ TEST_F(ListItemTest, PulseReturnsToTheRowsOwnScale) {
     ASSERT_NE(row, nullptr);
     row->StartHighLight();
     Step(12);
-    EXPECT_GT(row->transform().localScale.x, 0.5f);
-    EXPECT_LT(row->transform().localScale.x, 0.6f);
+    EXPECT_GT(row->transform().localScale().x, 0.5f);
+    EXPECT_LT(row->transform().localScale().x, 0.6f);
     Step(20);
     EXPECT_FALSE(row->IsHighLight());
-    EXPECT_EQ(row->transform().localScale, glm::vec3(0.5f));
+    EXPECT_EQ(row->transform().localScale(), glm::vec3(0.5f));
 }
 
 TEST_F(ListItemTest, RowTextsTable) {

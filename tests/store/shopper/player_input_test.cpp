@@ -165,7 +165,7 @@ TEST_F(PlayerInputTest, OnePixelScreenSwipesOnOnePixelAndWidensTheTablet) {
     TabletRoot* tablet = Scene::FindObjectOfType<TabletRoot>();
     ASSERT_NE(tablet, nullptr);
     EXPECT_NEAR(Field(*tablet, "aspectMultiply").get<float>(), 1.0f / 0.5625f, 1e-5f);
-    EXPECT_NEAR(tablet->transform().localPosition.x, 0.3f / 0.5625f, 1e-5f);
+    EXPECT_NEAR(tablet->transform().localPosition().x, 0.3f / 0.5625f, 1e-5f);
 
     finger.Press({0, 0}, kStepFrame);
     finger.Drag({1, 0}, kStepFrame);

@@ -74,7 +74,7 @@ TEST_F(ItemTapTest, AnEggFoundWithTheEggCollectionIsShownThenGoes) {
     Step();
     Item& egg = Product("Near");
     egg.isEasterEgg = true;
-    const glm::vec3 scale = egg.transform().localScale;
+    const glm::vec3 scale = egg.transform().localScale();
     PointAt(egg.transform().position());
 
     GamePlay::player->CheckItemTap();
@@ -88,7 +88,7 @@ TEST_F(ItemTapTest, AnEggFoundWithTheEggCollectionIsShownThenGoes) {
     const glm::vec3 shown =
         GamePlay::cam->transform().position() + 0.85f * 2.0f * GamePlay::cam->transform().forward();
     EXPECT_NEAR(glm::distance(egg.transform().position(), shown), 0.0f, 1e-4f);
-    EXPECT_NEAR(egg.transform().localScale.x, scale.x * 0.75f, 1e-6f);
+    EXPECT_NEAR(egg.transform().localScale().x, scale.x * 0.75f, 1e-6f);
 
     const Ref<GameObject> shownEgg = &egg.gameObject();
     Step(140); // 2.8 s: still spinning

@@ -87,7 +87,7 @@ TEST_F(PlayerMotionTest, CameraMovesTheRigInItsParentsSpace) {
     int calls = 1;
     while (!player->CameraMoveTo({0, 0, 1}, 4.0f) && calls < 100)
         ++calls;
-    ExpectNear(player->cameraRoot->localPosition, {0, 0, 1}, 0.0f);
+    ExpectNear(player->cameraRoot->localPosition(), {0, 0, 1}, 0.0f);
     EXPECT_EQ(calls, 12);                                        // 0.08 a step: 0.96 after 12, within 0.05
     ExpectNear(player->transform().position(), {0, 0, 0}, 0.0f); // the body stays
 }

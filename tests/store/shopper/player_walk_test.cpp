@@ -25,14 +25,14 @@ TEST_F(PlayerWalkTest, FirstPressBringsTheTabletIntoViewAndTheListStartsTheWalk)
     LoadWalk();
     TabletRoot* tablet = Scene::FindObjectOfType<TabletRoot>();
     ASSERT_NE(tablet, nullptr);
-    const glm::vec3 idle = tablet->transform().localPosition;
+    const glm::vec3 idle = tablet->transform().localPosition();
 
     finger.Press({540, 960});
     PointerScript::Idle(2);
     EXPECT_EQ(player->GetState(), WAYSTATE::TABLET);
     EXPECT_EQ(tablet->GetState(), TABLETROOT::VIEW);
     ASSERT_TRUE(RunUntil([&] { return tablet->IsDone(); }));
-    ExpectNear(tablet->transform().localPosition, idle + glm::vec3(0.13f, 0.2f, -0.41f));
+    ExpectNear(tablet->transform().localPosition(), idle + glm::vec3(0.13f, 0.2f, -0.41f));
     finger.Release();
     PointerScript::Idle(3);
     EXPECT_EQ(player->GetState(), WAYSTATE::TABLET) << "only the messenger sets off the walk";
@@ -44,7 +44,7 @@ TEST_F(PlayerWalkTest, FirstPressBringsTheTabletIntoViewAndTheListStartsTheWalk)
     ExpectNear(Position(), StandPoint(6));
     EXPECT_NEAR(player->transform().eulerAngles().y, 90.0f, 1e-3f);
     ASSERT_TRUE(RunUntil([&] { return tablet->IsDone(); }));
-    ExpectNear(tablet->transform().localPosition, idle);
+    ExpectNear(tablet->transform().localPosition(), idle);
 }
 
 // Along the aisle, in a store whose last category is still locked: waypoints
@@ -112,7 +112,7 @@ TEST_F(PlayerWalkTest, IntoALineDeeperOnlyWhileRacksLieAheadAndBackToTheAisle) {
     Swipe(TOUCH::RIGHT);
     ASSERT_TRUE(RunUntilState(WAYSTATE::LINE));
     ExpectNear(Position(), {2.0f, 0.0f, 1.5f});
-    ExpectNear(player->cameraRoot->localPosition, baseRig + glm::vec3(-1.25f, 0.0f, 1.2f));
+    ExpectNear(player->cameraRoot->localPosition(), baseRig + glm::vec3(-1.25f, 0.0f, 1.2f));
     EXPECT_NEAR(player->cameraRoot->localEulerAngles().y, 75.0f, 0.5f);
     EXPECT_NEAR(player->transform().eulerAngles().y, 0.0f, 0.5f);
 
@@ -166,7 +166,7 @@ TEST_F(PlayerWalkTest, ShortcutWalksToTheCashBoxWhereAnIncompleteListUnloadsNoth
     EXPECT_EQ(path->currentID, 0);
     ExpectNear(Position(), {-1.0f, 0.0f, -1.2f});
     EXPECT_NEAR(player->transform().eulerAngles().y, 180.0f, 1e-3f);
-    ExpectNear(player->cameraRoot->localPosition, baseRig + glm::vec3(-1.5f, 0.0f, -0.5f));
+    ExpectNear(player->cameraRoot->localPosition(), baseRig + glm::vec3(-1.5f, 0.0f, -0.5f));
     EXPECT_NEAR(player->cameraRoot->localEulerAngles().y, 15.0f, 1e-3f);
     ASSERT_NE(GamePlay::checkout.get(), nullptr);
     EXPECT_EQ(GamePlay::checkout->gameObject().name, "Checkout") << "the nearer of the two";
@@ -219,7 +219,7 @@ TEST_F(PlayerWalkTest, TabletFollowsTheWalkAndHidesForGoodOnceTheListIsFinished)
     LoadWalk();
     TabletRoot* tablet = Scene::FindObjectOfType<TabletRoot>();
     ASSERT_NE(tablet, nullptr);
-    const glm::vec3 idle = tablet->transform().localPosition;
+    const glm::vec3 idle = tablet->transform().localPosition();
     const glm::vec3 hidden = idle - glm::vec3(1, 0, 0);
     const auto settle = [&] { return RunUntil([&] { return tablet->IsDone(); }); };
 
@@ -234,7 +234,7 @@ TEST_F(PlayerWalkTest, TabletFollowsTheWalkAndHidesForGoodOnceTheListIsFinished)
     ASSERT_TRUE(RunUntilState(WAYSTATE::LINE));
     EXPECT_EQ(tablet->GetState(), TABLETROOT::IDLE);
     ASSERT_TRUE(settle());
-    ExpectNear(tablet->transform().localPosition, idle);
+    ExpectNear(tablet->transform().localPosition(), idle);
 
     tablet->SetFinished();
     EXPECT_EQ(tablet->GetState(), TABLETROOT::IDLE) << "finishing does not move it by itself";
@@ -242,7 +242,7 @@ TEST_F(PlayerWalkTest, TabletFollowsTheWalkAndHidesForGoodOnceTheListIsFinished)
     ASSERT_TRUE(RunUntilState(WAYSTATE::CATEGORY));
     EXPECT_EQ(tablet->GetState(), TABLETROOT::HIDE);
     ASSERT_TRUE(settle());
-    ExpectNear(tablet->transform().localPosition, hidden);
+    ExpectNear(tablet->transform().localPosition(), hidden);
     Swipe(TOUCH::BACKWARD);
     ASSERT_TRUE(RunUntilState(WAYSTATE::CATEGORY));
     EXPECT_EQ(tablet->GetState(), TABLETROOT::HIDE);
