@@ -89,7 +89,7 @@ TEST_F(SceneRenderTest, AWallOfHundredsOfBoxesShowsEveryBox) {
             GameObject* box = Scene::Create("WallBox");
             const glm::vec3 p(0.15f * static_cast<float>(column - kColumns / 2) + 0.075f,
                               0.15f * static_cast<float>(row - kRows / 2), 5.0f);
-            box->transform().localPosition = p;
+            box->transform().SetLocalPosition(p);
             auto* r = box->AddComponent<MeshRenderer>();
             r->shape = MeshShape::Box;
             r->size = {0.1f, 0.1f, 0.1f};
