@@ -124,20 +124,22 @@ class Transform {
     // Adds to the count of colliders below this transform and each parent.
     void CountColliders(int delta);
 
+    // What a write reads and changes sits together in the first cache line:
+    // scripts moving thousands of objects a step touch nothing else.
     GameObject* owner_;
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
     uint64_t version_ = 0;
-    int movedIndex_ = -1;          // place in MovedList(), or -1
-    int colliders_ = 0;            // enabled colliders of this object in the physics world
-    Collider* collider_ = nullptr; // the one, while there is exactly one
+    int movedIndex_ = -1; // place in MovedList(), or -1
     // Those of this object and all below it: only a transform with some
     // goes on the moved list, and the physics world looks only down
     // branches that hold one.
     int collidersBelow_ = 0;
+    int colliders_ = 0;            // enabled colliders of this object in the physics world
+    Collider* collider_ = nullptr; // the one, while there is exactly one
+    std::vector<Transform*> children_;
     mutable WorldPose world_;
 };
 
