@@ -182,23 +182,8 @@ void MainUI::ActiveUI(MainMenuEnum menu) {
 }
 
 bool MainUI::TownInSight() const {
-    switch (activeMenu) {
-    case MainMenuEnum::EMPTY:
-    case MainMenuEnum::START:
-    case MainMenuEnum::PREPLAY:
-    case MainMenuEnum::PLAY:
-    case MainMenuEnum::FREEBOX:
-        return true;
-    case MainMenuEnum::LOADING:
-    case MainMenuEnum::CLOTHES:
-    case MainMenuEnum::LOOTROOM:
-    case MainMenuEnum::SHOP:
-    case MainMenuEnum::LEADERBOARD:
-    case MainMenuEnum::FASHIONBATTLE:
-    case MainMenuEnum::SHOPREAL:
-        break;
-    }
-    return false;
+    // The full-screen panels and the loading screen cover the whole town.
+    return activeMenu != MainMenuEnum::LOADING && !IsFeaturePanel(activeMenu);
 }
 
 void MainUI::EnterPrePlay() {
