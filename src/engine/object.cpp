@@ -1,7 +1,6 @@
 #include "platform/object.h"
 #include "engine/object_pool.h"
 #include "engine/runtime.h"
-#include "engine/same_bits.h"
 
 #include <algorithm>
 #include <cmath>
